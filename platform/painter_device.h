@@ -1,0 +1,79 @@
+// A device that paints with QPainter: the base of the raster, printer, PDF and SVG devices.
+#pragma once
+#include "device.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace zp {
+
+class PainterDevice : public Device {
+public:
+    // The painter must be active on its paint device for the device's whole life.
+    PainterDevice(QPainter* painter, int dpiX, int dpiY, int widthPx, int heightPx, int technology);
+    ~PainterDevice() override;
+
+    int caps(int index) const override;
+    void stateChanged(const DcState&, StateOp, const int*, int) override {}
+
+    void polyline(const DcState&, const POINT* pts, int n) override;
+    void polygon(const DcState&, const POINT* pts, int n) override;
+    void polyPolygon(const DcState&, const POINT* pts, const int16_t* counts, int npolys) override;
+    void rectangle(const DcState&, int l, int t, int r, int b) override;
+    void roundRect(const DcState&, int l, int t, int r, int b, int w, int h) override;
+    void ellipse(const DcState&, int l, int t, int r, int b) override;
+    void arc(const DcState&, ArcKind, int l, int t, int r, int b, int x1, int y1, int x2, int y2) override;
+    void setPixel(const DcState&, int x, int y, COLORREF c) override;
+    void patBlt(const DcState&, int x, int y, int w, int h, DWORD rop) override;
+    void textOut(const DcState&, int x, int y, UINT options, const RECT* rc, const char* s, int len,
+                 const int16_t* dx) override;
+    DWORD textExtent(const DcState&, const char* s, int len) override;
+
+    QPainter* painter() const { return painter_; }
+    void setAntialiasing(bool on);
+
+protected:
+    // Brings the painter's pen, brush, clip and composition into line with the DC state.
+    void sync(const DcState& st);
+    void applyPen(const DcState& st);
+    void applyBrush(const DcState& st);
+    const QPointF* mapPoints(const DcState& st, const POINT* pts, int n);
+    QRectF mapRect(const DcState& st, int l, int t, int r, int b) const;
+
+    QPainter* painter_;
+    int dpiX_, dpiY_, width_, height_, technology_;
+    bool antialias_ = true;
+    uint32_t syncedGeneration_ = ~0u;
+    const DcState* syncedState_ = nullptr;
+    QTransform toDevice_;
+    std::vector<QPointF> mapped_;
+};
+
+// The raster device: a DC over a QImage.
+class RasterDevice final : public PainterDevice {
+public:
+    // Paints on an image the caller keeps alive for the life of the DC.
+    RasterDevice(QImage* image, int dpiX, int dpiY);
+    // Owns an image of the given size, cleared to white.
+    RasterDevice(int width, int height, int dpiX, int dpiY);
+    ~RasterDevice() override;
+    QImage* image() const { return image_; }
+
+private:
+    QImage owned_;
+    QImage* image_;
+    QPainter painterStorage_;
+};
+
+// A DC over the caller's image, which must outlive the DC.
+HDC createRasterDC(QImage* image, int dpiX, int dpiY);
+// A memory DC over an image of its own, white, with the given size and resolution.
+HDC createMemoryDC(int width, int height, int dpi);
+// The image behind a raster DC, or nullptr.
+QImage* rasterImage(HDC hdc);
+
+QColor toQColor(COLORREF c);
+
+} // namespace zp
