@@ -1,0 +1,251 @@
+// The data text parser: splits a portion of text into lines and the lines into fields, and fills the
+// caller's value table (numbers, one validity bit per field, fields per line) in place, without a copy
+// of the text.
+#include "data_internal.h"
+#include "zepdll.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace zepdll::data {
+
+int16_t topskip = 0;
+int16_t nreadlines = 0;
+int16_t skiplines = 0;
+int16_t varXmax = 0;
+int16_t varNmax = 0;
+int32_t varFmax = 0;
+int16_t tabspace = 0;
+int16_t iskip = 0;
+
+namespace {
+
+// Lengths and the offsets in readchar are 16-bit: a longer text is read as its first 32767 characters.
+constexpr int32_t kMaxPortion = 32767;
+// Digits kept when a number is rewritten for the decimal parser: more than the 767 significant digits
+// that can decide the rounding of a double; the rest only tells whether something nonzero follows.
+constexpr int kKeptDigits = 780;
+
+constexpr char kMarker[] = "*DATA ";
+constexpr int kMarkerLen = 6;
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_exponent_letter(char c) {
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+bool ends_field(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
+
+bool is_marker(const char* line, const char* end) {
+    return end - line >= kMarkerLen && std::memcmp(line, kMarker, kMarkerLen) == 0;
+}
+
+// The number [s, e) of the decimal syntax (integer digits up to intEnd, decimals [fracStart, fracEnd),
+// the exponent from expStart, which is e when there is none) rewritten as integer digits and a power of
+// ten, which the decimal parser reads whatever the exponent letter was and however long the number is.
+double rewritten_value(const char* s, const char* intEnd, const char* fracStart, const char* fracEnd,
+                       const char* expStart, const char* e) {
+    char buf[kKeptDigits + 32];
+    char* p = buf;
+    const bool negative = *s == '-';
+    if (negative) *p++ = '-';
+    int ndig = 0;
+    int32_t e10 = 0;
+    bool sticky = false;
+    for (const char* q = negative || *s == '+' ? s + 1 : s; q < intEnd; ++q) {
+        if (ndig == 0 && *q == '0') continue;
+        if (ndig < kKeptDigits) {
+            p[ndig++] = *q;
+        } else {
+            ++e10;
+            sticky |= *q != '0';
+        }
+    }
+    for (const char* q = fracStart; q < fracEnd; ++q) {
+        if (ndig == 0 && *q == '0') {
+            --e10;
+        } else if (ndig < kKeptDigits) {
+            p[ndig++] = *q;
+            --e10;
+        } else {
+            sticky |= *q != '0';
+        }
+    }
+    if (ndig == 0) return negative ? -0.0 : 0.0;
+    if (sticky) {
+        p[ndig++] = '1';
+        --e10;
+    }
+    if (expStart < e) {
+        const char* q = expStart + 1;
+        const bool expNegative = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        int32_t ev = 0;
+        // Past a million the number is infinite or zero whatever follows.
+        for (; q < e; ++q)
+            ev = ev < 1000000 ? ev * 10 + (*q - '0') : ev;
+        e10 += expNegative ? -ev : ev;
+    }
+    p += ndig;
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf, e10).ptr;
+    double v = 0.0;
+    if (std::from_chars(buf, p, v).ec == std::errc::result_out_of_range) {
+        // The number lies in [10^(ndig + e10 - 1), 10^(ndig + e10)): far above or far below the doubles.
+        v = ndig + e10 > 0 ? HUGE_VAL : 0.0;
+        if (negative) v = -v;
+    }
+    return v;
+}
+
+} // namespace
+
+float field_value(const char* s, const char* e) {
+    const char* p = s;
+    if (p < e && (*p == '+' || *p == '-')) ++p;
+    while (p < e && is_digit(*p))
+        ++p;
+    const char* intEnd = p;
+    const char* fracStart = p;
+    const char* fracEnd = p;
+    if (p < e && *p == '.') {
+        fracStart = ++p;
+        while (p < e && is_digit(*p))
+            ++p;
+        fracEnd = p;
+    }
+    const char* signEnd = s < e && (*s == '+' || *s == '-') ? s + 1 : s;
+    if (intEnd == signEnd && fracEnd == fracStart) return 0.0f;
+    const char* numEnd = p;
+    const char* expStart = p;
+    bool letterD = false;
+    if (p < e && is_exponent_letter(*p)) {
+        const char* q = p + 1;
+        if (q < e && (*q == '+' || *q == '-')) ++q;
+        if (q < e && is_digit(*q)) {
+            while (q < e && is_digit(*q))
+                ++q;
+            numEnd = q;
+            letterD = *p == 'D' || *p == 'd';
+        }
+    }
+    if (!letterD) {
+        double v = 0.0;
+        const char* first = *s == '+' ? s + 1 : s;
+        if (std::from_chars(first, numEnd, v).ec == std::errc()) return float(v);
+    }
+    return float(rewritten_value(s, intEnd, fracStart, fracEnd, expStart, numEnd));
+}
+
+int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* varFlag, int16_t posX,
+                   int32_t posF, int16_t* nvalues) {
+    *nvalues = 0;
+    if (is_marker(line, end)) return kMarkerLine;
+    const char* p = line;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    if (p == end || *p == '\r' || *p == '\n') return kBlankLine;
+    if (*p == '#' || *p == '%') return kCommentLine;
+
+    const bool tabBlank = tabspace != 0;
+    int32_t n = 0;
+    int32_t v = 0;
+    p = line;
+    for (;;) {
+        while (p < end && (*p == ' ' || (tabBlank && *p == '\t')))
+            ++p;
+        const char* s = p;
+        while (p < end && !ends_field(*p))
+            ++p;
+        const char* fieldEnd = p;
+        while (p < end && *p == ' ')
+            ++p;
+
+        const int64_t field = int64_t(posF) + n;
+        if (field >= varFmax || field < 0) return -3;
+        const uint16_t bit = uint16_t(1u << (field & 15));
+        if (s < fieldEnd && (is_digit(*s) || *s == '+' || *s == '-' || *s == '.')) {
+            const int32_t value = int32_t(posX) + v;
+            if (value >= varXmax || value < 0) return -1;
+            varX[value] = field_value(s, fieldEnd);
+            varFlag[field >> 4] |= bit;
+            ++v;
+        } else {
+            varFlag[field >> 4] &= uint16_t(~bit);
+        }
+        ++n;
+
+        if (p == end) break;
+        if (*p == ',' || (*p == '\t' && !tabBlank)) {
+            if (++p == end) break;
+        } else if (*p == '\r' || *p == '\n') {
+            break;
+        }
+    }
+    *nvalues = int16_t(v);
+    return int16_t(n);
+}
+
+} // namespace zepdll::data
+
+namespace d = zepdll::data;
+
+void TEXTVARPARAM(int16_t topskip0, int16_t nreadlines0, int16_t skiplines0, int16_t varXmax0,
+                  int16_t varNmax0, int32_t varFmax0, int16_t tabspace0) {
+    d::topskip = topskip0;
+    d::nreadlines = nreadlines0;
+    d::skiplines = skiplines0;
+    d::varXmax = varXmax0;
+    d::varNmax = varNmax0;
+    d::varFmax = varFmax0;
+    d::tabspace = tabspace0;
+}
+ZEPDLL_ALIAS(TEXTVARPARAM, TextVarParam)
+
+int16_t TEXTVAR(char* text, float* varX, int16_t* varN, uint16_t* varFlag, int16_t* posX, int16_t* linecount,
+                int32_t* posF, int16_t* physlines, int16_t* maxcolumn, int16_t* readchar) {
+    const char* const a = text;
+    const char* const end = a + strnlen(a, d::kMaxPortion);
+    *maxcolumn = 0;
+    if (*linecount == 0) d::iskip = 0;
+    const char* line = a;
+    int16_t lines = 0;
+    while (line < end) {
+        if (d::is_marker(line, end)) break;
+        if (*physlines >= d::topskip) {
+            int16_t v = 0;
+            const int16_t n = d::TextVarSub(line, end, varX, varFlag, *posX, *posF, &v);
+            if (n < 0 && n >= -3) {
+                *readchar = int16_t(line - a);
+                return n;
+            }
+            if (n > 0) {
+                if (d::iskip == 0 && *linecount < d::nreadlines) {
+                    if (*linecount >= d::varNmax || *linecount < 0) {
+                        *readchar = int16_t(line - a);
+                        return -2;
+                    }
+                    varN[*linecount] = n;
+                    *posX = int16_t(*posX + v);
+                    *posF += n;
+                    ++*linecount;
+                    if (*maxcolumn < n) *maxcolumn = n;
+                }
+                if (++d::iskip >= d::skiplines) d::iskip = 0;
+            }
+        }
+        const void* lf = std::memchr(line, '\n', size_t(end - line));
+        line = lf != nullptr ? static_cast<const char*>(lf) + 1 : end;
+        // The count of physical lines stops at the largest int rather than turn negative and make the
+        // rest of a long file header lines.
+        if (*physlines < INT16_MAX) ++*physlines;
+        ++lines;
+    }
+    *readchar = int16_t(line - a);
+    return lines;
+}
+ZEPDLL_ALIAS(TEXTVAR, TextVar)
