@@ -100,6 +100,12 @@ public:
                          const int16_t* dx) = 0;
     // Width in the low word, height in the high word, in logical units.
     virtual DWORD textExtent(const DcState&, const char* s, int len) = 0;
+    // A packed device-independent bitmap of size bytes (header, colour table, rows; see dib.h), its
+    // source rectangle in bitmap pixels as the DIB calls count them (from the bottom row of a bottom-up
+    // bitmap) stretched over the destination rectangle in logical units. Devices that show no pictures
+    // leave it out.
+    virtual void drawDib(const DcState&, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*srcX*/, int /*srcY*/,
+                         int /*srcW*/, int /*srcH*/, const uint8_t* /*dib*/, size_t /*size*/, DWORD /*rop*/) {}
 };
 
 struct DcObject final : HandleObject {

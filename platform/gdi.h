@@ -41,6 +41,10 @@ constexpr int DRIVERVERSION = 0, TECHNOLOGY = 2, HORZSIZE = 4, VERTSIZE = 6, HOR
               RASTERCAPS = 38, SIZEPALETTE = 104;
 // TECHNOLOGY values
 constexpr int DT_PLOTTER = 0, DT_RASDISPLAY = 1, DT_RASPRINTER = 2, DT_METAFILE = 5;
+// Ternary raster operations of the block transfers
+constexpr DWORD SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046,
+                NOTSRCCOPY = 0x00330008, PATCOPY = 0x00F00021, PATINVERT = 0x005A0049, DSTINVERT = 0x00550009,
+                BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062;
 // Region results
 constexpr int ERROR_REGION = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3;
 
@@ -142,6 +146,11 @@ BOOL Pie(HDC hdc, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c);
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop);
+// A packed device-independent bitmap (header, colour table and rows in one block of size bytes, as
+// metafiles carry it) stretched from its source rectangle in bitmap pixels over the destination
+// rectangle in logical units. Nothing beyond the size bytes is read.
+BOOL StretchDIBPacked(HDC hdc, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH,
+                      const uint8_t* dib, DWORD size, DWORD rop);
 
 // Text (bytes in code page 932)
 BOOL TextOut(HDC hdc, int x, int y, const char* s, int len);

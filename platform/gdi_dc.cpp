@@ -81,6 +81,8 @@ void fixIsotropic(DcState& st) {
 }
 
 bool scalable(const DcState& st) { return st.mapMode == MM_ISOTROPIC || st.mapMode == MM_ANISOTROPIC; }
+// A metafile DC records the extents whatever its own mode: the DC that plays the metafile decides.
+bool takesExtents(DcObject* dc) { return scalable(dc->state) || dc->device->isMetafile(); }
 
 } // namespace
 
@@ -189,7 +191,7 @@ DWORD SetViewportOrg(HDC hdc, int x, int y) {
 DWORD SetWindowExt(HDC hdc, int x, int y) {
     DC_OR(0);
     DWORD old = MAKELONG(st.windowExtX, st.windowExtY);
-    if (!scalable(st)) return old;
+    if (!takesExtents(dc)) return old;
     if (x == 0 || y == 0) return 0;
     st.windowExtX = int16_t(x);
     st.windowExtY = int16_t(y);
@@ -201,7 +203,7 @@ DWORD SetWindowExt(HDC hdc, int x, int y) {
 DWORD SetViewportExt(HDC hdc, int x, int y) {
     DC_OR(0);
     DWORD old = MAKELONG(st.viewportExtX, st.viewportExtY);
-    if (!scalable(st)) return old;
+    if (!takesExtents(dc)) return old;
     if (x == 0 || y == 0) return 0;
     st.viewportExtX = int16_t(x);
     st.viewportExtY = int16_t(y);
@@ -249,7 +251,7 @@ namespace {
 DWORD scaleExt(DcObject* dc, int& ex, int& ey, int xn, int xd, int yn, int yd, StateOp op) {
     DcState& st = dc->state;
     DWORD old = MAKELONG(ex, ey);
-    if (!scalable(st)) return old;
+    if (!takesExtents(dc)) return old;
     if (xd == 0 || yd == 0) return 0;
     int nx = int(int64_t(ex) * xn / xd), ny = int(int64_t(ey) * yn / yd);
     if (nx == 0 || ny == 0) return 0;
@@ -538,6 +540,15 @@ BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD
     (void)sy;
     // Without a source the operation is a pattern fill; DC-to-DC copies are not needed by the program.
     return PatBlt(dest, x, y, w, h, rop);
+}
+
+BOOL StretchDIBPacked(HDC hdc, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH,
+                      const uint8_t* dib, DWORD size, DWORD rop) {
+    DC_OR(0);
+    if (!dib || size == 0) return 0;
+    dc->device->drawDib(st, int16_t(x), int16_t(y), int16_t(w), int16_t(h), int16_t(srcX), int16_t(srcY),
+                        int16_t(srcW), int16_t(srcH), dib, size, rop);
+    return 1;
 }
 
 BOOL TextOut(HDC hdc, int x, int y, const char* s, int len) {

@@ -1,5 +1,6 @@
 #include "painter_device.h"
 
+#include "dib.h"
 #include "qtapp.h"
 #include "text_render.h"
 
@@ -247,6 +248,58 @@ void PainterDevice::textOut(const DcState& st, int x, int y, UINT options, const
                             const int16_t* dx) {
     sync(st);
     paintText(*painter_, st, toDevice_, dpiY_, x, y, options, rc, s, len, dx);
+}
+
+void PainterDevice::drawDib(const DcState& st, int x, int y, int w, int h, int srcX, int srcY, int srcW,
+                            int srcH, const uint8_t* dib, size_t size, DWORD rop) {
+    if (!ropUsesSource(rop)) {
+        patBlt(st, x, y, w, h, rop);
+        return;
+    }
+    DibInfo info;
+    if (w == 0 || h == 0 || srcW == 0 || srcH == 0 || !readDibInfo(dib, size, &info)) return;
+    QImage picture = decodeDib(dib, size);
+    if (picture.isNull()) return;
+    // The picture is mirrored where the source and the destination run opposite ways on the device.
+    bool flipX = srcW < 0, flipY = srcH < 0;
+    if (srcW < 0) {
+        srcX += srcW;
+        srcW = -srcW;
+    }
+    if (srcH < 0) {
+        srcY += srcH;
+        srcH = -srcH;
+    }
+    // The source rows of a bottom-up bitmap count from its bottom row.
+    int top = info.topDown ? srcY : info.height - srcY - srcH;
+    QRect source = QRect(srcX, top, srcW, srcH).intersected(picture.rect());
+    if (source.isEmpty()) return;
+    sync(st);
+    QPointF a = toDevice_.map(QPointF(x, y)), b = toDevice_.map(QPointF(x + w, y + h));
+    if (a.x() > b.x()) flipX = !flipX;
+    if (a.y() > b.y()) flipY = !flipY;
+    QRectF target = QRectF(a, b).normalized().translated(-0.5, -0.5);
+    // The part of the source rectangle that lies outside the bitmap draws nothing.
+    double sx = target.width() / srcW, sy = target.height() / srcH;
+    QRect wanted(srcX, top, srcW, srcH);
+    QRectF part(target.left() + (source.left() - wanted.left()) * sx, target.top() + (source.top() - wanted.top()) * sy,
+                source.width() * sx, source.height() * sy);
+    if (flipX) part.moveLeft(target.left() + target.right() - part.right());
+    if (flipY) part.moveTop(target.top() + target.bottom() - part.bottom());
+    QImage piece = picture.copy(source).mirrored(flipX, flipY);
+    bool toImage = painter_->device() && painter_->device()->devType() == QInternal::Image;
+    painter_->save();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, st.stretchMode == 4); // HALFTONE
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    switch (rop) {
+    case SRCPAINT: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+    case SRCAND: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    case SRCINVERT: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case NOTSRCCOPY: piece.invertPixels(); [[fallthrough]];
+    default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    }
+    painter_->drawImage(part, piece);
+    painter_->restore();
 }
 
 DWORD PainterDevice::textExtent(const DcState& st, const char* s, int len) {

@@ -30,6 +30,8 @@ public:
     void textOut(const DcState&, int x, int y, UINT options, const RECT* rc, const char* s, int len,
                  const int16_t* dx) override;
     DWORD textExtent(const DcState&, const char* s, int len) override;
+    void drawDib(const DcState&, int x, int y, int w, int h, int srcX, int srcY, int srcW, int srcH,
+                 const uint8_t* dib, size_t size, DWORD rop) override;
 
     QPainter* painter() const { return painter_; }
     void setAntialiasing(bool on);

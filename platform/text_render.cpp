@@ -1,92 +1,182 @@
 #include "text_render.h"
 
 #include "cp932.h"
-#include "qtapp.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zp {
 
-QString familyForFace(const QString& face) {
-    if (face == QString::fromUtf8("ＭＳ 明朝") || face == QString::fromUtf8("ＭＳ Ｐ明朝")) return "IPAMincho";
-    if (face == QString::fromUtf8("ＭＳ ゴシック") || face == QString::fromUtf8("ＭＳ Ｐゴシック"))
-        return "IPAGothic";
-    if (face.compare("Times New Roman", Qt::CaseInsensitive) == 0) return "Liberation Serif";
-    if (face.compare("Arial", Qt::CaseInsensitive) == 0) return "Liberation Sans";
-    if (face.compare("System", Qt::CaseInsensitive) == 0 || face.compare("FixedSys", Qt::CaseInsensitive) == 0)
-        return "IPAGothic";
-    if (face.isEmpty()) return "IPAGothic";
-    return face;
+namespace {
+
+// A piece of the text drawn in one go, lengths in device pixels.
+struct Piece {
+    QString text;
+    bool upright = false;                // stands in the column of a vertical face
+    double advance = 0;                  // along the run
+    double natural = 0;                  // the piece's own width, to centre an upright character
+    const GlyphSource* source = nullptr; // when set, the vertical form glyph is drawn instead of text
+    uint32_t glyph = 0;
+};
+
+struct Layout {
+    std::vector<Piece> pieces;
+    double width = 0;
+};
+
+double unitScale(double m) {
+    double s = std::fabs(m);
+    return s > 0 && std::isfinite(s) ? s : 1;
 }
 
-QFont fontForState(const DcState& st, const QTransform& toDevice) {
-    ensureGuiApp();
-    const LOGFONT& lf = st.fontAttr;
-    QString face = fromCp932(std::string_view(lf.faceName, strnlen(lf.faceName, LF_FACESIZE)));
-    if (face.startsWith('@')) face.remove(0, 1);
-    QFont font(familyForFace(face));
-    double scale = std::fabs(toDevice.m22());
-    double h = std::fabs(lf.height * scale);
-    if (h < 1) h = lf.height == 0 ? 16 : 1;
-    // A positive height is the cell (ascent plus descent), a negative one the character height.
-    font.setPixelSize(std::max(1, int(std::lround(h))));
-    if (lf.height > 0) {
-        QFontMetricsF fm(font);
-        if (fm.height() > 0) font.setPixelSize(std::max(1, int(std::lround(h * h / fm.height()))));
+// A double-byte character stands upright in a vertical face; it is drawn in its vertical form when
+// the font that draws it has one.
+void findVerticalForm(const ResolvedFont& rf, Piece& piece) {
+    if (piece.text.size() != 1) return;
+    for (const GlyphSource& src : rf.glyphSources) {
+        if (!src.raw.isValid() || !src.raw.supportsCharacter(piece.text[0])) continue;
+        QList<quint32> glyphs = src.raw.glyphIndexesForString(piece.text);
+        if (glyphs.size() == 1 && glyphs[0] != 0) {
+            uint32_t form = src.forms.map(glyphs[0]);
+            if (form != glyphs[0]) {
+                piece.source = &src;
+                piece.glyph = form;
+            }
+        }
+        return;
     }
-    font.setWeight(lf.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(lf.italic != 0);
-    font.setUnderline(lf.underline != 0);
-    font.setStrikeOut(lf.strikeOut != 0);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
 }
 
-void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int, int x, int y, UINT options,
-               const RECT* rc, const char* s, int len, const int16_t*) {
-    QFont font = fontForState(st, toDevice);
-    QString text = fromCp932(std::string_view(s ? s : "", s ? size_t(len) : 0));
-    QFontMetricsF fm(font);
-    QPointF origin = toDevice.map(QPointF(x, y)) - QPointF(0.5, 0.5);
-    double width = fm.horizontalAdvance(text);
-    double ox = 0, oy = fm.ascent();
-    UINT h = st.textAlign & TA_CENTER, v = st.textAlign & TA_BASELINE;
-    if (h == TA_CENTER) ox = -width / 2;
-    else if (h == TA_RIGHT) ox = -width;
-    if (v == TA_BASELINE) oy = 0;
-    else if (v == TA_BOTTOM) oy = -fm.descent();
+// The pieces of the text. A horizontal face without per-character advances draws the string as one
+// piece; otherwise each character is a piece of its own, except that in a vertical face a run of
+// single-byte characters (which lie turned in the column) stays together.
+Layout layoutText(const ResolvedFont& rf, const char* s, int len, const int16_t* dx, double dxScale,
+                  double extra) {
+    Layout layout;
+    const std::string_view bytes(s ? s : "", s && len > 0 ? size_t(len) : 0);
+    const QString whole = fromCp932(bytes);
+    if (!rf.vertical && !dx && extra == 0) {
+        Piece p;
+        p.text = whole;
+        p.advance = p.natural = rf.metrics.horizontalAdvance(whole);
+        layout.width = p.advance;
+        layout.pieces.push_back(std::move(p));
+        return layout;
+    }
+    struct Char {
+        size_t start, size;
+    };
+    std::vector<Char> chars;
+    for (size_t i = 0; i < bytes.size();) {
+        size_t n = isCp932Lead(uint8_t(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
+        chars.push_back({i, n});
+        i += n;
+    }
+    // Every code page 932 character is one UTF-16 unit, bad bytes included; should the two ever
+    // disagree, each character is converted on its own.
+    const bool parallel = size_t(whole.size()) == chars.size();
+    const bool joinRuns = !dx && extra == 0;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        const Char& c = chars[k];
+        QString text = parallel ? QString(whole[qsizetype(k)]) : fromCp932(bytes.substr(c.start, c.size));
+        const bool upright = rf.vertical && c.size == 2;
+        if (joinRuns && !upright && !layout.pieces.empty() && !layout.pieces.back().upright) {
+            layout.pieces.back().text += text;
+            continue;
+        }
+        Piece p;
+        p.text = std::move(text);
+        p.upright = upright;
+        if (dx) {
+            int sum = 0;
+            for (size_t b = c.start; b < c.start + c.size; ++b)
+                sum += dx[b];
+            p.advance = sum * dxScale;
+        }
+        if (upright) findVerticalForm(rf, p);
+        layout.pieces.push_back(std::move(p));
+    }
+    for (Piece& p : layout.pieces) {
+        p.natural = rf.metrics.horizontalAdvance(p.text);
+        if (!dx) p.advance = p.natural + extra;
+        layout.width += p.advance;
+    }
+    return layout;
+}
+
+} // namespace
+
+void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int dpiY, int x, int y,
+               UINT options, const RECT* rc, const char* s, int len, const int16_t* dx) {
+    const double sx = unitScale(toDevice.m11()), sy = unitScale(toDevice.m22());
+    const ResolvedFont& rf = resolveFont(st.fontAttr, sy, dpiY);
+    const Layout layout = layoutText(rf, s, len, dx, sx, st.charExtra * sx);
+
+    double ox = 0, oy = rf.ascent;
+    const UINT h = st.textAlign & TA_CENTER, v = st.textAlign & TA_BASELINE;
+    if (h == TA_CENTER)
+        ox = -layout.width / 2;
+    else if (h == TA_RIGHT)
+        ox = -layout.width;
+    if (v == TA_BASELINE)
+        oy = 0;
+    else if (v == TA_BOTTOM)
+        oy = -rf.descent;
+
     p.save();
-    p.setClipping(st.clipped);
-    if (st.clipped) p.setClipRegion(st.clip);
+    // Text is never combined with what lies below it, whatever the DC's raster operation.
+    if (p.device() && p.device()->devType() == QInternal::Image)
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QColor background(GetRValue(st.bkColor), GetGValue(st.bkColor), GetBValue(st.bkColor));
     if (rc && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
-        QRectF box = QRectF(toDevice.map(QPointF(rc->left, rc->top)), toDevice.map(QPointF(rc->right, rc->bottom)))
-                         .normalized()
-                         .translated(-0.5, -0.5);
-        if (options & ETO_OPAQUE) p.fillRect(box, QColor(GetRValue(st.bkColor), GetGValue(st.bkColor), GetBValue(st.bkColor)));
-        if (options & ETO_CLIPPED) p.setClipRect(box, Qt::IntersectClip);
+        QRectF box =
+            QRectF(toDevice.map(QPointF(rc->left, rc->top)), toDevice.map(QPointF(rc->right, rc->bottom)))
+                .normalized()
+                .translated(-0.5, -0.5);
+        if (options & ETO_OPAQUE) p.fillRect(box, background);
+        if (options & ETO_CLIPPED) p.setClipRect(box, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
-    p.translate(origin);
-    // Escapement is in tenths of a degree, counter-clockwise on the page.
+    p.translate(toDevice.map(QPointF(x, y)) - QPointF(0.5, 0.5));
+    // The escapement turns the baseline counter-clockwise, in tenths of a degree.
     p.rotate(-st.fontAttr.escapement / 10.0);
-    if (st.bkMode == OPAQUE)
-        p.fillRect(QRectF(ox, oy - fm.ascent(), width, fm.height()),
-                   QColor(GetRValue(st.bkColor), GetGValue(st.bkColor), GetBValue(st.bkColor)));
-    p.setFont(font);
+    if (st.bkMode == OPAQUE) p.fillRect(QRectF(ox, oy - rf.ascent, layout.width, rf.cell), background);
+    p.setFont(rf.font);
     p.setPen(QColor(GetRValue(st.textColor), GetGValue(st.textColor), GetBValue(st.textColor)));
-    p.drawText(QPointF(ox, oy), text);
+    double pen = ox;
+    for (const Piece& piece : layout.pieces) {
+        if (!piece.upright) {
+            p.drawText(QPointF(pen, oy), piece.text);
+        } else {
+            // A quarter turn counter-clockwise about the middle of its cell, so that it stands upright
+            // once the run is turned down the column.
+            p.save();
+            p.translate(pen + piece.advance / 2, oy + (rf.descent - rf.ascent) / 2);
+            p.rotate(-90);
+            const QPointF at(-piece.natural / 2, (rf.ascent - rf.descent) / 2);
+            if (piece.source) {
+                QGlyphRun run;
+                run.setRawFont(piece.source->raw);
+                run.setGlyphIndexes({piece.glyph});
+                run.setPositions({QPointF(0, 0)});
+                p.drawGlyphRun(at, run);
+            } else {
+                p.drawText(at, piece.text);
+            }
+            p.restore();
+        }
+        pen += piece.advance;
+    }
     p.restore();
 }
 
-DWORD measureText(const DcState& st, const QTransform& toDevice, int, const char* s, int len) {
-    QFont font = fontForState(st, toDevice);
-    QString text = fromCp932(std::string_view(s ? s : "", s ? size_t(len) : 0));
-    QFontMetricsF fm(font);
-    double sx = std::fabs(toDevice.m11()), sy = std::fabs(toDevice.m22());
-    int w = int(std::lround(fm.horizontalAdvance(text) / (sx > 0 ? sx : 1)));
-    int h = int(std::lround(fm.height() / (sy > 0 ? sy : 1)));
-    return MAKELONG(w, h);
+DWORD measureText(const DcState& st, const QTransform& toDevice, int dpiY, const char* s, int len) {
+    const double sx = unitScale(toDevice.m11()), sy = unitScale(toDevice.m22());
+    const ResolvedFont& rf = resolveFont(st.fontAttr, sy, dpiY);
+    const Layout layout = layoutText(rf, s, len, nullptr, sx, st.charExtra * sx);
+    auto units = [](double v) { return int(std::clamp(std::lround(v), 0L, 65535L)); };
+    return MAKELONG(units(layout.width / sx), units(rf.cell / sy));
 }
 
 } // namespace zp

@@ -1,6 +1,35 @@
 #include "console_uiport.h"
 
 namespace zl {
+namespace {
+
+// The button a question was answered with, as the box would have labelled it.
+const char* answerLabel(int answer) {
+    switch (answer) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "ｷｬﾝｾﾙ";
+    case IDABORT: return "中止";
+    case IDRETRY: return "再試行";
+    case IDIGNORE: return "無視";
+    case IDYES: return "はい";
+    case IDNO: return "いいえ";
+    default: return "?";
+    }
+}
+
+// The lines of a box's text after the first, indented under it; no empty line at the end.
+std::string consoleText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r') continue;
+        out += c;
+        if (c == '\n') out += "  ";
+    }
+    while (out.ends_with("\n  ")) out.resize(out.size() - 3);
+    return out;
+}
+
+} // namespace
 
 const char* messageKind(unsigned type) {
     switch (type & 0xf0) {
@@ -21,7 +50,10 @@ int ConsoleUiPort::messageBox(const std::string& text, const std::string&, unsig
         else if (set == MB_OKCANCEL) answer = IDOK;
         else if (set == MB_RETRYCANCEL) answer = IDRETRY;
     }
-    std::fprintf(out_, "zepbatch: %s: %s\n", messageKind(type), text.c_str());
+    std::string shown = consoleText(text);
+    // A question shows the answer it was given, so that a log tells what was decided.
+    if (set != MB_OK) shown += std::string(" [") + answerLabel(answer) + "]";
+    std::fprintf(out_, "zepbatch: %s: %s\n", messageKind(type), shown.c_str());
     return answer;
 }
 

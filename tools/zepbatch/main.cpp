@@ -1,6 +1,46 @@
-#include <cstdio>
+// zepbatch: the application logic without windows. Reads graph and data files into one graph and
+// writes it; messages go to standard error, questions take their default answer (or Yes with --yes).
+#include "batch.h"
+#include "console_uiport.h"
+#include "cp932.h"
+#include "options.h"
+#include "user.h"
 
-int main() {
-    std::fputs("zepbatch: not there yet.\n", stderr);
-    return 2;
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = zbatch::parseOptions(args);
+    if (auto* err = std::get_if<zbatch::UsageError>(&parsed)) {
+        std::fprintf(stderr, "zepbatch: %s\nTry 'zepbatch --help'.\n", err->message.c_str());
+        return zbatch::kExitUsage;
+    }
+    const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
+    if (opts.help) {
+        std::fputs(zbatch::usageText(), stdout);
+        return zbatch::kExitOk;
+    }
+
+    // Text measuring needs an application object, and no display is needed for it. Qt is given no
+    // arguments of ours: it would take some of them (-platform, -style, ...) for its own.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    zl::ConsoleUiPort ui(opts.yes);
+    // The library's own message boxes reach the same console.
+    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
+        return ui.messageBox(zp::cp932ToUtf8(c.text), c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(),
+                             c.type);
+    });
+    int status = zbatch::runBatch(opts, ui);
+    zp::setMessageBoxHandler(nullptr);
+    return status;
 }

@@ -1,0 +1,119 @@
+// The in-place entries: Text2 over the canvas for a new label's text, Text1 in the toolbar for
+// changing the string of the selected label.
+#include "cp932.h"
+#include "graphwin.h"
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace zg {
+
+namespace {
+const char* const kHelpHint = "F1 を押すとヘルプが表示されます";
+
+// The label's face and style at a size in pixels.
+QFont labelFont(const zl::Document& d, int i, int pixelSize) {
+    QFont f = faceFont(zp::cp932ToUtf8(d.afontName[i]).c_str(), 9);
+    f.setPixelSize(std::max(6, pixelSize));
+    f.setBold(d.BoldFlag[i] & 1);
+    f.setItalic(d.BoldFlag[i] & 2);
+    return f;
+}
+} // namespace
+
+bool GraphWindow::textEntryOpen() const { return textEntry_ && textEntry_->isVisible(); }
+
+void GraphWindow::openTextEntry(int label, QPoint at) {
+    finishTextEntry();
+    if (label < 1 || label > doc_->Labelkazu) return;
+    typedLabel_ = label;
+    // The entry shows the text at the size it will have on the canvas.
+    const double pxPerMm = screenDpi() / 25.4 * viewScale_ * 6.0 / 7.0;
+    textEntry_->setFont(labelFont(*doc_, label, int(std::lround(doc_->pLabelsize[label] * pxPerMm * 0.8))));
+    textEntry_->setText(zp::fromCp932(doc_->LabelName[label]));
+    textEntry_->adjustSize();
+    textEntry_->move(at.x(), at.y() - textEntry_->height() / 2);
+    textEntry_->resize(std::max(tw(600), textEntry_->width()), textEntry_->height());
+    textEntry_->show();
+    textEntry_->raise();
+    textEntry_->setFocus();
+}
+
+void GraphWindow::finishTextEntry() {
+    if (!textEntryOpen()) return;
+    const int i = typedLabel_;
+    typedLabel_ = 0;
+    textEntry_->hide();
+    autoSizeText_->clear();
+    if (i >= 1 && i <= doc_->Labelkazu) {
+        doc_->LabelName[i] = zp::toCp932(textEntry_->text());
+        zl::markModified(*doc_);
+    }
+    setStatus(kHelpHint);
+    redraw();
+}
+
+void GraphWindow::beginStringChange() {
+    if (selection_.kind != zl::ObjectSelection::Label || changingString_) return;
+    const int i = selection_.index;
+    changingString_ = true;
+    for (QToolButton* b : toolbarButtons_) b->setEnabled(false);
+    menus_["Moji_Menu"]->menuAction()->setEnabled(false);
+    menus_["Hensyu"]->menuAction()->setEnabled(false);
+    QFont f = labelFont(*doc_, i, 12);
+    f.setPointSizeF(9);
+    changeEntry_->setFont(f);
+    changeEntry_->setText(zp::fromCp932(doc_->LabelName[i]));
+    changeLabel_->show();
+    changeEntry_->show();
+    changeEntry_->raise();
+    changeEntry_->setFocus();
+    changeEntry_->selectAll();
+    setStatus("Return で決定  Escape､クリックでキャンセルします");
+}
+
+void GraphWindow::endStringChange(bool apply) {
+    if (!changingString_) return;
+    changingString_ = false;
+    const int i = selection_.index;
+    if (apply && selection_.kind == zl::ObjectSelection::Label && i >= 1 && i <= doc_->Labelkazu) {
+        doc_->LabelName[i] = zp::toCp932(changeEntry_->text());
+        zl::markModified(*doc_);
+    }
+    changeLabel_->hide();
+    changeEntry_->hide();
+    for (QToolButton* b : toolbarButtons_) b->setEnabled(true);
+    menus_["Moji_Menu"]->menuAction()->setEnabled(true);
+    menus_["Hensyu"]->menuAction()->setEnabled(true);
+    setStatus(kHelpHint);
+    if (apply) redraw();
+}
+
+bool GraphWindow::eventFilter(QObject* watched, QEvent* e) {
+    const bool key = e->type() == QEvent::KeyPress;
+    const int k = key ? static_cast<QKeyEvent*>(e)->key() : 0;
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter, esc = k == Qt::Key_Escape;
+    if (watched == textEntry_) {
+        if (enter || esc) {
+            finishTextEntry();
+            return true;
+        }
+        if (e->type() == QEvent::FocusOut && textEntryOpen()) finishTextEntry();
+    } else if (watched == changeEntry_) {
+        if (enter || esc) {
+            endStringChange(enter);
+            return true;
+        }
+        // A click elsewhere cancels the change.
+        if (e->type() == QEvent::FocusOut && changingString_) endStringChange(false);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+} // namespace zg

@@ -1,0 +1,282 @@
+#include "graphwin.h"
+
+#include "canvas_aids.h"
+#include "cp932.h"
+#include "helpviewer.h"
+#include "icons.h"
+#include "page_map.h"
+#include "painter_device.h"
+#include "redraw.h"
+#include "panel3d.h"
+#include "printing.h"
+#include "qtuiport.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace zg {
+
+namespace {
+// The client area as the window was designed, in twips; the parts keep their distances from its edges.
+constexpr int kDesignClientW = 8676, kDesignClientH = 5892;
+
+zl::UiPort* portFor(zl::UiPort* given, std::unique_ptr<QtUiPort>& own) {
+    if (given) return given;
+    own = std::make_unique<QtUiPort>();
+    own->takeMessageBoxes();
+    return own.get();
+}
+} // namespace
+
+GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
+    : QMainWindow(parent), doc_(std::make_unique<zl::Document>()), ui_(portFor(ui, ownUi_)),
+      files_(*doc_, *ui_, *this) {
+    setObjectName("Form1");
+    setWindowTitle("Zep-Graph");
+    setWindowIcon(applicationIcon());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, windowGrey());
+    setPalette(pal);
+    if (ownUi_) ownUi_->setOwner(this);
+    statusText_ = "F1 を押すとヘルプが表示されます";
+
+    client_ = new QWidget(this);
+    client_->setObjectName("Client");
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    buildMenus();
+    buildPalette();
+    buildToolbar();
+    buildCanvas();
+    buildStatus();
+    bindCommands();
+    disableSelectionCommands();
+    printer_ = std::make_unique<PrinterSession>(this, *ui_, *doc_);
+    if (ownUi_) ownUi_->setStatusLabel(statusLabel_);
+
+    setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
+    resize(tw(kDesignClientW), tw(kDesignClientH) + menuBar()->sizeHint().height());
+    move(tw(864), tw(1776));
+    layoutParts();
+}
+
+GraphWindow::~GraphWindow() {
+    // An overlay page still open is printed now rather than lost.
+    printer_.reset();
+}
+
+void GraphWindow::start(const std::vector<std::string>& words) {
+    viewScale_ = 1.0;
+    speed_ = 0;
+    {
+        QSignalBlocker bh(hScroll_), bv(vScroll_);
+        hScroll_->setValue(0);
+        vScroll_->setValue(0);
+    }
+    setSelection({});
+    files_.startup(words);
+}
+
+// The parts keep their designed distances from the right and bottom edges of the client area.
+void GraphWindow::layoutParts() {
+    const int W = toTwips(client_->width()), H = toTwips(client_->height());
+    const int dx = W - kDesignClientW, dy = H - kDesignClientH;
+    toolStrip_->setGeometry(twRect(0, 12, std::max(1000, 8052 + dx), 420));
+    whiteRule_->setGeometry(0, 0, tw(std::max(1000, 8160 + dx)), 1);
+    frame_->setGeometry(twRect(636, 468, std::max(400, 6564 + dx), std::max(400, 4632 + dy)));
+    canvas_->setGeometry(twRect(36, 36, std::max(328, 6492 + dx), std::max(328, 4560 + dy)));
+    hScroll_->setGeometry(twRect(600, 5160 + dy, std::max(400, 6612 + dx), 276));
+    vScroll_->setGeometry(twRect(7440 + dx, 480, 252, std::max(400, 4644 + dy)));
+    statusBar_->setGeometry(twRect(600, 5484 + dy, std::max(400, 7296 + dx), 372));
+    addPoint_->raise();
+}
+
+void GraphWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isMinimized()) return;
+    const int minPx = tw(kMinimumTwips);
+    if (width() < minPx || height() < minPx) {
+        resize(std::max(width(), minPx), std::max(height(), minPx));
+        return;
+    }
+    layoutParts();
+    redraw();
+}
+
+void GraphWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Leaving the window finishes the in-place entry, as a click elsewhere would.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) finishTextEntry();
+}
+
+void GraphWindow::closeEvent(QCloseEvent* e) {
+    finishTextEntry();
+    if (changingString_) endStringChange(false);
+    if (!files_.queryEnd()) {
+        e->ignore();
+        return;
+    }
+    printer_->endDocument();
+    if (help_) help_->close();
+    e->accept();
+}
+
+QString GraphWindow::captionText() const {
+    if (curveEditing()) return "Zep-Graph 曲線編集 [" + zp::fromCp932(doc_->fileName) + "]";
+    return zp::fromCp932(doc_->caption);
+}
+
+void GraphWindow::captionChanged() { setWindowTitle(captionText()); }
+
+void GraphWindow::documentReplaced() {
+    if (curveEditing()) endCurveEdit();
+    finishTextEntry();
+    setSelection({});
+}
+
+void GraphWindow::setViewScale(double scale) {
+    if (scale <= 1.0) {
+        QSignalBlocker bh(hScroll_), bv(vScroll_);
+        hScroll_->setValue(0);
+        vScroll_->setValue(0);
+    }
+    viewScale_ = scale;
+    redraw();
+}
+
+void GraphWindow::scrolled() { redraw(); }
+
+void GraphWindow::setSelection(zl::ObjectSelection s) {
+    selection_ = s;
+    const bool line = s.kind == zl::ObjectSelection::LineItem, label = s.kind == zl::ObjectSelection::Label;
+    const bool figure = s.kind == zl::ObjectSelection::Figure, any = s.kind != zl::ObjectSelection::None;
+    for (const char* n : {"Line_StyleMenu", "Line_WidthMenu", "line_colormenu", "Line_ArrowheadlenMenu",
+                          "Line_ArrowTypeMenu"})
+        command(n)->setEnabled(line);
+    command("Line_Turn")->setEnabled(line || figure);
+    for (const char* n : {"Moji_Change", "Moji_Standard", "Moji_Bold", "Moji_Italic", "Moji_Laterally",
+                          "Moji_Vertically", "Moji_Turn", "Moji_FontMenu", "Moji_SizeMenu"})
+        command(n)->setEnabled(label);
+    command("KigouMenu")->setEnabled(s.kind == zl::ObjectSelection::Mark);
+    command("ZukeiMetaMenu")->setEnabled(figure);
+    command("Del")->setEnabled(any);
+    command("Replica")->setEnabled(any && !figure);
+    // The bold and italic buttons show the selected label's style.
+    const int style = label ? doc_->BoldFlag[s.index] : 0;
+    toolbarButtons_[4]->setChecked(label && (style & 1));
+    toolbarButtons_[5]->setChecked(label && (style & 2));
+}
+
+void GraphWindow::disableSelectionCommands() { setSelection({}); }
+
+void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
+    finishTextEntry();
+    editedCurve_ = curve;
+    menus_["Hensyu"]->menuAction()->setVisible(false);
+    menus_["CurveEditMenu"]->menuAction()->setVisible(true);
+    command("KSplineMenu")->setChecked(!hermite);
+    command("KHermiteMenu")->setChecked(hermite);
+    command("XFixedMenu")->setChecked(xFixed);
+    addPoint_->setChecked(false);
+    addPoint_->show();
+    addPoint_->raise();
+    captionChanged();
+}
+
+void GraphWindow::endCurveEdit() {
+    editedCurve_ = 0;
+    menus_["CurveEditMenu"]->menuAction()->setVisible(false);
+    menus_["Hensyu"]->menuAction()->setVisible(true);
+    addPoint_->hide();
+    captionChanged();
+}
+
+void GraphWindow::setTool(Tool t) {
+    tool_ = t;
+    toolButtons_[int(t)]->setChecked(true);
+}
+
+void GraphWindow::applyHandleLook() {
+    const int side = tw(handleSize_);
+    const QColor c = handleColor_ == 0 ? QColor(Qt::black) : QColor(Qt::white);
+    for (HandleAid* h : aHandle_) {
+        h->resize(side, side);
+        h->setColor(c);
+    }
+    for (HandleAid* h : mHandle_) {
+        h->resize(side, side);
+        h->setColor(c);
+    }
+}
+
+void GraphWindow::setStatus(const QString& text) {
+    statusText_ = text;
+    ui_->status(text.toStdString());
+}
+
+void GraphWindow::drawGraph(QImage& image, bool inPaint) {
+    const int dpi = int(std::lround(screenDpi()));
+    HDC hdc = zp::createRasterDC(&image, dpi, dpi);
+    if (!hdc) return;
+    zl::CanvasState state;
+    state.view.width = image.width();
+    state.view.height = image.height();
+    state.view.dpi = dpi;
+    state.view.scale = viewScale_;
+    state.view.hScroll = hScroll_->value();
+    state.view.vScroll = vScroll_->value();
+    state.gridShown = gridShown_;
+    state.gridPitch = gridPitch_;
+    state.selection = selection_;
+    zl::RedrawSettings settings;
+    settings.displaySpeed = int16_t(speed_);
+    settings.polylineLimit = int16_t(polylineLimit_);
+    zl::redrawScreen(*doc_, hdc, 0, state, settings, inPaint ? nullptr : ui_);
+    DeleteDC(hdc);
+    // The stage names show while the redraw runs; then the line shows what it showed before.
+    if (!inPaint) ui_->status(statusText_.toStdString());
+}
+
+void GraphWindow::drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) {
+    zl::RedrawTarget target(zl::kTargetPrinter, hdc, 0,
+                            zl::printerTransform(pageHeightTwips, GetDeviceCaps(hdc, LOGPIXELSY)));
+    target.setTextSizeRev(int16_t(textSizeReversed));
+    target.setPolylineLimit(int16_t(polylineLimit_));
+    zl::redrawPage(*doc_, target);
+}
+
+QImage GraphWindow::renderImage() { return canvas_->snapshot(); }
+
+void GraphWindow::redraw() {
+    if (autoRedraw_) autoRedraw_->setText("AutoRedraw");
+    canvas_->redraw();
+}
+
+void GraphWindow::autoRedrawClicked() {
+    autoRedrawFlag_ = !autoRedrawFlag_;
+    canvas_->setKeepsImage(!autoRedrawFlag_);
+    redraw();
+}
+
+QString helpDirectory() {
+    const QString app = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help", QStringLiteral(ZEP_SOURCE_HELP_DIR)};
+    for (const QString& dir : candidates)
+        if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
+    return {};
+}
+
+} // namespace zg

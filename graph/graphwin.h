@@ -1,0 +1,193 @@
+// GRAPH (Form1): the main window. It owns the one graph document for the whole run and holds the menus,
+// the tool palette, the text toolbar, the canvas with its scroll bars and the status line. What the
+// commands do to the graph lives in the logic; this window holds the controls and the wiring.
+#pragma once
+#include "canvas.h"
+#include "document.h"
+#include "filecmds.h"
+#include "objects.h"
+#include "uiport.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace zg {
+
+class FrameAid;
+class HandleAid;
+class HelpViewer;
+class LineAid;
+class Panel3D;
+class PrinterSession;
+class QtUiPort;
+
+enum class Tool { Pointer, Loupe, Line, Arrow, Kigou, Label, Box };
+
+class GraphWindow : public QMainWindow, public zl::FileCommandHost {
+    Q_OBJECT
+public:
+    // With no port of its own the window asks through Qt's dialogs.
+    explicit GraphWindow(zl::UiPort* ui = nullptr, QWidget* parent = nullptr);
+    ~GraphWindow() override;
+
+    // The load handler: initial values, then the document from the words of the command line.
+    void start(const std::vector<std::string>& words);
+
+    zl::Document& document() { return *doc_; }
+    zl::FileCommands& files() { return files_; }
+    zl::UiPort& ui() { return *ui_; }
+    Canvas* canvas() const { return canvas_; }
+
+    // A menu command or submenu parent by its name ("FileSave", "Moji_Font(2)").
+    QAction* command(const QString& name) const { return actions_.value(name); }
+    QMenu* menu(const QString& name) const { return menus_.value(name); }
+    // Runs a command as its menu item would; commands whose dialogs are not there do nothing.
+    void run(const QString& name);
+    // Installs what a command does (the dialog modules add theirs).
+    void setCommand(const QString& name, std::function<void()> f) { handlers_[name] = std::move(f); }
+    // Sets the check marks and enabled states of a menu as it drops down.
+    void prepareMenu(const QString& name);
+
+    double viewScale() const { return viewScale_; }
+    // A new view scale; 1 or less puts both scroll bars back to 0 first. Redraws.
+    void setViewScale(double scale);
+    int displaySpeed() const { return speed_; }
+    int handleSize() const { return handleSize_; }
+    COLORREF handleColor() const { return handleColor_; }
+    QScrollBar* hScroll() const { return hScroll_; }
+    QScrollBar* vScroll() const { return vScroll_; }
+
+    zl::ObjectSelection selection() const { return selection_; }
+    // Selects an object (or nothing) and enables the commands that apply to it.
+    void setSelection(zl::ObjectSelection s);
+    Tool tool() const { return tool_; }
+    void setTool(Tool t);
+
+    // Curve editing mode: the curve menu instead of the edit menu, the add-point box, the caption.
+    void beginCurveEdit(int curve, bool hermite, bool xFixed);
+    void endCurveEdit();
+    bool curveEditing() const { return editedCurve_ > 0; }
+
+    // The in-place entry Text2 at a canvas point (pixels), for the label being typed.
+    void openTextEntry(int label, QPoint at);
+    // Finishes an open in-place entry: the typed text becomes the label's string.
+    void finishTextEntry();
+    bool textEntryOpen() const;
+    // Moji_Change: the string of the selected label in the toolbar's entry.
+    void beginStringChange();
+    void endStringChange(bool apply);
+
+    // The caption of the window for the current state.
+    QString captionText() const;
+    // Draws the graph into an image of the canvas's size.
+    QImage renderImage();
+
+    // FileCommandHost
+    void redraw() override;
+    void captionChanged() override;
+    void documentReplaced() override;
+    void drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) override;
+
+    static constexpr int kMinimumTwips = 5000;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildPalette();
+    void buildToolbar();
+    void buildCanvas();
+    void buildStatus();
+    void bindCommands();
+    void layoutParts();
+    void disableSelectionCommands();
+    void toolbarClicked(int index);
+    void toolClicked(int index);
+    void autoRedrawClicked();
+    void scrolled();
+    void applyHandleLook();
+    void setStatus(const QString& text);
+    void drawGraph(QImage& image, bool inPaint);
+    void showHelp();
+    void printGraph();
+    void printerSetup();
+    bool anyTextSelected() const { return selection_.kind == zl::ObjectSelection::Label; }
+    bool lineOrFigureSelected() const {
+        return selection_.kind == zl::ObjectSelection::LineItem || selection_.kind == zl::ObjectSelection::Figure;
+    }
+
+    std::unique_ptr<zl::Document> doc_;
+    std::unique_ptr<QtUiPort> ownUi_;
+    zl::UiPort* ui_;
+    zl::FileCommands files_;
+
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, std::function<void()>> handlers_;
+
+    QWidget* client_ = nullptr;
+    Panel3D* toolStrip_ = nullptr; // Picture2
+    QWidget* whiteRule_ = nullptr; // Line4
+    std::array<QToolButton*, 7> toolButtons_{};
+    QButtonGroup* toolGroup_ = nullptr;
+    std::array<QToolButton*, 12> toolbarButtons_{};
+    QCheckBox* addPoint_ = nullptr;
+    QLabel* changeLabel_ = nullptr;    // Label1
+    QLineEdit* changeEntry_ = nullptr; // Text1
+    QPushButton* autoRedraw_ = nullptr;
+    Panel3D* frame_ = nullptr; // Gaku
+    Canvas* canvas_ = nullptr; // Picture1
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    Panel3D* statusBar_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLineEdit* textEntry_ = nullptr; // Text2
+    QLabel* autoSizeText_ = nullptr;
+    std::array<HandleAid*, 2> aHandle_{};
+    std::array<HandleAid*, 4> mHandle_{};
+    std::array<LineAid*, 3> rubberLines_{}; // Line1 .. Line3
+    FrameAid* rubberFrame_ = nullptr;       // Shape1
+    QPointer<HelpViewer> help_;
+    std::unique_ptr<PrinterSession> printer_;
+
+    double viewScale_ = 1.0;
+    int speed_ = 0;
+    int handleSize_ = 70;
+    COLORREF handleColor_ = 0x000000;
+    zl::ObjectSelection selection_;
+    Tool tool_ = Tool::Pointer;
+    int polylineLimit_ = 1000;
+    bool gridShown_ = false;
+    double gridPitch_ = 5; // mm
+    QString statusText_;   // what the status line shows between redraws
+    int editedCurve_ = 0;
+    int typedLabel_ = 0; // the label Text2 types into
+    bool autoRedrawFlag_ = false;
+    bool changingString_ = false;
+    bool closing_ = false;
+};
+
+// The help pages: beside the program first, then in the source tree; empty when there are none.
+QString helpDirectory();
+
+} // namespace zg

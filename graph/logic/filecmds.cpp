@@ -1,0 +1,179 @@
+#include "filecmds.h"
+
+#include "cp932.h"
+#include "gdi.h"
+#include "graphfile.h"
+#include "page_map.h"
+#include "user.h"
+#include "zepbind.h"
+
+namespace zl {
+
+namespace {
+constexpr const char* kCaption = "Zep-Graph";
+}
+
+CommandLine scanCommandLine(const std::vector<std::string>& words) {
+    CommandLine cl;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.empty()) continue;
+        if (w == "/T" || w == "/t") {
+            if (i + 1 < words.size()) cl.templateFile = words[++i];
+            continue;
+        }
+        cl.graphFile = w;
+    }
+    return cl;
+}
+
+std::string saveQuestionText(const std::string& nameCp932) {
+    return "Zep-Graph [" + zp::cp932ToUtf8(nameCp932) +
+           "] の内容が変更されています\n現在のグラフを保存しますか？";
+}
+
+std::string templateShowText(const std::string& templatePath) {
+    std::string t = templatePath.empty() ? std::string("現在，テンプレート(型紙)は設定されていません。")
+                                         : "現在のテンプレート(型紙)は次のファイルです。\n" + templatePath;
+    return t + "\nテンプレートファイルを設定すると，新規作成するたびに\nそのファイルを読み込むので，類似の図"
+               "を多く作るとき便利です。";
+}
+
+int turnedTextReversed(HDC hdc) {
+    char text[] = "I";
+    std::string face = zp::utf8ToCp932("ＭＳ 明朝");
+    int32_t height = 0;
+    zb::printstrCinit(hdc, kTargetPrinter, 0);
+    int32_t width = zb::gettextsizeC(hdc, text, face.data(), 0, 100, 1, &height);
+    zb::printstrCend();
+    return width > height ? 1 : 0;
+}
+
+void FileCommands::afterReplaced() {
+    host_.documentReplaced();
+    host_.captionChanged();
+    host_.redraw();
+}
+
+bool FileCommands::read(const std::string& path, bool documentMode) {
+    LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
+    if (r.replaced) afterReplaced();
+    return r.status == 0;
+}
+
+bool FileCommands::readDocument(const std::string& path) {
+    return read(path, true);
+}
+bool FileCommands::readTemplate(const std::string& path) {
+    return read(path, false);
+}
+
+void FileCommands::startup(const std::vector<std::string>& words) {
+    WaitCursor wait(ui_);
+    resetDocument(doc_);
+    CommandLine cl = scanCommandLine(words);
+    if (!cl.templateFile.empty()) {
+        doc_.templatePath = cl.templateFile;
+        readTemplate(cl.templateFile);
+    }
+    if (!cl.graphFile.empty()) readDocument(cl.graphFile);
+    afterReplaced();
+}
+
+bool FileCommands::askSave() {
+    saveNotDone_ = false;
+    answer_ = SaveAnswer::NotSaved;
+    if (!doc_.modified) return true;
+    int r = ui_.messageBox(saveQuestionText(doc_.fileName), kCaption,
+                           MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (r == IDYES) {
+        answer_ = SaveAnswer::Saved;
+        save();
+    } else if (r == IDNO) {
+        answer_ = SaveAnswer::NotSaved;
+    } else {
+        answer_ = SaveAnswer::Cancelled;
+    }
+    return answer_ != SaveAnswer::Cancelled && !saveNotDone_;
+}
+
+bool FileCommands::save() {
+    saveNotDone_ = !saveDocument(doc_, ui_);
+    host_.captionChanged();
+    return !saveNotDone_;
+}
+
+bool FileCommands::saveAs() {
+    saveNotDone_ = !saveDocumentAs(doc_, ui_);
+    host_.captionChanged();
+    return !saveNotDone_;
+}
+
+void FileCommands::newGraph() {
+    if (!askSave()) return;
+    resetDocument(doc_);
+    if (!doc_.templatePath.empty()) loadGraphFile(doc_, doc_.templatePath, LoadMode::Template, ui_);
+    setUntitled(doc_);
+    afterReplaced();
+}
+
+void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
+    FileDialogRequest req;
+    req.title = titleUtf8;
+    req.filter = kGraphFileFilter;
+    req.filterIndex = 1;
+    for (;;) {
+        std::optional<std::string> path = ui_.openFileName(req);
+        if (!path) return;
+        if (read(*path, documentMode)) {
+            if (!documentMode) doc_.templatePath = *path;
+            return;
+        }
+        req.initialName = *path;
+    }
+}
+
+void FileCommands::open() {
+    if (!askSave()) return;
+    openLoop("ファイルを開く", true);
+}
+
+void FileCommands::templateLoad() {
+    if (!askSave()) return;
+    openLoop("テンプレートの読み込み", false);
+}
+
+void FileCommands::templateClear() {
+    if (!askSave()) return;
+    resetDocument(doc_);
+    doc_.templatePath.clear();
+    setUntitled(doc_);
+    afterReplaced();
+}
+
+void FileCommands::templateShow() {
+    ui_.messageBox(templateShowText(doc_.templatePath), kCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool FileCommands::queryEnd() {
+    return askSave();
+}
+
+void FileCommands::print(int printResult, PrinterTarget& printer) {
+    if (printResult != kPrintPage && printResult != kPrintOverlay) return;
+    HDC hdc = printer.pageDC();
+    if (!hdc) return;
+    // Shapes drawn on the page fill solid white unless told otherwise; a white point opens the page.
+    SelectObject(hdc, GetStockObject(WHITE_BRUSH));
+    SetPixel(hdc, 0, 0, RGB(255, 255, 255));
+    double pageHeight = (doc_.PaperHeight * kTwipsPerMm + printer.pageHeightTwips()) / 2;
+    int rev = turnedTextTest_ ? turnedTextTest_(hdc) : turnedTextReversed(hdc);
+    {
+        WaitCursor wait(ui_);
+        host_.drawOnPrinter(hdc, pageHeight, rev);
+    }
+    if (printResult == kPrintPage) printer.endDocument();
+    host_.redraw();
+}
+
+} // namespace zl

@@ -1,0 +1,1335 @@
+#include "graphfile.h"
+
+#include "cp932.h"
+#include "numtext.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace zl {
+
+const char* const kDamagedFileMessage =
+    "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました";
+
+namespace {
+
+const char* const kCaption = "Zep-Graph";
+const char* const kHeader1 = "ZEP GRAPH DATA";
+const char* const kHeader2 = "ZEP GRAPH VER 2.00";
+const char* const kVersionPrefix = "ZEP GRAPH VER";
+
+// ---------------------------------------------------------------------------------------------------
+// The line texts. Written here in UTF-8 as they read; converted to CP932 once, on first use.
+
+using ScalarRef = std::variant<float Document::*, int16_t Document::*>;
+
+struct ScalarText {
+    const char* prefix;
+    ScalarRef ref;
+};
+
+const ScalarText kGraphHead[] = {
+    {"XScalemin        :Ｘ軸論理座標最小値                = ", &Document::XScalemin},
+    {"YScalemin        :Ｙ軸論理座標最小値                = ", &Document::YScalemin},
+    {"XScalemax        :Ｘ軸論理座標最大値                = ", &Document::XScalemax},
+    {"YScalemax        :Ｙ軸論理座標最大値                = ", &Document::YScalemax},
+    {"SXScalemin       :副Ｘ軸論理座標最小値              = ", &Document::SXScalemin},
+    {"SYScalemin       :副Ｙ軸論理座標最小値              = ", &Document::SYScalemin},
+    {"SXScalemax       :副Ｘ軸論理座標最大値              = ", &Document::SXScalemax},
+    {"SYScalemax       :副Ｙ軸論理座標最大値              = ", &Document::SYScalemax},
+    {"JikuStyle        :軸の種類(0-10)                    = ", &Document::JikuStyle},
+    {"JikuCrXM         :軸の交点の座標　　　　　　　　　　= ", &Document::JikuCrXM},
+    {"JikuCrYM                                            = ", &Document::JikuCrYM},
+    {"JikuCrXM2                                           = ", &Document::JikuCrXM2},
+    {"JikuCrYM2                                           = ", &Document::JikuCrYM2},
+    {"JikuCrossX                                          = ", &Document::JikuCrossX},
+    {"JikuCrossY                                          = ", &Document::JikuCrossY},
+    {"KoushiX          :格子のピッチ　　　　　　　　　　　= ", &Document::KoushiX},
+    {"KoushiY                                             = ", &Document::KoushiY},
+    {"KoushiXFlag      :格子を打つ  　　　　　　　　　　　= ", &Document::KoushiXFlag},
+    {"KoushiYFlag                                         = ", &Document::KoushiYFlag},
+};
+
+// A tick group: the main X line carries the comment, the other axes' keys are padded to its width,
+// except MemType, whose four lines all carry their own comment.
+struct TickGroup {
+    const char* stem;
+    const char* suffix;
+    const char* prefixes[4]; // MX, SX, MY, SY; nullptr: the key padded to the MX line's width
+    float Document::*AxisFields::*floatField;
+    int16_t Document::*AxisFields::*intField;
+};
+
+const TickGroup kTickGroups[] = {
+    {"NMemh", "1", {"NMemhMX1         :数字付き目盛りの範囲最小値        = "}, &AxisFields::NMemh1, nullptr},
+    {"LMemh", "1", {"LMemhMX1         :長目盛りの範囲最小値              = "}, &AxisFields::LMemh1, nullptr},
+    {"SMemh", "1", {"SMemhMX1         :短目盛りの範囲最小値              = "}, &AxisFields::SMemh1, nullptr},
+    {"NMemh", "2", {"NMemhMX2         :数字付き目盛りの範囲最大値        = "}, &AxisFields::NMemh2, nullptr},
+    {"LMemh", "2", {"LMemhMX2         :長目盛りの範囲最大値              = "}, &AxisFields::LMemh2, nullptr},
+    {"SMemh", "2", {"SMemhMX2         :短目盛りの範囲最大値              = "}, &AxisFields::SMemh2, nullptr},
+    {"NMemP", "", {"NMemPMX          :数字付き目盛りのピッチ            = "}, &AxisFields::NMemP, nullptr},
+    {"LMemP", "", {"LMemPMX          :長目盛りのピッチ            　　　= "}, &AxisFields::LMemP, nullptr},
+    {"SMemP", "", {"SMemPMX          :短目盛りのピッチ            　　　= "}, &AxisFields::SMemP, nullptr},
+    {"MemType",
+     "",
+     {"MemTypeMX        :目盛りの打ち方 (右-0 左-1)        = ",
+      "MemTypeSX                        (上-0 下-1)        = ",
+      "MemTypeMY                        (右-0 左-1)        = ",
+      "MemTypeSY                        (上-0 下-1)        = "},
+     nullptr,
+     &AxisFields::MemType},
+    {"MinMFlag",
+     "",
+     {"MinMFlagMX        :軸の最小値に目盛を打つ・打たない　= "},
+     nullptr,
+     &AxisFields::MinMFlag},
+    {"MaxMFlag",
+     "",
+     {"MaxMFlagMX        :軸の最大値に目盛を打つ・打たない　= "},
+     nullptr,
+     &AxisFields::MaxMFlag},
+    {"NMCheck",
+     "",
+     {"NMCheckMX        :数字付き目盛を打つ・打たない      = "},
+     nullptr,
+     &AxisFields::NMCheck},
+    {"LMCheck",
+     "",
+     {"LMCheckMX        :長目盛を打つ・打たない            = "},
+     nullptr,
+     &AxisFields::LMCheck},
+    {"SMCheck",
+     "",
+     {"SMCheckMX        :短目盛を打つ・打たない            = "},
+     nullptr,
+     &AxisFields::SMCheck},
+};
+
+// Lines after the tick groups; a nullptr prefix pads the key to the width of the line before.
+struct PaddedText {
+    const char* key;
+    const char* prefix;
+    ScalarRef ref;
+};
+
+const PaddedText kGraphTail[] = {
+    {"leng1ten", "leng1ten     : 点線の長さ                           = ", &Document::leng1ten},
+    {"leng2ten", nullptr, &Document::leng2ten},
+    {"leng1ha", "leng1ha      : 破線の長さ                           = ", &Document::leng1ha},
+    {"leng2ha", nullptr, &Document::leng2ha},
+    {"leng1sa", "leng1sa      : 鎖線の長さ                           = ", &Document::leng1sa},
+    {"leng2sa", nullptr, &Document::leng2sa},
+    {"LogMemoriMX", "LogMemoriMX  : Ｘ軸が対数-1,逆数-2,通常-0           = ", &Document::LogMemoriMX},
+    {"LogMemoriMY", "LogMemoriMY  : Ｙ軸               ,部分拡大-3       = ", &Document::LogMemoriMY},
+    {"LogMemoriSX", "LogMemoriSX  : 上の目盛                             = ", &Document::LogMemoriSX},
+    {"LogMemoriSY", "LogMemoriSY  : 右の目盛                             = ", &Document::LogMemoriSY},
+    {"ErrorBarBold", "ErrorBarBold : 誤差棒の太さ     = ", &Document::ErrorBarBold},
+    {"ErrorBarLen", "ErrorBarLen :  誤差垂直線の長さ = ", &Document::ErrorBarLen},
+};
+
+const ScalarText kYoushi[] = {
+    {"PS               :紙の横置き(0) / 縦(1)             = ", &Document::PS},
+    {"PT               :紙のサイズ B5(0)/A4(1)/B4(2)/A3(3)= ", &Document::PT},
+    {"Xyohakutate      :縦置きの時の下余白                = ", &Document::Xyohakutate},
+    {"Yyohakutate      :縦置きの時の左余白                = ", &Document::Yyohakutate},
+    {"Xyohakuyoko      :横置きの時の下余白                = ", &Document::Xyohakuyoko},
+    {"Yyohakuyoko      :横置きの時の左余白                = ", &Document::Yyohakuyoko},
+    {"Xlengthtate      :縦置きの時のＸ軸の長さ            = ", &Document::Xlengthtate},
+    {"Ylengthtate      :縦置きの時のＹ軸の長さ            = ", &Document::Ylengthtate},
+    {"Xlengthyoko      :横置きの時のＸ軸の長さ            = ", &Document::Xlengthyoko},
+    {"Ylengthyoko      :横置きの時のＹ軸の長さ            = ", &Document::Ylengthyoko},
+};
+
+const char* const kOpvalPrefixes[17] = {
+    "Opval( 1 ):軸の太さ    = ", "Opval( 2 ):目盛の長さ  = ", "Opval( 3 ):            = ",
+    "Opval( 4 ):            = ", "Opval( 5 ):目盛の太さ  = ", "Opval( 6 ):            = ",
+    "Opval( 7 ):            = ", "Opval( 8 ):目盛フォント= ", "Opval( 9 ):Bold/Italic = ",
+    "Opval( 10 ):Font Size  = ", "Opval( 11 ):X軸との距離= ", "Opval( 12 ):Y軸との距離= ",
+    "Opval( 13 ):桁あわせ   = ", "Opval( 14 ):０を１個のみ=", "Opval( 15 ):添字のサイズ=",
+    "Opval( 16 ):上つきの位置=", "Opval( 17 ):下つきの位置=",
+};
+
+// Partial magnification, in file order of the axes.
+struct ParteAxis {
+    int16_t Document::*logMemori;
+    int base;
+    const char* text;
+};
+const ParteAxis kParteAxes[] = {{&Document::LogMemoriMX, 0, "X軸"},
+                                {&Document::LogMemoriMY, 4, "Y軸"},
+                                {&Document::LogMemoriSX, 8, "X副軸"},
+                                {&Document::LogMemoriSY, 12, "Y副軸"}};
+const char* const kParteTexts[4] = {
+    "部分拡大倍率 = ", "部分拡大min  = ", "部分拡大max  = ", " scale 倍率   = "};
+
+// A field of a numbered object: name with its parenthesis, and the text after the index.
+using ItemRef = std::variant<float*, int16_t*, int32_t*, std::string*>;
+struct ItemText {
+    const char* name;
+    const char* closing;
+    ItemRef (*ref)(Document&, int);
+};
+
+#define ZEP_ITEM(field) [](Document& d, int i) -> ItemRef { return &d.field[i]; }
+#define ZEP_VERTEX(field, v) [](Document& d, int i) -> ItemRef { return &d.field[i][v]; }
+
+const char* const kVertexClosing = ")                                    = ";
+
+const ItemText kLabelItems[] = {
+    {"LabelName(", ")   :文字列                            = ", ZEP_ITEM(LabelName)},
+    {"pMojiX(", ")          :文字列の左上のＸ座標              = ", ZEP_ITEM(pMojiX)},
+    {"pMojiY(", ")          :文字列の左上のＹ座標              = ", ZEP_ITEM(pMojiY)},
+    {"pLabelsize(", ")       :文字の大きさ                      = ", ZEP_ITEM(pLabelsize)},
+    {"Angle(", ")       :文字の向き (0-7)                  = ", ZEP_ITEM(Angle)},
+    {"BoldFlag(", ")    :標準-0 太字-1 斜体-2 太+斜-3      = ", ZEP_ITEM(BoldFlag)},
+    {"afontName(", ")   :フォント                          = ", ZEP_ITEM(afontName)},
+};
+
+const ItemText kLineItems[] = {
+    {"pLineX1(", ")   :線、矢印の座標　　　　　　　　　= ", ZEP_VERTEX(pLineX, 1)},
+    {"pLineY1(", ") 　　　　　　　　　　　　　　　　　 = ", ZEP_VERTEX(pLineY, 1)},
+    {"pLineX2(", kVertexClosing, ZEP_VERTEX(pLineX, 2)},
+    {"pLineY2(", kVertexClosing, ZEP_VERTEX(pLineY, 2)},
+    {"pLineX3(", kVertexClosing, ZEP_VERTEX(pLineX, 3)},
+    {"pLineY3(", kVertexClosing, ZEP_VERTEX(pLineY, 3)},
+    {"pLineX4(", kVertexClosing, ZEP_VERTEX(pLineX, 4)},
+    {"pLineY4(", kVertexClosing, ZEP_VERTEX(pLineY, 4)},
+    {"pLineX5(", kVertexClosing, ZEP_VERTEX(pLineX, 5)},
+    {"pLineY5(", kVertexClosing, ZEP_VERTEX(pLineY, 5)},
+    {"pLineX6(", kVertexClosing, ZEP_VERTEX(pLineX, 6)},
+    {"pLineY6(", kVertexClosing, ZEP_VERTEX(pLineY, 6)},
+    {"ArrowType(", ")   :直線-0 右向き-1 左向き-2 両端-3  =", ZEP_ITEM(ArrowType)},
+    {"LineStyle(", ") :実線-0 点線-1 破線-2 一点鎖線-3 二点鎖線-4=", ZEP_ITEM(LineStyle)},
+    {"LineColor(", ") :線／矢印の色                     =", ZEP_ITEM(LineColor)},
+    {"pArrowheadlen(", ")  :矢じりの長さ　　　　　　　　=", ZEP_ITEM(pArrowheadlen)},
+    {"ArrowWidth(", ")　　:直線、矢印の太さ　　　　　　 =", ZEP_ITEM(ArrowWidth)},
+};
+
+const ItemText kMarkItems[] = {
+    {"KigouX(", ")          :中心のＸ座標(mm)          = ", ZEP_ITEM(KigouX)},
+    {"KigouY(", ")          :中心のＹ座標              = ", ZEP_ITEM(KigouY)},
+    {"KigouShurui(", ")     :種類(○-1,□-2,････)      = ", ZEP_ITEM(KigouShurui)},
+    {"KigouColor(", ")      :色　　　　　　            = ", ZEP_ITEM(KigouColor)},
+    {"KigouSize(", ")       :半径(mm)                  = ", ZEP_ITEM(KigouSize)},
+};
+
+const ItemText kFigureItems[] = {
+    {"XMetaPic(", ")   Ｘ座標                = ", ZEP_ITEM(XMetaPic)},
+    {"YMetaPic(", ")   Ｙ座標                = ", ZEP_ITEM(YMetaPic)},
+    {"XsizeMetaPic(", ") Ｘ方向の大きさ(mm)  = ", ZEP_ITEM(XsizeMetaPic)},
+    {"YsizeMetaPic(", ") Ｙ方向の大きさ(mm)  = ", ZEP_ITEM(YsizeMetaPic)},
+    {"SizeMetaPic(", ") データのサイズ(byte) = ", ZEP_ITEM(SizeMetaPic)},
+    {"BaiMetaPic(", ") 倍率(0.1～5.0)        = ", ZEP_ITEM(BaiMetaPic)},
+    {"WakuMetaPic(", ") 枠線の太さ(mm)       = ", ZEP_ITEM(WakuMetaPic)},
+};
+
+const ItemText kBoxItems[] = {
+    {"BoxX(", ")       Ｘ座標(mm)            = ", ZEP_ITEM(BoxX)},
+    {"BoxY(", ")       Ｙ座標(mm)            = ", ZEP_ITEM(BoxY)},
+    {"BoxXsize(", ")   幅(mm)                = ", ZEP_ITEM(BoxXsize)},
+    {"BoxYsize(", ")   高さ(mm)              = ", ZEP_ITEM(BoxYsize)},
+    {"BoxWaku(", ")    枠線の太さ(mm)        = ", ZEP_ITEM(BoxWaku)},
+    {"BoxCorner(", ")  コーナーの半径        = ", ZEP_ITEM(BoxCorner)},
+    {"BoxShadow(", ")  影の濃さ(%)           = ", ZEP_ITEM(BoxShadow)},
+    {"BoxShadowW(", ") 影の幅                = ", ZEP_ITEM(BoxShadowW)},
+};
+
+#undef ZEP_ITEM
+#undef ZEP_VERTEX
+
+const char* const kStyleNames[kStyleValues] = {"線のつなぎ方  ", "線の太さ      ", "線の種類      ",
+                                               "マークの種類  ", "マークの大きさ", "線／マークの色"};
+
+// A numbered object section: header, count line, fields per item (the last one ends an item).
+struct ObjectSection {
+    const char* header;
+    const char* countPrefix;
+    int16_t Document::*count;
+    const ItemText* items;
+    size_t itemCount;
+};
+
+template <size_t N> constexpr size_t countOf(const ItemText (&)[N]) {
+    return N;
+}
+
+const ObjectSection kLabels = {"*MOJIRETSU",
+                               "Labelkazu        :ラベルの数                        = ", &Document::Labelkazu,
+                               kLabelItems, countOf(kLabelItems)};
+const ObjectSection kLines = {"*LINEARROW",
+                              "Honsu            :線、矢印の本数の合計　　　　　　　= ", &Document::Honsu,
+                              kLineItems, countOf(kLineItems)};
+const ObjectSection kMarks = {"*KIGOU",
+                              "KigouKazu        :記号の数                        = ", &Document::KigouKazu,
+                              kMarkItems, countOf(kMarkItems)};
+const ObjectSection kBoxes = {"*BOX", "BoxKazu       枠の個数                    = ", &Document::BoxKazu,
+                              kBoxItems, countOf(kBoxItems)};
+
+// The key of a line: its text up to the first blank.
+std::string_view keyOf(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
+// Every text of the file in CP932, built once.
+struct Texts {
+    struct Scalar {
+        std::string prefix;
+        std::string key;
+        ScalarRef ref;
+    };
+    struct Item {
+        std::string name, closing;
+        ItemRef (*ref)(Document&, int);
+    };
+    struct Objects {
+        std::string countPrefix, countKey;
+        std::vector<Item> items;
+    };
+    std::vector<Scalar> graph, youshi;
+    std::unordered_map<std::string, ScalarRef> graphKeys, youshiKeys;
+    std::vector<std::string> opval;
+    std::string parteTexts[4], parteAxes[4];
+    Objects labels, lines, marks, boxes, figures;
+    std::string styleNames[kStyleValues];
+    std::string nseries, dataKosu, ndata, ndataClose, initxy, initxyClose, gridata, gridataClose;
+    std::string metaPicCount, nErrorBar, errorBarFlag, errorBarFlagClose;
+
+    static std::string cp(const char* utf8) { return zp::utf8ToCp932(utf8); }
+
+    static Objects objects(const ObjectSection& s) {
+        Objects o{cp(s.countPrefix), {}, {}};
+        o.countKey = std::string(keyOf(o.countPrefix));
+        for (size_t k = 0; k < s.itemCount; ++k)
+            o.items.push_back({s.items[k].name, cp(s.items[k].closing), s.items[k].ref});
+        return o;
+    }
+
+    Texts() {
+        auto add = [](std::vector<Scalar>& to, std::string prefix, ScalarRef ref) {
+            std::string key(keyOf(prefix));
+            to.push_back({std::move(prefix), std::move(key), ref});
+        };
+        for (const auto& s : kGraphHead)
+            add(graph, cp(s.prefix), s.ref);
+        for (const auto& g : kTickGroups) {
+            std::string first = cp(g.prefixes[0]);
+            size_t width = first.size() - 2; // up to the "= "
+            for (Axis a : {Axis::MX, Axis::SX, Axis::MY, Axis::SY}) {
+                const AxisFields& f = axisFields(a);
+                std::string key = std::string(g.stem) + f.name + g.suffix;
+                std::string prefix = g.prefixes[int(a)] ? cp(g.prefixes[int(a)]) : key;
+                if (!g.prefixes[int(a)])
+                    prefix.append(width > key.size() ? width - key.size() : 0, ' ') += "= ";
+                ScalarRef ref = g.floatField ? ScalarRef(f.*g.floatField) : ScalarRef(f.*g.intField);
+                add(graph, prefix, ref);
+            }
+        }
+        size_t width = 0;
+        for (const auto& s : kGraphTail) {
+            std::string prefix = s.prefix ? cp(s.prefix) : std::string(s.key);
+            if (s.prefix)
+                width = prefix.size() - 2;
+            else
+                prefix.append(width - prefix.size(), ' ') += "= ";
+            add(graph, prefix, s.ref);
+        }
+        for (const auto& s : kYoushi)
+            add(youshi, cp(s.prefix), s.ref);
+        for (const auto& s : graph)
+            graphKeys.emplace(s.key, s.ref);
+        for (const auto& s : youshi)
+            youshiKeys.emplace(s.key, s.ref);
+        for (const char* p : kOpvalPrefixes)
+            opval.push_back(cp(p));
+        for (int k = 0; k < 4; ++k) {
+            parteTexts[k] = cp(kParteTexts[k]);
+            parteAxes[k] = cp(kParteAxes[k].text);
+        }
+        labels = objects(kLabels);
+        lines = objects(kLines);
+        marks = objects(kMarks);
+        boxes = objects(kBoxes);
+        figures =
+            objects({"*METAPIC", "MetaPicCount  図形の個数                  = ", &Document::MetaPicCount,
+                     kFigureItems, countOf(kFigureItems)});
+        for (int j = 0; j < kStyleValues; ++j)
+            styleNames[j] = cp(kStyleNames[j]);
+        nseries = cp("Nseries          :線の本数                          = ");
+        dataKosu = cp("DataKosu         :点の総数                          = ");
+        ndata = "Ndata(";
+        ndataClose = cp(")       :一本の線の中にある点の数          = ");
+        initxy = "Initxydata(";
+        initxyClose = cp(")  :データの終わり                    = ");
+        gridata = "Gridata(";
+        gridataClose = cp(") :線に関する情報 - ");
+        metaPicCount = figures.countPrefix;
+        nErrorBar = cp("nErrorBar  誤差データの総数    = ");
+        errorBarFlag = "ErrorBarFlag(";
+        errorBarFlagClose = cp(") 0-なし,1-X,2-Y,3-XY = ");
+    }
+};
+
+const Texts& texts() {
+    static const Texts t;
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Writing.
+
+class Writer {
+  public:
+    // The writer only reads the document; it goes through the same accessors as the reader.
+    explicit Writer(const Document& doc) : doc_(const_cast<Document&>(doc)) {}
+    std::string run(int* error);
+
+  private:
+    Document& doc_;
+    std::string out_;
+
+    void line(std::string_view text) {
+        out_ += text;
+        out_ += "\r\n";
+    }
+    void scalar(const std::string& prefix, ScalarRef ref) {
+        out_ += prefix;
+        if (auto f = std::get_if<float Document::*>(&ref))
+            out_ += fileNumberText(doc_.**f);
+        else
+            out_ += fileIntegerText(doc_.*std::get<int16_t Document::*>(ref));
+        out_ += "\r\n";
+    }
+    void value(const ItemRef& ref) {
+        if (auto f = std::get_if<float*>(&ref))
+            out_ += fileNumberText(**f);
+        else if (auto i = std::get_if<int16_t*>(&ref))
+            out_ += fileIntegerText(**i);
+        else if (auto l = std::get_if<int32_t*>(&ref))
+            out_ += fileIntegerText(**l);
+        else
+            out_ += *std::get<std::string*>(ref);
+    }
+    void indexed(std::string_view name, int i, std::string_view closing) {
+        out_ += name;
+        out_ += fileIntegerText(i);
+        out_ += closing;
+    }
+    void indexed2(std::string_view name, int i, int j, std::string_view closing) {
+        out_ += name;
+        out_ += fileIntegerText(i);
+        out_ += ',';
+        out_ += fileIntegerText(j);
+        out_ += closing;
+    }
+    void item(const Texts::Item& f, int i) {
+        indexed(f.name, i, f.closing);
+        value(f.ref(doc_, i));
+        out_ += "\r\n";
+    }
+    int objects(const char* header, const Texts::Objects& o, int16_t count) {
+        int n = std::clamp<int>(count, 0, kMaxObjects);
+        line(header);
+        out_ += o.countPrefix + fileIntegerText(n) + "\r\n";
+        for (int i = 1; i <= n; ++i)
+            for (const auto& f : o.items)
+                item(f, i);
+        return n;
+    }
+    void graph();
+    void options();
+    void data();
+    bool curveRows(int fileCurves);
+    bool styles(int fileCurves);
+    bool points(int filePoints);
+    void fits();
+    bool figures();
+    void errorBars();
+};
+
+void Writer::graph() {
+    const Texts& t = texts();
+    line("*GRAPH");
+    for (const auto& s : t.graph)
+        scalar(s.prefix, s.ref);
+    line("*YOUSHI");
+    for (const auto& s : t.youshi)
+        scalar(s.prefix, s.ref);
+}
+
+void Writer::options() {
+    const Texts& t = texts();
+    line("*OPTION");
+    for (int k = 1; k <= 17; ++k)
+        line(t.opval[k - 1] + fileNumberText(doc_.Opval[k]));
+    bool partial = false;
+    for (const auto& a : kParteAxes)
+        partial |= doc_.*a.logMemori == 3;
+    if (!partial) return;
+    line("*BUBUNKAKUDAI");
+    for (int a = 0; a < 4; ++a) {
+        if (doc_.*kParteAxes[a].logMemori != 3) continue;
+        for (int k = 0; k < 4; ++k) {
+            int index = kParteAxes[a].base + k;
+            indexed("Parte(", index, ") ");
+            out_ += t.parteAxes[a] + t.parteTexts[k] + fileNumberText(doc_.Parte[index]) + "\r\n";
+        }
+    }
+}
+
+void Writer::data() {
+    const Texts& t = texts();
+    int curves = std::clamp<int>(doc_.Nseries, 0, kMaxCurves);
+    int points = std::clamp<int>(doc_.DataKosu, 0, kMaxPoints);
+    line("*DATA");
+    out_ += t.nseries + fileIntegerText(curves) + "\r\n";
+    out_ += t.dataKosu + fileIntegerText(points) + "\r\n";
+    for (int i = 1; i <= curves; ++i) {
+        indexed(t.ndata, i, t.ndataClose);
+        out_ += fileIntegerText(doc_.Ndata[i]) + "\r\n";
+        indexed(t.initxy, i, t.initxyClose);
+        out_ += fileIntegerText(doc_.Initxydata[i]) + "\r\n";
+    }
+    for (int i = 1; i <= curves; ++i)
+        for (int j = 1; j <= kStyleValues; ++j) {
+            indexed2(t.gridata, i, j, t.gridataClose);
+            out_ += t.styleNames[j - 1] + "   = " + fileIntegerText(doc_.Gridata[i][j]) + "\r\n";
+        }
+    for (int k = 1; k <= points; ++k) {
+        indexed("Xdata(", k, ") = ");
+        out_ += fileNumberText(doc_.Xdata[k]) + "\r\n";
+        indexed("Ydata(", k, ") = ");
+        out_ += fileNumberText(doc_.Ydata[k]) + "\r\n";
+    }
+}
+
+void Writer::fits() {
+    int curves = std::clamp<int>(doc_.Nseries, 0, kMaxCurves);
+    bool any = false;
+    for (int i = 1; i <= curves; ++i)
+        any |= doc_.Gridata[i][kConnection] >= 4 && doc_.Gridata[i][kConnection] <= 6;
+    if (any) {
+        line("*LSQX");
+        for (int i = 1; i <= curves; ++i) {
+            int16_t c = doc_.Gridata[i][kConnection];
+            int last = c == 4 ? 2 : isSmoothing(c) ? 0 : -1;
+            for (int j = 0; j <= last; ++j) {
+                indexed2("LSQX(", i, j, ") = ");
+                out_ += fileNumberText(doc_.LSQX[i][j]) + "\r\n";
+            }
+        }
+    }
+    int n = std::min(controlPointTotal(doc_), kMaxControlPoints);
+    if (n <= 0) return;
+    line("*CurveData");
+    for (int k = 0; k < n; ++k) {
+        indexed("XCurveData(", k, ") =");
+        out_ += fileNumberText(doc_.XCurveData[k]) + "\r\n";
+        indexed("YCurveData(", k, ") =");
+        out_ += fileNumberText(doc_.YCurveData[k]) + "\r\n";
+    }
+}
+
+bool Writer::figures() {
+    const Texts& t = texts();
+    int n = std::clamp<int>(doc_.MetaPicCount, 0, kMaxObjects);
+    if (n == 0) return true;
+    line("*METAPIC");
+    out_ += t.metaPicCount + fileIntegerText(n) + "\r\n";
+    for (int i = 1; i <= n; ++i) {
+        for (const auto& f : t.figures.items)
+            item(f, i);
+        line("MetaPicStart");
+        FigureExport exporter;
+        if (!exporter.start(doc_.figures, doc_.OffsetMetaPic[i], doc_.SizeMetaPic[i])) return false;
+        for (std::string hex = exporter.next(); !hex.empty(); hex = exporter.next())
+            line(hex);
+        exporter.finish();
+        line("MetaPicEnd");
+    }
+    return true;
+}
+
+void Writer::errorBars() {
+    const Texts& t = texts();
+    if (doc_.nErrorBar <= 0) return;
+    int curves = std::clamp<int>(doc_.Nseries, 0, kMaxCurves);
+    line("*ErrorBar");
+    out_ += t.nErrorBar + fileIntegerText(doc_.nErrorBar) + "\r\n";
+    for (int i = 1; i <= curves; ++i) {
+        if (doc_.ErrorBarFlag[i] <= 0) continue;
+        indexed(t.errorBarFlag, i, t.errorBarFlagClose);
+        out_ += fileIntegerText(doc_.ErrorBarFlag[i]) + "\r\n";
+    }
+    int k = 0;
+    for (int i = 1; i <= curves; ++i) {
+        int16_t flag = doc_.ErrorBarFlag[i];
+        if (flag == 0) continue;
+        for (int p = 0; p < doc_.Ndata[i] && k < kMaxErrorPoints; ++p, ++k) {
+            int from = flag == 2 ? 2 : 0;
+            int to = flag == 1 ? 1 : 3;
+            for (int j = from; j <= to; ++j) {
+                indexed2("ErrorData(", k, j, ") = ");
+                out_ += fileNumberText(doc_.ErrorData[k][j]) + "\r\n";
+            }
+        }
+    }
+}
+
+std::string Writer::run(int* error) {
+    const Texts& t = texts();
+    out_.reserve(size_t(std::clamp<int>(doc_.DataKosu, 0, kMaxPoints)) * 48 + 65536);
+    line(kHeader1);
+    line(kHeader2);
+    graph();
+    options();
+    objects("*MOJIRETSU", t.labels, doc_.Labelkazu);
+    objects("*LINEARROW", t.lines, doc_.Honsu);
+    objects("*KIGOU", t.marks, doc_.KigouKazu);
+    data();
+    fits();
+    if (!figures()) {
+        if (error) *error = kErrOutOfMemory;
+        return {};
+    }
+    if (doc_.BoxKazu > 0) objects("*BOX", t.boxes, doc_.BoxKazu);
+    errorBars();
+    if (error) *error = 0;
+    return std::move(out_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reading.
+
+class LineSource {
+  public:
+    virtual ~LineSource() = default;
+    // The next line without its line end; false at the end of the text or on a read error.
+    virtual bool next(std::string& line) = 0;
+    int error() const { return error_; }
+
+  protected:
+    int error_ = 0;
+    // Lines longer than this are cut: no graph file line comes near it.
+    static constexpr size_t kMaxLine = 1 << 20;
+    static void endLine(std::string& line) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+};
+
+class MemoryLines : public LineSource {
+  public:
+    explicit MemoryLines(std::string_view text) : text_(text) {}
+    bool next(std::string& line) override {
+        if (pos_ >= text_.size()) return false;
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line.assign(text_.substr(pos_, std::min(end - pos_, kMaxLine)));
+        pos_ = end + 1;
+        endLine(line);
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+class FileLines : public LineSource {
+  public:
+    explicit FileLines(std::FILE* f) : f_(f), buf_(1 << 16) {}
+    bool next(std::string& line) override {
+        line.clear();
+        bool any = false;
+        for (;;) {
+            if (at_ == len_) {
+                if (!fill()) return any;
+            }
+            any = true;
+            const char* start = buf_.data() + at_;
+            const char* nl = static_cast<const char*>(std::memchr(start, '\n', len_ - at_));
+            size_t n = nl ? size_t(nl - start) : len_ - at_;
+            if (line.size() < kMaxLine) line.append(start, std::min(n, kMaxLine - line.size()));
+            at_ += n;
+            if (nl) {
+                ++at_;
+                endLine(line);
+                return true;
+            }
+        }
+    }
+
+  private:
+    std::FILE* f_;
+    std::vector<char> buf_;
+    size_t at_ = 0, len_ = 0;
+    bool fill() {
+        at_ = 0;
+        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
+        if (len_ == 0 && std::ferror(f_)) error_ = fileErrorFromErrno(errno ? errno : EIO);
+        return len_ > 0;
+    }
+};
+
+bool startsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
+
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The numeric value of a line: everything after its first "=".
+double lineValue(std::string_view line) {
+    size_t eq = line.find('=');
+    return eq == std::string_view::npos ? 0.0 : numericValue(line.substr(eq + 1));
+}
+
+// The string value of a line: everything after its first "=" but the blank that follows it.
+std::string lineText(std::string_view line) {
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos || eq + 2 > line.size()) return {};
+    return std::string(line.substr(eq + 2));
+}
+
+// The index of an indexed line, between "(" and the next "," or ")"; second: between "," and ")".
+double lineIndex(std::string_view line, bool second = false) {
+    size_t open = line.find('(');
+    if (open == std::string_view::npos) return -1;
+    size_t from = open + 1;
+    if (second) {
+        size_t comma = line.find(',', from);
+        if (comma == std::string_view::npos) return -1;
+        from = comma + 1;
+    }
+    size_t end = line.find_first_of(second ? ")" : ",)", from);
+    if (end == std::string_view::npos) return -1;
+    return numericValue(line.substr(from, end - from));
+}
+
+// An index that addresses an array of size n: -1 when it does not.
+int checkedIndex(double v, int lo, int hi) {
+    if (!(v >= lo && v <= hi) || v != std::floor(v)) return -1;
+    return int(v);
+}
+
+class Reader {
+  public:
+    Reader(Document& doc, LineSource& src) : doc_(doc), src_(src) {}
+    LoadResult run();
+    int readError() const { return src_.error(); }
+
+  private:
+    Document& doc_;
+    LineSource& src_;
+    std::string cur_;
+    bool have_ = false;
+    bool damaged_ = false;
+    bool newVersion_ = false;
+
+    bool advance() { return have_ = src_.next(cur_); }
+    bool atSection() const { return have_ && !cur_.empty() && cur_[0] == '*'; }
+    bool isHeader(std::string_view name) const { return have_ && trimRight(cur_) == name; }
+    // Reads the lines of the section up to the next header (left current) or the end of the text.
+    template <typename F> void eachLine(F f) {
+        while (advance() && !atSection())
+            f();
+    }
+
+    void scalars(const std::unordered_map<std::string, ScalarRef>& keys);
+    void options();
+    void parte();
+    void objects(const Texts::Objects& o, int16_t Document::*count);
+    void data();
+    bool curveRows(int fileCurves);
+    bool styles(int fileCurves);
+    bool points(int filePoints);
+    void fits();
+    void curveData();
+    void figures();
+    void errorBars();
+
+    void setScalar(ScalarRef ref) {
+        if (cur_.find('=') == std::string::npos) {
+            damaged_ = true;
+            return;
+        }
+        double v = lineValue(cur_);
+        if (auto f = std::get_if<float Document::*>(&ref))
+            doc_.** f = toFloat32(v);
+        else
+            doc_.*std::get<int16_t Document::*>(ref) = toInt16(v);
+    }
+    void setItem(const ItemRef& ref) {
+        if (auto s = std::get_if<std::string*>(&ref)) {
+            **s = lineText(cur_);
+            return;
+        }
+        double v = lineValue(cur_);
+        if (auto f = std::get_if<float*>(&ref))
+            **f = toFloat32(v);
+        else if (auto i = std::get_if<int16_t*>(&ref))
+            **i = toInt16(v);
+        else
+            *std::get<int32_t*>(ref) = toInt32(v);
+    }
+    // A count read from the file, kept within 0..limit.
+    int16_t count(double v, int limit) {
+        int16_t n = toInt16(v);
+        if (n < 0 || n > limit) {
+            damaged_ = true;
+            n = int16_t(std::clamp<int>(n, 0, limit));
+        }
+        return n;
+    }
+    // Reads the fields of item i (its values go to slot) until its last field; false when the section
+    // or the text ended first. The current line is the item's first line.
+    bool item(const Texts::Objects& o, int slot, bool first);
+};
+
+void Reader::scalars(const std::unordered_map<std::string, ScalarRef>& keys) {
+    eachLine([&] {
+        auto it = keys.find(std::string(keyOf(cur_)));
+        if (it != keys.end()) setScalar(it->second);
+    });
+}
+
+void Reader::options() {
+    eachLine([&] {
+        if (keyOf(cur_) != "Opval(") return;
+        size_t blank = cur_.find(' ');
+        int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), 1, 17);
+        if (k < 0)
+            damaged_ = true;
+        else
+            doc_.Opval[k] = toFloat32(lineValue(cur_));
+    });
+}
+
+void Reader::parte() {
+    eachLine([&] {
+        if (keyOf(cur_) != "Parte(") return;
+        size_t blank = cur_.find(' ');
+        int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), 0, 15);
+        if (k < 0)
+            damaged_ = true;
+        else
+            doc_.Parte[k] = toFloat32(lineValue(cur_));
+    });
+}
+
+bool Reader::item(const Texts::Objects& o, int slot, bool first) {
+    const std::string& last = o.items.back().name;
+    for (bool take = first; take || advance(); take = false) {
+        if (atSection()) return false;
+        std::string_view key = keyOf(cur_);
+        for (const auto& f : o.items)
+            if (key == f.name) {
+                if (slot > 0) setItem(f.ref(doc_, slot));
+                break;
+            }
+        if (key == last) return true;
+    }
+    return false;
+}
+
+void Reader::objects(const Texts::Objects& o, int16_t Document::*countField) {
+    if (!advance() || atSection()) return;
+    int want = 0;
+    if (keyOf(cur_) == o.countKey)
+        want = std::max<int>(0, toInt16(lineValue(cur_)));
+    else
+        damaged_ = true;
+    doc_.*countField = count(want, kMaxObjects);
+    for (int i = 1; i <= want; ++i) {
+        if (!item(o, i <= kMaxObjects ? i : 0, false)) {
+            damaged_ = true;
+            doc_.*countField = int16_t(std::min(i - 1, kMaxObjects));
+            return;
+        }
+    }
+    eachLine([] {});
+}
+
+bool Reader::curveRows(int fileCurves) {
+    const Texts& t = texts();
+    for (int i = 1; i <= fileCurves; ++i) {
+        for (bool take = i == 1;; take = false) {
+            if (!take && !advance()) return false;
+            if (atSection()) return false;
+            std::string_view key = keyOf(cur_);
+            if (i <= kMaxCurves) {
+                if (key == t.ndata)
+                    doc_.Ndata[i] = toInt16(lineValue(cur_));
+                else if (key == t.initxy)
+                    doc_.Initxydata[i] = toInt16(lineValue(cur_));
+            }
+            if (key == t.initxy) break;
+        }
+    }
+    return true;
+}
+
+bool Reader::styles(int fileCurves) {
+    const Texts& t = texts();
+    int per = newVersion_ ? kStyleValues : kStyleValues - 1;
+    long total = long(fileCurves) * per;
+    for (long n = 0; n < total; ++n) {
+        if (n > 0 && !advance()) return false;
+        if (atSection() || keyOf(cur_) != t.gridata) return false;
+        int i = int(n / per) + 1, j = int(n % per) + 1;
+        if (i <= kMaxCurves) doc_.Gridata[i][j] = toInt16(lineValue(cur_));
+    }
+    return true;
+}
+
+bool Reader::points(int filePoints) {
+    for (int k = 1; k <= filePoints; ++k) {
+        for (int half = 0; half < 2; ++half) {
+            if (!(k == 1 && half == 0) && !advance()) return false;
+            if (atSection()) return false;
+            std::string_view key = keyOf(cur_);
+            if (k > kMaxPoints) continue;
+            if (key == "Xdata(")
+                doc_.Xdata[k] = toFloat32(lineValue(cur_));
+            else if (key == "Ydata(")
+                doc_.Ydata[k] = toFloat32(lineValue(cur_));
+        }
+    }
+    return true;
+}
+
+void Reader::data() {
+    const Texts& t = texts();
+    int fileCurves = 0, filePoints = 0;
+    bool curvesDone = false, stylesDone = false, pointsDone = false;
+    // A line that ended the style values is looked at again as a line of its own.
+    bool again = false;
+    for (;;) {
+        if (!again && !advance()) return;
+        again = false;
+        if (!have_ || atSection()) return;
+        std::string_view key = keyOf(cur_);
+        if (key == "Nseries") {
+            fileCurves = std::max<int>(0, toInt16(lineValue(cur_)));
+            doc_.Nseries = count(fileCurves, kMaxCurves);
+        } else if (key == "DataKosu") {
+            filePoints = std::max<int>(0, toInt16(lineValue(cur_)));
+            doc_.DataKosu = count(filePoints, kMaxPoints);
+        } else if (key == t.ndata && !curvesDone) {
+            curvesDone = true;
+            if (!curveRows(fileCurves)) damaged_ = again = true;
+        } else if (key == t.gridata && !stylesDone) {
+            stylesDone = true;
+            if (!styles(fileCurves)) damaged_ = again = true;
+        } else if (key == "Xdata(" && !pointsDone) {
+            pointsDone = true;
+            if (!points(filePoints)) damaged_ = again = true;
+        }
+    }
+}
+
+void Reader::fits() {
+    for (auto& row : doc_.LSQX)
+        row.fill(0.0f);
+    eachLine([&] {
+        if (keyOf(cur_) != "LSQX(") return;
+        int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
+        int j = checkedIndex(lineIndex(cur_, true), 0, 4);
+        if (i < 0 || j < 0)
+            damaged_ = true;
+        else
+            doc_.LSQX[i][j] = toFloat32(lineValue(cur_));
+    });
+}
+
+void Reader::curveData() {
+    eachLine([&] {
+        std::string_view key = keyOf(cur_);
+        bool x = key == "XCurveData(";
+        if (!x && key != "YCurveData(") return;
+        int k = checkedIndex(lineIndex(cur_), 0, kMaxControlPoints - 1);
+        if (k < 0)
+            damaged_ = true;
+        else
+            (x ? doc_.XCurveData : doc_.YCurveData)[k] = toFloat32(lineValue(cur_));
+    });
+}
+
+void Reader::figures() {
+    const Texts& t = texts();
+    int want = 0;
+    // Up to the first figure line, whose key ends with its parenthesis.
+    for (;;) {
+        if (!advance() || atSection()) return;
+        std::string_view key = keyOf(cur_);
+        if (!key.empty() && key.back() == '(') break;
+        if (startsWith(cur_, "MetaPicCount ")) want = std::max<int>(0, toInt16(lineValue(cur_)));
+    }
+    if (want > kMaxObjects) damaged_ = true;
+    bool haveStore = doc_.figures.allocated();
+    int stored = 0;
+    int32_t offset = 0;
+    for (int f = 1; f <= want; ++f) {
+        int slot = stored + 1 <= kMaxObjects ? stored + 1 : 0;
+        if (slot) {
+            doc_.XMetaPic[slot] = 0;
+            doc_.YMetaPic[slot] = 70;
+            doc_.XsizeMetaPic[slot] = 70;
+            doc_.YsizeMetaPic[slot] = 70;
+            doc_.SizeMetaPic[slot] = 0;
+            doc_.BaiMetaPic[slot] = 1;
+            doc_.WakuMetaPic[slot] = 0.4f;
+        }
+        // The figure's fields, up to its hex block.
+        for (bool take = f == 1; take || advance(); take = false) {
+            if (atSection()) break;
+            if (trimRight(cur_) == "MetaPicStart") break;
+            std::string_view key = keyOf(cur_);
+            if (slot)
+                for (const auto& it : t.figures.items)
+                    if (key == it.name) setItem(it.ref(doc_, slot));
+        }
+        if (!have_ || atSection()) {
+            damaged_ = true;
+            break;
+        }
+        int32_t size = slot ? doc_.SizeMetaPic[slot] : 0;
+        bool keep = slot && haveStore && FigureStore::fits(offset, size);
+        if (slot && !keep) damaged_ = true;
+        FigureImport importer;
+        if (keep && !importer.start(doc_.figures, offset, size)) {
+            keep = false;
+            damaged_ = true;
+        }
+        bool ended = false;
+        while (advance() && !atSection()) {
+            if (trimRight(cur_) == "MetaPicEnd") {
+                ended = true;
+                break;
+            }
+            if (keep) importer.line(cur_);
+        }
+        if (keep) {
+            while (importer.missing() > 0)
+                importer.line({}); // what did not arrive becomes 0
+            importer.finish();
+            if (importer.damaged() || importer.missing() > 0) damaged_ = true;
+            doc_.OffsetMetaPic[slot] = offset;
+            offset += size;
+            ++stored;
+        }
+        if (!ended) {
+            damaged_ = true;
+            break;
+        }
+    }
+    doc_.MetaPicCount = int16_t(stored);
+    doc_.figures.setUsed(offset);
+    if (have_ && !atSection()) eachLine([] {});
+}
+
+void Reader::errorBars() {
+    const Texts& t = texts();
+    eachLine([&] {
+        std::string_view key = keyOf(cur_);
+        if (key == "nErrorBar") {
+            doc_.nErrorBar = count(lineValue(cur_), kMaxErrorPoints);
+        } else if (key == t.errorBarFlag) {
+            int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
+            if (i < 0)
+                damaged_ = true;
+            else
+                doc_.ErrorBarFlag[i] = toInt16(lineValue(cur_));
+        } else if (key == "ErrorData(") {
+            int k = checkedIndex(lineIndex(cur_), 0, kMaxErrorPoints - 1);
+            int j = checkedIndex(lineIndex(cur_, true), 0, 3);
+            if (k < 0 || j < 0)
+                damaged_ = true;
+            else
+                doc_.ErrorData[k][j] = toFloat32(lineValue(cur_));
+        }
+    });
+}
+
+LoadResult Reader::run() {
+    LoadResult r;
+    if (!advance() || cur_ != kHeader1) {
+        r.status = 1;
+        return r;
+    }
+    // The content is replaced; who the document is stays with the caller.
+    std::string fileName = doc_.fileName, filePath = doc_.filePath, caption = doc_.caption;
+    std::string templatePath = doc_.templatePath;
+    resetDocument(doc_);
+    doc_.fileName = fileName;
+    doc_.filePath = filePath;
+    doc_.caption = caption;
+    doc_.templatePath = templatePath;
+    r.replaced = true;
+    const Texts& t = texts();
+    while (advance()) {
+        if (startsWith(cur_, kVersionPrefix)) {
+            double version = std::floor(numericValue(std::string_view(cur_).substr(13)) * 100 + 0.5);
+            newVersion_ = version > 90;
+        }
+        if (isHeader("*GRAPH")) scalars(t.graphKeys);
+        if (isHeader("*YOUSHI")) scalars(t.youshiKeys);
+        if (isHeader("*OPTION")) options();
+        if (isHeader("*BUBUNKAKUDAI")) parte();
+        if (isHeader("*MOJIRETSU")) objects(t.labels, &Document::Labelkazu);
+        if (isHeader("*LINEARROW")) objects(t.lines, &Document::Honsu);
+        if (isHeader("*KIGOU")) objects(t.marks, &Document::KigouKazu);
+        if (isHeader("*DATA")) data();
+        if (isHeader("*LSQX")) fits();
+        if (isHeader("*CurveData")) curveData();
+        if (isHeader("*METAPIC")) figures();
+        if (isHeader("*BOX")) objects(t.boxes, &Document::BoxKazu);
+        if (isHeader("*ErrorBar")) errorBars();
+    }
+    damaged_ |= repairDocument(doc_);
+    applyPaper(doc_);
+    doc_.modified = false;
+    r.damaged = damaged_;
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The file layer.
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += size_t(n);
+    }
+    return 0;
+}
+
+// The file the path names, symbolic links followed, so that the rename replaces the file itself.
+std::string realTarget(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+int openTemporary(const std::string& target, std::string& tempPath) {
+    static std::mt19937 random{std::random_device{}()};
+    std::string dir = directoryOf(target);
+    std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%08x", unsigned(random()));
+        tempPath = dir + "/." + base + "." + tag + ".tmp";
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+int fileErrorFromErrno(int e) {
+    switch (e) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return kErrDiskFull;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return kErrBadName;
+    case ENOENT:
+    case ENOTDIR:
+        return kErrPathNotFound;
+    case EISDIR:
+    case ELOOP:
+        return kErrPathAccess;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return kErrWriteRefused;
+    case ENXIO:
+    case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+        return kErrNotReadyDisk;
+    case EIO:
+        return kErrIo;
+    case ENOMEM:
+        return kErrOutOfMemory;
+    default:
+        return 1000 + e;
+    }
+}
+
+std::string fileErrorMessage(int err) {
+    const char* text;
+    switch (err) {
+    case kErrDiskFull:
+        text = "ディスク容量が不足です";
+        break;
+    case kErrBadName:
+    case kErrBadFileName:
+    case kErrPathAccess:
+    case kErrPathNotFound:
+        text = "ファイル名が無効です";
+        break;
+    case kErrWriteRefused:
+        text = "ファイルに書き込みできません";
+        break;
+    case kErrNotReadyDisk:
+    case kErrNotReady:
+        text = "ディスクが準備されていません";
+        break;
+    default:
+        text = "エラーが発生しました";
+        break;
+    }
+    return std::string(text) + " (Err=" + std::to_string(err) + ")";
+}
+
+void showFileError(UiPort& ui, int err) {
+    ui.messageBox(fileErrorMessage(err), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::string graphFileText(const Document& doc) {
+    return Writer(doc).run(nullptr);
+}
+
+int writeGraphFile(const Document& doc, const std::string& path) {
+    int error = 0;
+    std::string text = Writer(doc).run(&error);
+    if (error) return error;
+    std::string target = realTarget(path);
+    std::string temp;
+    int fd = openTemporary(target, temp);
+    if (fd < 0) return fileErrorFromErrno(errno);
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    int e = writeAll(fd, text);
+    if (!e && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && !e) e = errno;
+    if (!e && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
+    if (e) {
+        ::unlink(temp.c_str());
+        return fileErrorFromErrno(e);
+    }
+    // The rename lasts only once the directory is on disk too.
+    int dirFd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return 0;
+}
+
+bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui) {
+    int err;
+    {
+        WaitCursor wait(ui);
+        err = writeGraphFile(doc, path);
+    }
+    if (err) {
+        showFileError(ui, err);
+        return false;
+    }
+    doc.modified = false;
+    setCurrentFile(doc, path);
+    return true;
+}
+
+bool saveDocumentAs(Document& doc, UiPort& ui) {
+    FileDialogRequest req;
+    req.title = "名前をつけてファイルを保存";
+    req.filter = "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|";
+    req.filterIndex = 1;
+    req.initialName = isUntitled(doc) ? "*.ZEP" : doc.filePath;
+    std::optional<std::string> chosen = ui.saveFileName(req);
+    if (!chosen || chosen->empty()) return false;
+    std::string path = *chosen;
+    // The default extension, as the dialog gives it to a name typed without one.
+    std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    if (base.find('.') == std::string::npos) path += ".ZEP";
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        std::string question = "ファイル " + path + " はすでに存在します。\n上書きしますか？";
+        if (ui.messageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    }
+    return saveDocumentTo(doc, path, ui);
+}
+
+bool saveDocument(Document& doc, UiPort& ui) {
+    if (isUntitled(doc)) return saveDocumentAs(doc, ui);
+    return saveDocumentTo(doc, doc.filePath, ui);
+}
+
+LoadResult readGraphText(Document& doc, std::string_view bytes) {
+    MemoryLines lines(bytes);
+    return Reader(doc, lines).run();
+}
+
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
+    LoadResult r;
+    int readError = 0;
+    {
+        WaitCursor wait(ui);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            r.status = fileErrorFromErrno(errno);
+        } else {
+            FileLines lines(f);
+            Reader reader(doc, lines);
+            r = reader.run();
+            readError = reader.readError();
+            std::fclose(f);
+        }
+    }
+    if (!r.replaced && r.status != 1) {
+        ui.messageBox("指定したファイルは存在しません", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return r;
+    }
+    if (r.status == 1) {
+        ui.messageBox("Zep-Graph のデータではありません", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return r;
+    }
+    if (readError) {
+        // Part of the file is in the document, but it is not that file: it must not be saved over it.
+        showFileError(ui, readError);
+        r.status = readError;
+        if (mode == LoadMode::Document) setUntitled(doc);
+        return r;
+    }
+    if (r.damaged) ui.messageBox(kDamagedFileMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (mode == LoadMode::Document) setCurrentFile(doc, path);
+    doc.modified = false;
+    return r;
+}
+
+} // namespace zl

@@ -1,0 +1,69 @@
+// The graph file: the document as Shift-JIS text with CR LF line ends, one value per line under the
+// section headers, read back keyed on the field name at the start of each line. Also the file error
+// message that every file command shows.
+#pragma once
+#include "document.h"
+#include "uiport.h"
+
+#include <string>
+#include <string_view>
+
+namespace zl {
+
+// File error numbers of the file error message; failures of the system map onto these classes.
+constexpr int kErrOutOfMemory = 7;
+constexpr int kErrBadFileName = 52;
+constexpr int kErrIo = 57;
+constexpr int kErrDiskFull = 61;
+constexpr int kErrBadName = 64;
+constexpr int kErrNotReady = 68;
+constexpr int kErrWriteRefused = 70;
+constexpr int kErrNotReadyDisk = 71;
+constexpr int kErrPathAccess = 75;
+constexpr int kErrPathNotFound = 76;
+// An errno of the system as a file error number; errors of no class give 1000 + errno.
+int fileErrorFromErrno(int e);
+// The text of the file error message in UTF-8, e.g. "ディスク容量が不足です (Err=61)".
+std::string fileErrorMessage(int err);
+// Shows the file error message with the exclamation icon.
+void showFileError(UiPort& ui, int err);
+
+// The whole graph file of the document: CP932 bytes, CR LF after every line.
+std::string graphFileText(const Document& doc);
+
+// Writes the graph file to path: to a new file beside it first, flushed and synced, then renamed over
+// path, so that a failure leaves what was there untouched. Returns 0 or the file error number.
+int writeGraphFile(const Document& doc, const std::string& path);
+
+// Writes the document to path with the wait cursor; on success clears the modified flag and makes path
+// the current file, on failure shows the file error message and leaves the document as it was
+// (modified). True when saved.
+bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui);
+// Save as (FileSave): the save dialog, the overwrite question, the write. False when nothing was saved
+// (dialog cancelled, overwrite refused, write failed): the save-not-done state.
+bool saveDocumentAs(Document& doc, UiPort& ui);
+// Save (FileSaveUwagaki): Save as for an untitled document, else a write to the current file.
+bool saveDocument(Document& doc, UiPort& ui);
+
+enum class LoadMode { Template = 0, Document = 1 };
+
+struct LoadResult {
+    int status = 0;        // 0 read; 1 not a graph file; otherwise the file error number
+    bool replaced = false; // the document was reset and (partly) filled from the file
+    bool damaged = false;  // the file broke the format or the limits; what fitted was read
+};
+
+// Reads a graph file into the document. The file replaces the content; in document mode it also becomes
+// the current file, in template mode name and caption stay. The modified flag ends cleared. Messages:
+// "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file a warning
+// that only what could be read was read. Whenever the result says replaced, the caller then
+// recomputes the least-squares lines and redraws.
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui);
+// The reading itself, from the bytes of a whole file, without messages or bookkeeping; the document is
+// reset first when the header is right. Status 0 or 1; damaged as above.
+LoadResult readGraphText(Document& doc, std::string_view bytes);
+
+// The warning shown for a damaged graph file (UTF-8).
+extern const char* const kDamagedFileMessage;
+
+} // namespace zl

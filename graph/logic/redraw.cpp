@@ -1,0 +1,107 @@
+#include "redraw.h"
+
+#include "axes.h"
+#include "gdi.h"
+#include "zepbind.h"
+
+#include <algorithm>
+
+namespace zl {
+namespace {
+
+constexpr COLORREF kCanvasBackground = RGB(0xE0, 0xE0, 0xE0);
+constexpr COLORREF kSnapGrid = RGB(192, 192, 192);
+constexpr int kMaxSnapLines = 10000;
+
+void showStage(UiPort* ui, const char* name) {
+    if (ui) ui->status(name);
+}
+
+// Stages 5 to 14, shared by every target; stage names go to ui when there is one.
+void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui) {
+    const PageGeometry page = pageGeometry(doc);
+    HDC hdc = t.hdc();
+    // Texts are laid over what lies beneath them, and the marks' polygons fill by the winding rule.
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, RGB(0, 0, 0));
+    SetPolyFillMode(hdc, WINDING);
+
+    zb::printstrCinit(hdc, t.code(), t.textSizeRev());
+    if (doc.JikuStyle != 10) {
+        showStage(ui, stage::kTicks);
+        drawAxes(doc, t, page);
+        drawGridLines(doc, t, page);
+    }
+    if (doc.Nseries > 0) {
+        showStage(ui, stage::kCalc);
+        const MappedPoints points = mapPoints(doc, page);
+        showStage(ui, stage::kGraph);
+        for (int i = 1; i <= std::min<int>(doc.Nseries, kMaxCurves); ++i) drawDataCurve(doc, t, points, i);
+    }
+    if (doc.BoxKazu > 0) {
+        showStage(ui, stage::kBoxes);
+        drawBoxes(doc, t);
+    }
+    if (doc.Labelkazu > 0) {
+        showStage(ui, stage::kText);
+        drawLabels(doc, t);
+    }
+    if (doc.Honsu > 0) {
+        showStage(ui, stage::kLines);
+        drawLineItems(doc, t);
+    }
+    if (doc.KigouKazu > 0) {
+        showStage(ui, stage::kMarks);
+        drawFreeMarks(doc, t);
+    }
+    zb::printstrCend();
+    drawFigures(doc, t);
+}
+
+// Light grey lines over the paper at every multiple of the snap pitch, short of the far paper edges.
+void drawSnapGrid(RedrawTarget& t, const PageGeometry& page, double pitch) {
+    if (!(pitch > 0)) return;
+    t.setPen(kSnapGrid, 1);
+    int16_t left = t.devX(0), right = t.devX(page.paperWidth);
+    int16_t bottom = t.devY(0), top = t.devY(page.paperHeight);
+    for (int k = 1; k < kMaxSnapLines && k * pitch < page.paperHeight - 0.5; ++k) {
+        int16_t y = t.devY(k * pitch);
+        t.line(left, y, right, y);
+    }
+    for (int k = 1; k < kMaxSnapLines && k * pitch < page.paperWidth - 0.5; ++k) {
+        int16_t x = t.devX(k * pitch);
+        t.line(x, bottom, x, top);
+    }
+}
+
+} // namespace
+
+void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& state,
+                  const RedrawSettings& settings, UiPort* ui) {
+    const PageGeometry page = pageGeometry(doc);
+    RedrawTarget t(kTargetScreen, canvas, canvasWindow, screenTransform(state.view, page));
+    t.setDisplaySpeed(settings.displaySpeed);
+    t.setPolylineLimit(settings.polylineLimit);
+
+    showStage(ui, stage::kCls);
+    t.setBrush(kCanvasBackground);
+    PatBlt(canvas, 0, 0, state.view.width, state.view.height, PATCOPY);
+
+    showStage(ui, stage::kPaper);
+    t.setPen(RGB(0, 0, 0), 1);
+    t.setBrush(RGB(255, 255, 255));
+    t.rectangle(t.devX(0), t.devY(page.paperHeight), t.devX(page.paperWidth) + 1, t.devY(0) + 1);
+
+    showStage(ui, stage::kPaperCalc);
+    if (state.gridShown) {
+        showStage(ui, stage::kGrid);
+        drawSnapGrid(t, page, state.gridPitch);
+    }
+    drawGraph(doc, t, ui);
+    if (state.selection.kind != ObjectSelection::None) drawSelectionHandles(doc, t, state.selection);
+    showStage(ui, stage::kAutoRedraw);
+}
+
+void redrawPage(const Document& doc, RedrawTarget& target) { drawGraph(doc, target, nullptr); }
+
+} // namespace zl

@@ -1,0 +1,90 @@
+#include "startup.h"
+
+#include "cp932.h"
+#include "graphwin.h"
+#include "saisho.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QImageWriter>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace zg {
+
+ProgramArgs parseProgramArgs(int argc, char** argv) {
+    ProgramArgs a;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--render") == 0 && i + 1 < argc) {
+            a.renderPath = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        a.words.emplace_back(argv[i]);
+    }
+    return a;
+}
+
+int runWindows(const ProgramArgs& args) {
+    auto* splash = new SaishoWindow;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    // Once the splash is on the screen it shows the main window, which loads the graph, and goes.
+    QTimer::singleShot(0, splash, [splash, &args] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto* main = new GraphWindow;
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        main->show();
+        main->start(args.words);
+        QApplication::restoreOverrideCursor();
+        splash->close();
+    });
+    return QApplication::exec();
+}
+
+namespace {
+
+// Messages of a run without windows: to standard error, each question answered by its default button.
+class StderrUiPort : public zl::UiPort {
+public:
+    int messageBox(const std::string& text, const std::string&, unsigned type) override {
+        std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
+        return zp::defaultButton(type);
+    }
+    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
+    void status(const std::string&) override {}
+    void waitCursor(bool) override {}
+    void setClipboardText(const std::string&) override {}
+    std::optional<std::string> clipboardText() override { return std::nullopt; }
+};
+
+} // namespace
+
+int runRender(const ProgramArgs& args) {
+    StderrUiPort ui;
+    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
+        return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type);
+    });
+    GraphWindow w(&ui);
+    // A canvas of a usual screen's window, so the picture shows what a user sees.
+    w.resize(1280, 900);
+    // Shown on the offscreen platform, so the parts are laid out as on a screen.
+    w.show();
+    w.start(args.words);
+    QImage img = w.renderImage();
+    QImageWriter writer(args.renderPath, "png");
+    if (!writer.write(img)) {
+        std::fprintf(stderr, "zepgraph: %s: %s\n", args.renderPath.toLocal8Bit().constData(),
+                     writer.errorString().toLocal8Bit().constData());
+        zp::setMessageBoxHandler(nullptr);
+        return 1;
+    }
+    zp::setMessageBoxHandler(nullptr);
+    std::printf("rendered %s\n", args.renderPath.toLocal8Bit().constData());
+    return 0;
+}
+
+} // namespace zg

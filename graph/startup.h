@@ -1,0 +1,24 @@
+// How the program starts: the splash window, then the main window with the command line; or, with
+// --render, the graph drawn into a PNG file without any window on the screen.
+#pragma once
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace zg {
+
+struct ProgramArgs {
+    QString renderPath;             // --render FILE.png; empty for the windows
+    std::vector<std::string> words; // the command line of the main window
+};
+// Picks --render FILE out of the arguments after the program name.
+ProgramArgs parseProgramArgs(int argc, char** argv);
+
+// The splash, then the main window; returns when the program ends.
+int runWindows(const ProgramArgs& args);
+// Draws the graph of the command line on a canvas of its own and writes it as PNG; prints
+// "rendered FILE". Messages go to standard error.
+int runRender(const ProgramArgs& args);
+
+} // namespace zg

@@ -1,0 +1,73 @@
+// A scripted UiPort for tests: records every message box and dialog request, answers message boxes
+// from a queue (the default button when it runs dry) and file dialogs from their own queues
+// (cancelled when they run dry).
+#pragma once
+#include "uiport.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zt {
+
+struct ShownMessage {
+    std::string text;    // UTF-8
+    std::string caption; // UTF-8
+    unsigned type;       // MB_ flags
+};
+
+class FakeUiPort : public zl::UiPort {
+  public:
+    std::vector<ShownMessage> messages;
+    std::deque<int> answers;
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    std::vector<zl::FileDialogRequest> openRequests, saveRequests;
+    std::vector<std::string> statusTexts;
+    int waitDepth = 0;    // wait cursor requests not yet withdrawn
+    int waitMaxDepth = 0; // deepest nesting seen
+    std::optional<std::string> clipboard;
+
+    int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
+        messages.push_back({text, caption, type});
+        if (!answers.empty()) {
+            int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return zp::defaultButton(type);
+    }
+    std::optional<std::string> openFileName(const zl::FileDialogRequest& req) override {
+        openRequests.push_back(req);
+        return next(openAnswers);
+    }
+    std::optional<std::string> saveFileName(const zl::FileDialogRequest& req) override {
+        saveRequests.push_back(req);
+        return next(saveAnswers);
+    }
+    void status(const std::string& text) override { statusTexts.push_back(text); }
+    void waitCursor(bool on) override {
+        waitDepth += on ? 1 : -1;
+        if (waitDepth > waitMaxDepth) waitMaxDepth = waitDepth;
+    }
+    void setClipboardText(const std::string& utf8) override { clipboard = utf8; }
+    std::optional<std::string> clipboardText() override { return clipboard; }
+
+    // The texts of the messages shown, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages)
+            out.push_back(m.text);
+        return out;
+    }
+
+  private:
+    static std::optional<std::string> next(std::deque<std::optional<std::string>>& q) {
+        if (q.empty()) return std::nullopt;
+        auto a = q.front();
+        q.pop_front();
+        return a;
+    }
+};
+
+} // namespace zt

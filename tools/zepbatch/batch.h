@@ -1,0 +1,14 @@
+// One run of zepbatch: the template, the inputs in order into one document, then the outputs.
+#pragma once
+#include "options.h"
+#include "uiport.h"
+
+namespace zbatch {
+
+constexpr int kExitOk = 0;
+constexpr int kExitStopped = 1; // a message stopped the work, or nothing was written
+constexpr int kExitUsage = 2;
+
+int runBatch(const Options& opts, zl::UiPort& ui);
+
+} // namespace zbatch

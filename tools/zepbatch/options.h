@@ -1,0 +1,36 @@
+// The command line of zepbatch: inputs in order, each data input with the reading settings that the
+// options before it set, the template, the outputs and the answer to questions.
+#pragma once
+#include "reading.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zbatch {
+
+struct Input {
+    std::string path; // "-" for standard input
+    zl::ReadSettings settings;
+    zl::MulAdd mulAdd;
+    bool clearAdjustScale = false; // --no-autoscale: the box "スケールを調整" cleared
+};
+
+struct Options {
+    std::string templatePath;
+    std::vector<Input> inputs;
+    std::vector<std::string> outputs;
+    bool yes = false;
+    bool help = false;
+};
+
+struct UsageError {
+    std::string message; // one line, without the program name
+};
+
+std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args);
+
+// The text of --help.
+const char* usageText();
+
+} // namespace zbatch
