@@ -86,7 +86,9 @@ void BM_DrawCcurve(benchmark::State& state) {
                                             algo, 0, 0, 0));
         drawCend();
     }
-    counters(state, Samples);
+    counters(state, Samples); // per sample drawn
+    state.counters["per_data_point"] = benchmark::Counter(
+        CurvePoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(algo == 1 ? "akima" : "spline");
     DeleteDC(dc);
 }

@@ -51,6 +51,11 @@ int16_t curvecal(const float* x, const float* y, int16_t n, int16_t difflag1, in
 
 int16_t curveval(float x, float* y, int16_t iter) {
     const int n = nwork;
+    // Without a fit in the work area there is no curve to evaluate.
+    if (!cwork || n < 1 || n > nmax2 + 1) {
+        *y = 0;
+        return 0;
+    }
     const float* X = cwork + 3 * n;
     const float* Y = cwork + 4 * n;
     if (iter == 0) isave = 0;

@@ -104,9 +104,9 @@ void drawlines(float x, float y, int16_t kind, int16_t iflag, float leng1, float
             return;
         }
         // With r = 0 the element ends where the tracer stands.
-        const long double f = r > 0 ? (static_cast<long double>(leng) - rold) / r : 0.0L;
-        const float px = float(xold + dx * f);
-        const float py = float(yold + dy * f);
+        const long double rest = static_cast<long double>(leng) - rold;
+        const float px = r > 0 ? float(xold + dx * rest / r) : xold;
+        const float py = r > 0 ? float(yold + dy * rest / r) : yold;
         stalls = (px == xold && py == yold) ? stalls + 1 : 0;
         if (bwflag) {
             linestep(px, py);

@@ -68,6 +68,7 @@ void releasePass() {
     unlockAndFree(hGMem, linedata != nullptr);
     cwork = nullptr;
     linedata = nullptr;
+    nwork = 0; // the fit went with its work area
 }
 
 int16_t refusePass() {

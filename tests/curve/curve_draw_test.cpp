@@ -248,6 +248,20 @@ TEST_F(CurvePass, CurveLargerThanTheWorkAreaIsRefused) {
     EXPECT_EQ(dev->named("DeleteObject").size(), 2u);
 }
 
+TEST_F(CurvePass, CurveValWithoutAFitGivesZero) {
+    ASSERT_EQ(open(), 0);
+    const std::vector<float> x = {0, 1, 2, 3}, y = {5, 6, 7, 8};
+    ASSERT_EQ(curvecal(x.data(), y.data(), 4, 1, 1, 0, 0, 0), 0);
+    drawCend(); // the fit goes with the work area
+    float v = -1;
+    EXPECT_EQ(curveval(1.5f, &v, 0), 0);
+    EXPECT_EQ(v, 0.0f);
+    ASSERT_EQ(open(100, 2, 100), 0); // a smaller work area than the earlier fit needed
+    v = -1;
+    curveval(1.5f, &v, 0);
+    EXPECT_EQ(v, 0.0f);
+}
+
 TEST_F(CurvePass, CurveValSearchesForwardAndRestarts) {
     ASSERT_EQ(open(), 0);
     const std::vector<float> x = {0, 1, 2, 3}, y = {0, 1, 4, 9};

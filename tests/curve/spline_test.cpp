@@ -88,6 +88,22 @@ TEST(Spline, ExactEndConditionsReproduceAParabola) {
     expectReproduces(fit(x3, sample(x3, Parabola.p), 3, 3), x3, Parabola, 1e-5);
 }
 
+TEST(Spline, CollinearDataGiveTheLineUnderEveryEndCondition) {
+    const std::vector<float> x = {-2, -1, 0.5f, 1, 4, 4.5f}, y = {-5, -2, 2.5f, 4, 13, 14.5f};
+    // Second derivative 0, the true slope 3, or the estimated slope: each end of a line.
+    const std::vector<std::pair<int16_t, float>> ends = {{1, 0}, {2, 3}, {3, 0}};
+    for (auto [o1, d1] : ends)
+        for (auto [o2, d2] : ends) {
+            Fit f = fit(x, y, o1, o2, d1, d2);
+            ASSERT_EQ(f.ier, 0);
+            for (int k = 1; k < int(x.size()); ++k) {
+                EXPECT_NEAR(f.C(k, 1), 3, 2e-5) << o1 << o2 << " k=" << k;
+                EXPECT_NEAR(f.C(k, 2), 0, 2e-5) << o1 << o2 << " k=" << k;
+                EXPECT_NEAR(f.C(k, 3), 0, 2e-5) << o1 << o2 << " k=" << k;
+            }
+        }
+}
+
 TEST(Spline, NaturalSplineWorkedByHand) {
     // M(1) = M(3) = 0 and 2 M(2) = 6 ((0 - 1) - (1 - 0)) / 2, so M(2) = -3.
     Fit f = fit({0, 1, 2}, {0, 1, 0}, 1, 1);
