@@ -60,6 +60,20 @@ void MixedLabels(benchmark::State& state) {
 }
 BENCHMARK(MixedLabels);
 
+// The uncached calls: a font made, selected and deleted around every string.
+void UncachedLabels(benchmark::State& state) {
+    HDC dc = zp::createMemoryDC(1600, 1200, 96);
+    const char* voltage = "\x93\x64\x88\xb3\x81\x69\x82\x75\x81\x6a"; // 電圧（Ｖ）
+    int i = 0;
+    for (auto _ : state) {
+        int32_t h = 0;
+        int32_t w = gettextsizeC(dc, cs(voltage), cs(Mincho), 0, 240, int16_t(i & 4), &h);
+        printstrC(dc, cs(voltage), float(2000 + w), float(3000 + h), cs(Mincho), 0, 240, int16_t(i++ & 4));
+    }
+    DeleteDC(dc);
+}
+BENCHMARK(UncachedLabels);
+
 } // namespace
 
 int main(int argc, char** argv) {

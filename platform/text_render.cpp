@@ -19,6 +19,7 @@ struct Piece {
     double natural = 0;                  // the piece's own width, to centre an upright character
     const GlyphSource* source = nullptr; // when set, the vertical form glyph is drawn instead of text
     uint32_t glyph = 0;
+    double emAscent = 0.88; // top of an upright character's em box above its baseline, in ems
 };
 
 struct Layout {
@@ -32,11 +33,14 @@ double unitScale(double m) {
 }
 
 // A double-byte character stands upright in a vertical face; it is drawn in its vertical form when
-// the font that draws it has one.
+// the font that draws it has one, and its em box is centred in its place in the column as that
+// font's design has it.
 void findVerticalForm(const ResolvedFont& rf, Piece& piece) {
     if (piece.text.size() != 1) return;
     for (const GlyphSource& src : rf.glyphSources) {
         if (!src.raw.isValid() || !src.raw.supportsCharacter(piece.text[0])) continue;
+        const double em = src.raw.pixelSize();
+        if (em > 0) piece.emAscent = std::clamp(src.raw.ascent() / em, 0.5, 1.0);
         QList<quint32> glyphs = src.raw.glyphIndexesForString(piece.text);
         if (glyphs.size() == 1 && glyphs[0] != 0) {
             uint32_t form = src.forms.map(glyphs[0]);
@@ -149,12 +153,14 @@ void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int d
         if (!piece.upright) {
             p.drawText(QPointF(pen, oy), piece.text);
         } else {
-            // A quarter turn counter-clockwise about the middle of its cell, so that it stands upright
-            // once the run is turned down the column.
+            // A quarter turn counter-clockwise about the middle of its place, so that it stands upright
+            // once the run is turned down the column: its em box is centred across the cell and along
+            // its advance.
             p.save();
             p.translate(pen + piece.advance / 2, oy + (rf.descent - rf.ascent) / 2);
             p.rotate(-90);
-            const QPointF at(-piece.natural / 2, (rf.ascent - rf.descent) / 2);
+            const double em = rf.font.pixelSize();
+            const QPointF at(-piece.natural / 2, (piece.emAscent - 0.5) * em);
             if (piece.source) {
                 QGlyphRun run;
                 run.setRawFont(piece.source->raw);

@@ -16,6 +16,7 @@ using namespace texttest;
 namespace {
 
 const char* const VerticalGothic = "@\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+const char* const VerticalMincho = "@\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 const char* const Ichi = "\x88\xea";   // 一, a flat stroke
 const char* const Choon = "\x81\x5b";  // ー
 const char* const Touten = "\x81\x41"; // 、
@@ -244,6 +245,51 @@ TEST(PaintedText, VerticalFacesStandJapaneseUprightAndTurnWesternLetters) {
     c.font(VerticalGothic, -60, 2700);
     EXPECT_NEAR(LOWORD_S(GetTextExtent(c.h, column.c_str(), 6)), 180, 2);
     EXPECT_GT(HIWORD_S(GetTextExtent(c.h, column.c_str(), 6)), 60); // the cell, leading included
+}
+
+TEST(PaintedText, VerticalWritingInBothJapaneseFacesLooksAsItShould) {
+    const char* const A = "\x82\xa0";       // あ
+    const char* const SmallYa = "\x82\xe1"; // ゃ
+    const char* const Open = "\x81\x75";    // 「
+    struct Faces {
+        const char *flat, *vertical;
+    } faces[] = {{Mincho, VerticalMincho}, {Gothic, VerticalGothic}};
+    for (const Faces& f : faces) {
+        // A 60 pixel cell: the column lies left of the point, x 240..300, from y 50 down; the
+        // horizontal cell lies right of and below its point, 240..300 by 50..110.
+        Canvas c;
+        c.font(f.vertical, 60, 2700);
+        const int advance = LOWORD_S(GetTextExtent(c.h, A, 2)); // one em
+        Ink flat = drawn(f.flat, 60, 0, A, 240, 50);
+        Ink upright = drawn(f.vertical, 60, 2700, A, 300, 50);
+        ASSERT_GT(upright.count, 300) << f.flat;
+        // The same glyph, not turned, its em box centred across the column and filling its advance
+        // down the column (the em box of these faces starts at the top of the horizontal cell).
+        EXPECT_NEAR(upright.width(), flat.width(), 2) << f.flat;
+        EXPECT_NEAR(upright.height(), flat.height(), 2) << f.flat;
+        EXPECT_NEAR(upright.cx - 270, flat.cx - (240 + advance / 2.0), 1.5) << f.flat;
+        EXPECT_NEAR(upright.cy, flat.cy, 1.5) << f.flat;
+
+        // A small kana moves to the upper right of its place.
+        Ink ya = drawn(f.vertical, 60, 2700, SmallYa, 300, 50);
+        EXPECT_GT(ya.cx - upright.cx, 3) << f.flat;
+        EXPECT_GT(upright.cy - ya.cy, 3) << f.flat;
+
+        // An opening bracket lies across the column, against the character below it.
+        Ink open = drawn(f.vertical, 60, 2700, Open, 300, 50);
+        EXPECT_GT(open.width(), 2 * open.height()) << f.flat;
+        EXPECT_GT(open.cy, upright.cy + 5) << f.flat;
+        Ink flatOpen = drawn(f.flat, 60, 0, Open, 240, 50);
+        EXPECT_GT(flatOpen.height(), 2 * flatOpen.width()) << f.flat;
+
+        // Characters follow one another down the column, one em apart.
+        const std::string two = std::string(A) + A;
+        Ink column = drawn(f.vertical, 60, 2700, two.c_str(), 300, 50);
+        EXPECT_NEAR(column.height(), upright.height() + advance, 2) << f.flat;
+        EXPECT_NEAR(column.width(), upright.width(), 1) << f.flat;
+        EXPECT_GE(column.left, 240) << f.flat;
+        EXPECT_LE(column.right, 300) << f.flat;
+    }
 }
 
 TEST(PaintedText, OpaqueBackgroundFillsTheTextCell) {
