@@ -1,6 +1,7 @@
 #include "graphfile.h"
 
 #include "cp932.h"
+#include "llsq.h"
 #include "numtext.h"
 
 #include <algorithm>
@@ -401,36 +402,39 @@ class Writer {
 
     void line(std::string_view text) {
         out_ += text;
-        out_ += "\r\n";
+        end();
     }
+    void end() { out_ += "\r\n"; }
+    void num(float v) { appendFileNumber(out_, v); }
+    void integer(int32_t v) { appendFileInteger(out_, v); }
     void scalar(const std::string& prefix, ScalarRef ref) {
         out_ += prefix;
         if (auto f = std::get_if<float Document::*>(&ref))
-            out_ += fileNumberText(doc_.**f);
+            num(doc_.**f);
         else
-            out_ += fileIntegerText(doc_.*std::get<int16_t Document::*>(ref));
+            integer(doc_.*std::get<int16_t Document::*>(ref));
         out_ += "\r\n";
     }
     void value(const ItemRef& ref) {
         if (auto f = std::get_if<float*>(&ref))
-            out_ += fileNumberText(**f);
+            num(**f);
         else if (auto i = std::get_if<int16_t*>(&ref))
-            out_ += fileIntegerText(**i);
+            integer(**i);
         else if (auto l = std::get_if<int32_t*>(&ref))
-            out_ += fileIntegerText(**l);
+            integer(**l);
         else
             out_ += *std::get<std::string*>(ref);
     }
     void indexed(std::string_view name, int i, std::string_view closing) {
         out_ += name;
-        out_ += fileIntegerText(i);
+        integer(i);
         out_ += closing;
     }
     void indexed2(std::string_view name, int i, int j, std::string_view closing) {
         out_ += name;
-        out_ += fileIntegerText(i);
+        integer(i);
         out_ += ',';
-        out_ += fileIntegerText(j);
+        integer(j);
         out_ += closing;
     }
     void item(const Texts::Item& f, int i) {
@@ -441,7 +445,9 @@ class Writer {
     int objects(const char* header, const Texts::Objects& o, int16_t count) {
         int n = std::clamp<int>(count, 0, kMaxObjects);
         line(header);
-        out_ += o.countPrefix + fileIntegerText(n) + "\r\n";
+        out_ += o.countPrefix;
+        integer(n);
+        end();
         for (int i = 1; i <= n; ++i)
             for (const auto& f : o.items)
                 item(f, i);
@@ -450,9 +456,6 @@ class Writer {
     void graph();
     void options();
     void data();
-    bool curveRows(int fileCurves);
-    bool styles(int fileCurves);
-    bool points(int filePoints);
     void fits();
     bool figures();
     void errorBars();
@@ -471,8 +474,11 @@ void Writer::graph() {
 void Writer::options() {
     const Texts& t = texts();
     line("*OPTION");
-    for (int k = 1; k <= 17; ++k)
-        line(t.opval[k - 1] + fileNumberText(doc_.Opval[k]));
+    for (int k = 1; k <= 17; ++k) {
+        out_ += t.opval[k - 1];
+        num(doc_.Opval[k]);
+        end();
+    }
     bool partial = false;
     for (const auto& a : kParteAxes)
         partial |= doc_.*a.logMemori == 3;
@@ -483,7 +489,9 @@ void Writer::options() {
         for (int k = 0; k < 4; ++k) {
             int index = kParteAxes[a].base + k;
             indexed("Parte(", index, ") ");
-            out_ += t.parteAxes[a] + t.parteTexts[k] + fileNumberText(doc_.Parte[index]) + "\r\n";
+            out_ += t.parteAxes[a] + t.parteTexts[k];
+            num(doc_.Parte[index]);
+            end();
         }
     }
 }
@@ -493,24 +501,34 @@ void Writer::data() {
     int curves = std::clamp<int>(doc_.Nseries, 0, kMaxCurves);
     int points = std::clamp<int>(doc_.DataKosu, 0, kMaxPoints);
     line("*DATA");
-    out_ += t.nseries + fileIntegerText(curves) + "\r\n";
-    out_ += t.dataKosu + fileIntegerText(points) + "\r\n";
+    out_ += t.nseries;
+    integer(curves);
+    end();
+    out_ += t.dataKosu;
+    integer(points);
+    end();
     for (int i = 1; i <= curves; ++i) {
         indexed(t.ndata, i, t.ndataClose);
-        out_ += fileIntegerText(doc_.Ndata[i]) + "\r\n";
+        integer(doc_.Ndata[i]);
+        end();
         indexed(t.initxy, i, t.initxyClose);
-        out_ += fileIntegerText(doc_.Initxydata[i]) + "\r\n";
+        integer(doc_.Initxydata[i]);
+        end();
     }
     for (int i = 1; i <= curves; ++i)
         for (int j = 1; j <= kStyleValues; ++j) {
             indexed2(t.gridata, i, j, t.gridataClose);
-            out_ += t.styleNames[j - 1] + "   = " + fileIntegerText(doc_.Gridata[i][j]) + "\r\n";
+            out_ += t.styleNames[j - 1] + "   = ";
+            integer(doc_.Gridata[i][j]);
+            end();
         }
     for (int k = 1; k <= points; ++k) {
         indexed("Xdata(", k, ") = ");
-        out_ += fileNumberText(doc_.Xdata[k]) + "\r\n";
+        num(doc_.Xdata[k]);
+        end();
         indexed("Ydata(", k, ") = ");
-        out_ += fileNumberText(doc_.Ydata[k]) + "\r\n";
+        num(doc_.Ydata[k]);
+        end();
     }
 }
 
@@ -526,7 +544,8 @@ void Writer::fits() {
             int last = c == 4 ? 2 : isSmoothing(c) ? 0 : -1;
             for (int j = 0; j <= last; ++j) {
                 indexed2("LSQX(", i, j, ") = ");
-                out_ += fileNumberText(doc_.LSQX[i][j]) + "\r\n";
+                num(doc_.LSQX[i][j]);
+                end();
             }
         }
     }
@@ -535,9 +554,11 @@ void Writer::fits() {
     line("*CurveData");
     for (int k = 0; k < n; ++k) {
         indexed("XCurveData(", k, ") =");
-        out_ += fileNumberText(doc_.XCurveData[k]) + "\r\n";
+        num(doc_.XCurveData[k]);
+        end();
         indexed("YCurveData(", k, ") =");
-        out_ += fileNumberText(doc_.YCurveData[k]) + "\r\n";
+        num(doc_.YCurveData[k]);
+        end();
     }
 }
 
@@ -546,7 +567,9 @@ bool Writer::figures() {
     int n = std::clamp<int>(doc_.MetaPicCount, 0, kMaxObjects);
     if (n == 0) return true;
     line("*METAPIC");
-    out_ += t.metaPicCount + fileIntegerText(n) + "\r\n";
+    out_ += t.metaPicCount;
+    integer(n);
+    end();
     for (int i = 1; i <= n; ++i) {
         for (const auto& f : t.figures.items)
             item(f, i);
@@ -566,11 +589,14 @@ void Writer::errorBars() {
     if (doc_.nErrorBar <= 0) return;
     int curves = std::clamp<int>(doc_.Nseries, 0, kMaxCurves);
     line("*ErrorBar");
-    out_ += t.nErrorBar + fileIntegerText(doc_.nErrorBar) + "\r\n";
+    out_ += t.nErrorBar;
+    integer(doc_.nErrorBar);
+    end();
     for (int i = 1; i <= curves; ++i) {
         if (doc_.ErrorBarFlag[i] <= 0) continue;
         indexed(t.errorBarFlag, i, t.errorBarFlagClose);
-        out_ += fileIntegerText(doc_.ErrorBarFlag[i]) + "\r\n";
+        integer(doc_.ErrorBarFlag[i]);
+        end();
     }
     int k = 0;
     for (int i = 1; i <= curves; ++i) {
@@ -581,7 +607,8 @@ void Writer::errorBars() {
             int to = flag == 1 ? 1 : 3;
             for (int j = from; j <= to; ++j) {
                 indexed2("ErrorData(", k, j, ") = ");
-                out_ += fileNumberText(doc_.ErrorData[k][j]) + "\r\n";
+                num(doc_.ErrorData[k][j]);
+                end();
             }
         }
     }
@@ -1102,6 +1129,8 @@ LoadResult Reader::run() {
     }
     damaged_ |= repairDocument(doc_);
     applyPaper(doc_);
+    // Slope and intercept are not in the file: the lines are fitted anew.
+    leastSquaresAfterLoad(doc_);
     doc_.modified = false;
     r.damaged = damaged_;
     return r;
@@ -1311,6 +1340,8 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
             std::fclose(f);
         }
     }
+    // A name that opens but cannot be read (a directory) is no more a file than a missing one.
+    if (!r.replaced && readError) r.status = readError;
     if (!r.replaced && r.status != 1) {
         ui.messageBox("指定したファイルは存在しません", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return r;

@@ -54,10 +54,10 @@ struct LoadResult {
 };
 
 // Reads a graph file into the document. The file replaces the content; in document mode it also becomes
-// the current file, in template mode name and caption stay. The modified flag ends cleared. Messages:
+// the current file, in template mode name and caption stay. The paper's working values and the
+// least-squares lines are computed anew; the modified flag ends cleared. Messages:
 // "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file a warning
-// that only what could be read was read. Whenever the result says replaced, the caller then
-// recomputes the least-squares lines and redraws.
+// that only what could be read was read. Whenever the result says replaced, the caller then redraws.
 LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui);
 // The reading itself, from the bytes of a whole file, without messages or bookkeeping; the document is
 // reset first when the header is right. Status 0 or 1; damaged as above.

@@ -15,11 +15,28 @@ struct Decimal7 {
     int e;
 };
 
+// Writes the decimal digits of v (v >= 0) at p; returns the end.
+char* writeDigits(char* p, uint32_t v) {
+    char tmp[12];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (n > 0)
+        *p++ = tmp[--n];
+    return p;
+}
+
 float readBack(Decimal7 d) {
     char buf[24];
-    int n = std::snprintf(buf, sizeof buf, "%de%d", d.m, d.e - 6);
+    char* p = writeDigits(buf, uint32_t(d.m));
+    *p++ = 'e';
+    int e = d.e - 6;
+    if (e < 0) *p++ = '-';
+    p = writeDigits(p, uint32_t(e < 0 ? -e : e));
     float v = 0;
-    std::from_chars(buf, buf + n, v);
+    std::from_chars(buf, p, v);
     return v;
 }
 
@@ -38,17 +55,20 @@ Decimal7 step(Decimal7 d, int by) {
 // The nearest 7-digit decimal of a positive finite float, moved by one unit in the last digit when
 // that neighbour, unlike the nearest, reads back as the same float.
 Decimal7 decimal7(float v) {
+    // "d.dddddde+XX": the float's exact value correctly rounded to seven digits.
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
-    *r.ptr = 0;
-    Decimal7 d{0, 0};
-    for (const char* p = buf; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.m = d.m * 10 + (*p - '0');
-    const char* e = buf;
-    while (*e && *e != 'e')
-        ++e;
-    if (*e) std::from_chars(e + 1 + (e[1] == '+'), r.ptr, d.e);
-    if (readBack(d) == v) return d;
+    Decimal7 d{buf[0] - '0', 0};
+    for (int k = 2; k < 8; ++k)
+        d.m = d.m * 10 + (buf[k] - '0');
+    const char* e = buf + 9; // behind "e"
+    bool negative = *e == '-';
+    for (++e; e < r.ptr; ++e)
+        d.e = d.e * 10 + (*e - '0');
+    if (negative) d.e = -d.e;
+    float back = 0;
+    std::from_chars(buf, r.ptr, back);
+    if (back == v) return d;
     for (int by : {-1, 1}) {
         Decimal7 n = step(d, by);
         if (readBack(n) == v) return n;
@@ -56,45 +76,88 @@ Decimal7 decimal7(float v) {
     return d;
 }
 
+// The general number text of v at out (room for 16 characters); returns its length.
+size_t formatGeneral(float v, char* out) {
+    char* p = out;
+    if (std::isnan(v) || v == 0) {
+        p[0] = ' ';
+        p[1] = '0';
+        return 2;
+    }
+    if (std::isinf(v)) v = std::copysign(FLT_MAX, v);
+    *p++ = v > 0 ? ' ' : '-';
+    Decimal7 d = decimal7(std::fabs(v));
+    char digits[8];
+    writeDigits(digits, uint32_t(d.m));
+    int len = 7;
+    while (len > 1 && digits[len - 1] == '0')
+        --len;
+    auto put = [&](int from, int to) {
+        for (int k = from; k < to; ++k)
+            *p++ = digits[k];
+    };
+    if (d.e >= 0 && d.e < 7) {
+        if (len <= d.e + 1) {
+            put(0, len);
+            for (int k = len; k <= d.e; ++k)
+                *p++ = '0';
+        } else {
+            put(0, d.e + 1);
+            *p++ = '.';
+            put(d.e + 1, len);
+        }
+    } else if (d.e < 0 && d.e >= -4) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = 0; k < -d.e - 1; ++k)
+            *p++ = '0';
+        put(0, len);
+    } else {
+        *p++ = digits[0];
+        if (len > 1) {
+            *p++ = '.';
+            put(1, len);
+        }
+        *p++ = 'E';
+        *p++ = d.e < 0 ? '-' : '+';
+        int e = std::abs(d.e);
+        *p++ = char('0' + e / 10);
+        *p++ = char('0' + e % 10);
+    }
+    return size_t(p - out);
+}
+
 } // namespace
 
 std::string generalNumberText(float v) {
-    if (std::isnan(v) || v == 0) return " 0";
-    if (std::isinf(v)) v = std::copysign(FLT_MAX, v);
-    std::string out(1, v > 0 ? ' ' : '-');
-    Decimal7 d = decimal7(std::fabs(v));
-    std::string digits = std::to_string(d.m);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int len = int(digits.size());
-    if (d.e >= -4 && d.e < 7) {
-        if (d.e >= 0) {
-            out += digits.substr(0, std::min(len, d.e + 1));
-            if (len <= d.e)
-                out.append(size_t(d.e + 1 - len), '0');
-            else if (len > d.e + 1)
-                out += "." + digits.substr(size_t(d.e + 1));
-        } else {
-            out += "0.";
-            out.append(size_t(-d.e - 1), '0');
-            out += digits;
-        }
-        return out;
-    }
-    out += digits[0];
-    if (len > 1) out += "." + digits.substr(1);
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", d.e < 0 ? '-' : '+', std::abs(d.e));
-    return out + exp;
+    char buf[24];
+    return std::string(buf, formatGeneral(v, buf));
 }
 
 std::string fileNumberText(float v) {
     return generalNumberText(v) + ' ';
 }
 
+void appendFileNumber(std::string& out, float v) {
+    char buf[24];
+    size_t n = formatGeneral(v, buf);
+    buf[n++] = ' ';
+    out.append(buf, n);
+}
+
+void appendFileInteger(std::string& out, int32_t v) {
+    char buf[16];
+    char* p = buf;
+    *p++ = v < 0 ? '-' : ' ';
+    p = writeDigits(p, uint32_t(v < 0 ? -int64_t(v) : int64_t(v)));
+    *p++ = ' ';
+    out.append(buf, size_t(p - buf));
+}
+
 std::string fileIntegerText(int32_t v) {
-    std::string digits = std::to_string(v);
-    return (v >= 0 ? " " + digits : digits) + ' ';
+    std::string out;
+    appendFileInteger(out, v);
+    return out;
 }
 
 double numericValue(std::string_view text) {

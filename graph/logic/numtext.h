@@ -16,6 +16,9 @@ std::string generalNumberText(float v);
 std::string fileNumberText(float v);
 // An integer of a graph file line: " 5 ", "-5 ".
 std::string fileIntegerText(int32_t v);
+// The same two, appended to out (the writer's way, without a text of their own).
+void appendFileNumber(std::string& out, float v);
+void appendFileInteger(std::string& out, int32_t v);
 
 // The numeric conversion of the graph file reader: leading blanks and tabs skipped, then a sign,
 // digits, a decimal point and an exponent (E or D), stopping at the first character that cannot

@@ -1,5 +1,6 @@
 #include "graphfile.h"
 #include "graphfile_test_util.h"
+#include "llsq.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,11 @@ TEST(GraphFileRead, RichDocumentSurvivesReadAndWriteUnchanged) {
     EXPECT_EQ(back->Ydata[107], original->Ydata[107]);
     EXPECT_EQ(back->Gridata[4][kColor], 6);
     EXPECT_EQ(back->LSQX[2][2], 5.25f);
+    // Slope and intercept are not in the file; the load fits the line again.
+    LineFit fit = leastSquaresFit(*back, 2);
+    EXPECT_NE(fit.slope, 0);
+    EXPECT_EQ(back->LSQX[2][3], fit.slope);
+    EXPECT_EQ(back->LSQX[2][4], fit.intercept);
     // 16.333334 has more digits than the file keeps.
     EXPECT_EQ(back->YCurveData[7], 16.33333f);
     EXPECT_EQ(back->ErrorData[69][3], 69.5f);
@@ -115,6 +121,11 @@ TEST(GraphFileRead, ASectionOutOfOrderIsSkipped) {
     EXPECT_EQ(back->Labelkazu, 3);
     // "*LSQX" follows the moved section and is still found after it.
     EXPECT_EQ(back->LSQX[2][2], 5.25f);
+    // Slope and intercept are not in the file; the load fits the line again.
+    LineFit fit = leastSquaresFit(*back, 2);
+    EXPECT_NE(fit.slope, 0);
+    EXPECT_EQ(back->LSQX[2][3], fit.slope);
+    EXPECT_EQ(back->LSQX[2][4], fit.intercept);
 }
 
 TEST(GraphFileRead, VersionDecidesHowManyStyleValuesACurveHas) {

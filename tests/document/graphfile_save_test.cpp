@@ -253,6 +253,7 @@ TEST_F(GraphFileOnDisk, LoadMessages) {
     };
     const Case cases[] = {
         {path("missing.ZEP"), -1, "指定したファイルは存在しません", false},
+        {dir, -1, "指定したファイルは存在しません", false}, // a directory opens but does not read
         {path("text.TXT"), 1, "Zep-Graph のデータではありません", false},
         {path("broken.ZEP"), 0, kDamagedFileMessage, true},
     };

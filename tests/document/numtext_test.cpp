@@ -45,9 +45,16 @@ TEST(NumberText, GeneralForm) {
 TEST(NumberText, FileForms) {
     EXPECT_EQ(fileNumberText(0), " 0 ");
     EXPECT_EQ(fileNumberText(-2.5f), "-2.5 ");
+    std::string appended = "x=";
+    appendFileNumber(appended, 1e-5f);
+    appendFileInteger(appended, -7);
+    EXPECT_EQ(appended, "x= 1E-05 -7 ");
     EXPECT_EQ(fileIntegerText(0), " 0 ");
     EXPECT_EQ(fileIntegerText(16000), " 16000 ");
     EXPECT_EQ(fileIntegerText(-1), "-1 ");
+    EXPECT_EQ(fileIntegerText(-10), "-10 ");
+    EXPECT_EQ(fileIntegerText(-32768), "-32768 ");
+    EXPECT_EQ(fileIntegerText(INT32_MAX), " 2147483647 ");
     EXPECT_EQ(fileIntegerText(INT32_MIN), "-2147483648 ");
 }
 

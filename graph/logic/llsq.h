@@ -1,0 +1,88 @@
+// Least-squares lines (connection 4): the fit of a curve's points on the scales of the main axes, the
+// X range over which the line is drawn, the check of that range against the X axis, and the logic of
+// the least-squares dialog.
+//
+// The row LSQX(i, 0..4) of a curve of connection 4 holds the through-origin switch (1 on), the two
+// range ends in world units, the slope and the intercept. Slope and intercept live in the transformed
+// coordinates of the fit: t = x, ln x or 1/x as the X axis is linear (or partially magnified),
+// logarithmic or reciprocal, u likewise from y; the line u = slope t + intercept is straight on the
+// page whatever the scale types.
+#pragma once
+#include "document.h"
+#include "uiport.h"
+
+#include <array>
+#include <string>
+
+namespace zl {
+
+constexpr int kLeastSquaresConnection = 4;
+
+// The coordinate of the fit for a value on an axis of the given scale type (LogMemori).
+double fitCoordinate(double v, int16_t scaleType);
+
+struct LineFit {
+    float slope = 0;
+    float intercept = 0;
+};
+// The fit of curve i (1..Nseries) on the current main axes, without storing it. Points whose
+// transformed coordinates do not exist (0 or below on a logarithmic or reciprocal axis) do not take
+// part; a fit without a determined slope (all X alike) is the horizontal line through the mean, and
+// a fit that comes out of range altogether gives slope and intercept 0.
+LineFit leastSquaresFit(const Document& doc, int i);
+// The fit of curve i stored in LSQX(i, 3) and LSQX(i, 4).
+void fitLeastSquares(Document& doc, int i);
+// The fit of every curve whose connection is 4.
+void fitAllLeastSquares(Document& doc);
+
+// The range of curve i's line: when both ends are 0, or when reset is asked for, the smallest and the
+// largest X of its points (both 0 for fewer than 2 points).
+void setLeastSquaresRange(Document& doc, int i, bool reset);
+// The same for every curve of connection 4.
+void setAllLeastSquaresRanges(Document& doc, bool reset);
+
+// Connection 4 was chosen for curve i in the curve dialog: an empty range is filled, the line fitted.
+void leastSquaresChosen(Document& doc, int i);
+// After a graph file was read: all lines fitted anew.
+void leastSquaresAfterLoad(Document& doc);
+// After the axis dialog: on a logarithmic or reciprocal X axis a range end of 0 or below becomes
+// XScalemin; then all lines are fitted anew and empty ranges filled.
+void leastSquaresAfterAxisDialog(Document& doc);
+
+// The range check of curve i's ends against the main X axis. Ends against the axis direction are
+// exchanged in the document first. False when the ends are equal, lie too far outside the axis or
+// cannot be shown on its scale.
+bool leastSquaresRangeFits(Document& doc, int i);
+
+// "勾配：" + slope + "    切片：" + intercept, the numbers in the general number text (UTF-8).
+std::string slopeInterceptText(float slope, float intercept);
+
+// The least-squares dialog for one curve, without its controls: it keeps the row as it was when the
+// dialog opened and writes the switch and the range ends as they are entered.
+class LeastSquaresDialog {
+  public:
+    LeastSquaresDialog(Document& doc, int curve);
+
+    bool throughOrigin() const;
+    float rangeStart() const;
+    float rangeEnd() const;
+    // The line of slope and intercept as it stands.
+    std::string fitText() const;
+
+    // The switch was changed: switch and ends are written and the line fitted again.
+    void switchChanged(bool throughOrigin, float start, float end);
+    // OK: switch and ends are written and checked against the X axis; false (after the message
+    // "座標軸の範囲で指定して下さい。") keeps the dialog open.
+    bool ok(bool throughOrigin, float start, float end, UiPort& ui);
+    // Cancel: the row as it was when the dialog opened.
+    void cancel();
+
+  private:
+    void write(bool throughOrigin, float start, float end);
+
+    Document& doc_;
+    int curve_;
+    std::array<float, 5> saved_;
+};
+
+} // namespace zl
