@@ -42,11 +42,13 @@ test: build build-asan
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Starts the program on the example graph; with no display the graph is drawn into a PNG file instead.
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  ./$(BUILD)/bin/zepgraph $(EXAMPLE); \
 	else \
-	  ./$(BUILD)/bin/zepgraph --render $(BUILD)/example.png $(EXAMPLE); \
+	  ./$(BUILD)/bin/zepgraph --render $(BUILD)/example.png $(EXAMPLE) >/dev/null && \
+	  echo "No display: the graph $(EXAMPLE) was drawn into $(BUILD)/example.png (zepgraph --render $(BUILD)/example.png $(EXAMPLE))."; \
 	fi
 
 bench: build

@@ -50,12 +50,14 @@ void GraphWindow::buildMenus() {
         actions_[name] = action;
     }
     // Check items: one of each group is checked when its menu drops down.
-    for (const char* n : {"KSplineMenu", "KHermiteMenu", "XFixedMenu", "Bai50", "Bai75", "Bai100", "Bai115",
-                          "Bai150", "Bai200", "Bai300", "BaiSonota", "Moji_Standard", "Moji_Laterally",
-                          "Speed(0)", "Speed(1)", "Speed(2)", "SmallHandle", "MiddleHandle", "BigHandle",
-                          "BlackHandle", "WhiteHandle"})
+    for (const char* n :
+         {"KSplineMenu",    "KHermiteMenu", "XFixedMenu", "Bai50",    "Bai75",       "Bai100",
+          "Bai115",         "Bai150",       "Bai200",     "Bai300",   "BaiSonota",   "Moji_Standard",
+          "Moji_Laterally", "Speed(0)",     "Speed(1)",   "Speed(2)", "SmallHandle", "MiddleHandle",
+          "BigHandle",      "BlackHandle",  "WhiteHandle"})
         command(n)->setCheckable(true);
-    for (const char* group : {"Line_Style(%1)", "Line_Width(%1)", "Line_Arrowheadlen(%1)", "Line_ArrowType(%1)"})
+    for (const char* group :
+         {"Line_Style(%1)", "Line_Width(%1)", "Line_Arrowheadlen(%1)", "Line_ArrowType(%1)"})
         for (int k = 0; k <= 10; ++k)
             if (QAction* a = command(QString::fromUtf8(group).arg(k))) a->setCheckable(true);
     menus_["CurveEditMenu"]->menuAction()->setVisible(false);
@@ -99,11 +101,18 @@ void GraphWindow::buildToolbar() {
         bool twoState;
         const char* tip;
     };
-    static const ButtonDef defs[kToolbarButtonCount] = {
-        {120, false, "新規作成"},           {408, false, "ファイルを開く"}, {696, false, "名前を付けて保存"},
-        {996, false, "印刷"},               {2040, true, "太字"},           {2352, true, "斜体"},
-        {1356, false, "データファイルを開く"}, {2700, false, "左 90度回転"},    {3036, false, "右 90度回転"},
-        {3348, false, "左右反転"},           {3672, false, "上下反転"},       {1680, false, "データの貼り付け"}};
+    static const ButtonDef defs[kToolbarButtonCount] = {{120, false, "新規作成"},
+                                                        {408, false, "ファイルを開く"},
+                                                        {696, false, "名前を付けて保存"},
+                                                        {996, false, "印刷"},
+                                                        {2040, true, "太字"},
+                                                        {2352, true, "斜体"},
+                                                        {1356, false, "データファイルを開く"},
+                                                        {2700, false, "左 90度回転"},
+                                                        {3036, false, "右 90度回転"},
+                                                        {3348, false, "左右反転"},
+                                                        {3672, false, "上下反転"},
+                                                        {1680, false, "データの貼り付け"}};
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolStrip_);
         b->setObjectName(QString("ToolButton(%1)").arg(i));
@@ -137,13 +146,16 @@ void GraphWindow::buildToolbar() {
     autoRedraw_->setFont(faceFont("ＭＳ ゴシック", 9));
     autoRedraw_->setGeometry(twRect(6792, 48, 1140, 324));
     autoRedraw_->setFocusPolicy(Qt::NoFocus);
-    autoRedraw_->hide();
     connect(autoRedraw_, &QPushButton::clicked, this, &GraphWindow::autoRedrawClicked);
 
     addPoint_ = new QCheckBox("点の追加", client_);
     addPoint_->setObjectName("AddPoint");
     addPoint_->setGeometry(twRect(720, 0, 1332, 492));
+    // It lies over the toolbar buttons and hides them while shown.
     addPoint_->setAutoFillBackground(true);
+    QPalette grey = addPoint_->palette();
+    grey.setColor(QPalette::Window, windowGrey());
+    addPoint_->setPalette(grey);
     addPoint_->hide();
 }
 

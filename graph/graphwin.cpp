@@ -6,10 +6,10 @@
 #include "icons.h"
 #include "page_map.h"
 #include "painter_device.h"
-#include "redraw.h"
 #include "panel3d.h"
 #include "printing.h"
 #include "qtuiport.h"
+#include "redraw.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -31,6 +31,40 @@ namespace zg {
 namespace {
 // The client area as the window was designed, in twips; the parts keep their distances from its edges.
 constexpr int kDesignClientW = 8676, kDesignClientH = 5892;
+
+// The redraw names its stages in the status line and on the AutoRedraw button; everything else goes
+// to the window's port.
+class StagePort final : public zl::UiPort {
+  public:
+    StagePort(zl::UiPort& base, QPushButton* button) : base_(base), button_(button) {}
+    int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
+        return base_.messageBox(text, caption, type);
+    }
+    std::optional<std::string> openFileName(const zl::FileDialogRequest& req) override {
+        return base_.openFileName(req);
+    }
+    std::optional<std::string> saveFileName(const zl::FileDialogRequest& req) override {
+        return base_.saveFileName(req);
+    }
+    void status(const std::string& text) override {
+        base_.status(text);
+        button_->setText(QString::fromStdString(text));
+        if (button_->isVisible()) button_->repaint();
+    }
+    void waitCursor(bool on) override { base_.waitCursor(on); }
+    void setClipboardText(const std::string& utf8) override { base_.setClipboardText(utf8); }
+    std::optional<std::string> clipboardText() override { return base_.clipboardText(); }
+    void setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) override {
+        base_.setClipboardPicture(forms);
+    }
+    std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override {
+        return base_.clipboardData(mimeType);
+    }
+
+  private:
+    zl::UiPort& base_;
+    QPushButton* button_;
+};
 
 zl::UiPort* portFor(zl::UiPort* given, std::unique_ptr<QtUiPort>& own) {
     if (given) return given;
@@ -87,20 +121,30 @@ void GraphWindow::start(const std::vector<std::string>& words) {
         vScroll_->setValue(0);
     }
     setSelection({});
+    started_ = true;
     files_.startup(words);
 }
 
-// The parts keep their designed distances from the right and bottom edges of the client area.
+// The parts keep their designed distances from the right and bottom edges of the client area: the
+// designed rectangle grows by what the client area has over its designed size (in pixels, so that
+// rounding never moves a part against its neighbours).
 void GraphWindow::layoutParts() {
-    const int W = toTwips(client_->width()), H = toTwips(client_->height());
-    const int dx = W - kDesignClientW, dy = H - kDesignClientH;
-    toolStrip_->setGeometry(twRect(0, 12, std::max(1000, 8052 + dx), 420));
-    whiteRule_->setGeometry(0, 0, tw(std::max(1000, 8160 + dx)), 1);
-    frame_->setGeometry(twRect(636, 468, std::max(400, 6564 + dx), std::max(400, 4632 + dy)));
-    canvas_->setGeometry(twRect(36, 36, std::max(328, 6492 + dx), std::max(328, 4560 + dy)));
-    hScroll_->setGeometry(twRect(600, 5160 + dy, std::max(400, 6612 + dx), 276));
-    vScroll_->setGeometry(twRect(7440 + dx, 480, 252, std::max(400, 4644 + dy)));
-    statusBar_->setGeometry(twRect(600, 5484 + dy, std::max(400, 7296 + dx), 372));
+    const int dx = client_->width() - tw(kDesignClientW), dy = client_->height() - tw(kDesignClientH);
+    const int least = tw(400);
+    // x and y move by mx, my; width and height grow by gw, gh, but not below the least size.
+    auto place = [least](QWidget* part, QRect r, int mx, int my, int gw, int gh) {
+        r.translate(mx, my);
+        if (gw) r.setWidth(std::max(least, r.width() + gw));
+        if (gh) r.setHeight(std::max(least, r.height() + gh));
+        part->setGeometry(r);
+    };
+    place(toolStrip_, twRect(0, 12, 8052, 420), 0, 0, dx, 0);
+    whiteRule_->setGeometry(0, 0, std::max(least, tw(8160) + dx), 1);
+    place(frame_, twRect(636, 468, 6564, 4632), 0, 0, dx, dy);
+    place(canvas_, twRect(36, 36, 6492, 4560), 0, 0, dx, dy);
+    place(hScroll_, twRect(600, 5160, 6612, 276), 0, dy, dx, 0);
+    place(vScroll_, twRect(7440, 480, 252, 4644), dx, 0, 0, dy);
+    place(statusBar_, twRect(600, 5484, 7296, 372), 0, dy, dx, 0);
     addPoint_->raise();
 }
 
@@ -139,7 +183,9 @@ QString GraphWindow::captionText() const {
     return zp::fromCp932(doc_->caption);
 }
 
-void GraphWindow::captionChanged() { setWindowTitle(captionText()); }
+void GraphWindow::captionChanged() {
+    setWindowTitle(captionText());
+}
 
 void GraphWindow::documentReplaced() {
     if (curveEditing()) endCurveEdit();
@@ -157,9 +203,12 @@ void GraphWindow::setViewScale(double scale) {
     redraw();
 }
 
-void GraphWindow::scrolled() { redraw(); }
+void GraphWindow::scrolled() {
+    redraw();
+}
 
 void GraphWindow::setSelection(zl::ObjectSelection s) {
+    if (s.index < 1 || s.index > zl::kMaxObjects) s = {};
     selection_ = s;
     const bool line = s.kind == zl::ObjectSelection::LineItem, label = s.kind == zl::ObjectSelection::Label;
     const bool figure = s.kind == zl::ObjectSelection::Figure, any = s.kind != zl::ObjectSelection::None;
@@ -180,7 +229,9 @@ void GraphWindow::setSelection(zl::ObjectSelection s) {
     toolbarButtons_[5]->setChecked(label && (style & 2));
 }
 
-void GraphWindow::disableSelectionCommands() { setSelection({}); }
+void GraphWindow::disableSelectionCommands() {
+    setSelection({});
+}
 
 void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
     finishTextEntry();
@@ -228,6 +279,7 @@ void GraphWindow::setStatus(const QString& text) {
 }
 
 void GraphWindow::drawGraph(QImage& image, bool inPaint) {
+    if (!started_) return;
     const int dpi = int(std::lround(screenDpi()));
     HDC hdc = zp::createRasterDC(&image, dpi, dpi);
     if (!hdc) return;
@@ -244,7 +296,8 @@ void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     zl::RedrawSettings settings;
     settings.displaySpeed = int16_t(speed_);
     settings.polylineLimit = int16_t(polylineLimit_);
-    zl::redrawScreen(*doc_, hdc, 0, state, settings, inPaint ? nullptr : ui_);
+    StagePort stages(*ui_, autoRedraw_);
+    zl::redrawScreen(*doc_, hdc, 0, state, settings, inPaint ? nullptr : &stages);
     DeleteDC(hdc);
     // The stage names show while the redraw runs; then the line shows what it showed before.
     if (!inPaint) ui_->status(statusText_.toStdString());
@@ -258,10 +311,12 @@ void GraphWindow::drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeRev
     zl::redrawPage(*doc_, target);
 }
 
-QImage GraphWindow::renderImage() { return canvas_->snapshot(); }
+QImage GraphWindow::renderImage() {
+    return canvas_->snapshot();
+}
 
 void GraphWindow::redraw() {
-    if (autoRedraw_) autoRedraw_->setText("AutoRedraw");
+    if (!started_) return;
     canvas_->redraw();
 }
 
@@ -273,7 +328,8 @@ void GraphWindow::autoRedrawClicked() {
 
 QString helpDirectory() {
     const QString app = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help", QStringLiteral(ZEP_SOURCE_HELP_DIR)};
+    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help",
+                                    QStringLiteral(ZEP_SOURCE_HELP_DIR)};
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
     return {};

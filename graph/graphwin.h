@@ -83,6 +83,7 @@ public:
     void beginCurveEdit(int curve, bool hermite, bool xFixed);
     void endCurveEdit();
     bool curveEditing() const { return editedCurve_ > 0; }
+    int editedCurve() const { return editedCurve_; }
 
     // The in-place entry Text2 at a canvas point (pixels), for the label being typed.
     void openTextEntry(int label, QPoint at);
@@ -154,7 +155,7 @@ private:
     QCheckBox* addPoint_ = nullptr;
     QLabel* changeLabel_ = nullptr;    // Label1
     QLineEdit* changeEntry_ = nullptr; // Text1
-    QPushButton* autoRedraw_ = nullptr;
+    QPushButton* autoRedraw_ = nullptr; // autoredrawbutton
     Panel3D* frame_ = nullptr; // Gaku
     Canvas* canvas_ = nullptr; // Picture1
     QScrollBar* hScroll_ = nullptr;
@@ -184,7 +185,7 @@ private:
     int typedLabel_ = 0; // the label Text2 types into
     bool autoRedrawFlag_ = false;
     bool changingString_ = false;
-    bool closing_ = false;
+    bool started_ = false; // nothing is drawn before the load handler has set up the document
 };
 
 // The help pages: beside the program first, then in the source tree; empty when there are none.

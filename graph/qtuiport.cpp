@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <algorithm>
@@ -17,9 +18,14 @@ namespace zg {
 
 QtUiPort::QtUiPort(QWidget* owner) : owner_(owner) {}
 
+void QtUiPort::setStatusLabel(QLabel* label) {
+    statusLabel_ = label;
+}
+
 QtUiPort::~QtUiPort() {
     if (ownsMessageBoxes_) zp::setMessageBoxHandler(nullptr);
-    while (waitDepth_ > 0) waitCursor(false);
+    while (waitDepth_ > 0)
+        waitCursor(false);
 }
 
 void QtUiPort::takeMessageBoxes() {
@@ -34,11 +40,16 @@ namespace {
 
 QMessageBox::Icon iconFor(unsigned type) {
     switch (type & 0xf0) {
-    case MB_ICONSTOP: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -57,18 +68,24 @@ std::vector<ButtonDef> buttonsFor(unsigned type) {
     static const ButtonDef retry{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole};
     static const ButtonDef ignore{IDIGNORE, "無視(&I)", QMessageBox::AcceptRole};
     switch (type & 0x0f) {
-    case MB_OKCANCEL: return {ok, cancel};
-    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
-    case MB_YESNOCANCEL: return {yes, no, cancel};
-    case MB_YESNO: return {yes, no};
-    case MB_RETRYCANCEL: return {retry, cancel};
-    default: return {ok};
+    case MB_OKCANCEL:
+        return {ok, cancel};
+    case MB_ABORTRETRYIGNORE:
+        return {abort, retry, ignore};
+    case MB_YESNOCANCEL:
+        return {yes, no, cancel};
+    case MB_YESNO:
+        return {yes, no};
+    case MB_RETRYCANCEL:
+        return {retry, cancel};
+    default:
+        return {ok};
     }
 }
 
 // While a modal window asks something, the pointer is the arrow even under the wait cursor.
 class ArrowWhileAsking {
-public:
+  public:
     explicit ArrowWhileAsking(bool waiting) : on_(waiting) {
         if (on_) QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
@@ -78,7 +95,7 @@ public:
     ArrowWhileAsking(const ArrowWhileAsking&) = delete;
     ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
 
-private:
+  private:
     bool on_;
 };
 
@@ -91,7 +108,8 @@ int QtUiPort::messageBox(const std::string& text, const std::string& caption, un
     box.setIcon(iconFor(type));
     std::vector<ButtonDef> defs = buttonsFor(type);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
-    for (const ButtonDef& d : defs) buttons.emplace_back(box.addButton(QString::fromUtf8(d.text), d.role), d.id);
+    for (const ButtonDef& d : defs)
+        buttons.emplace_back(box.addButton(QString::fromUtf8(d.text), d.role), d.id);
     size_t def = (type & 0x0f00) >> 8;
     if (def >= buttons.size()) def = 0;
     box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));
@@ -164,8 +182,12 @@ std::optional<std::string> QtUiPort::fileDialog(const zl::FileDialogRequest& req
     return chosen.toStdString();
 }
 
-std::optional<std::string> QtUiPort::openFileName(const zl::FileDialogRequest& req) { return fileDialog(req, false); }
-std::optional<std::string> QtUiPort::saveFileName(const zl::FileDialogRequest& req) { return fileDialog(req, true); }
+std::optional<std::string> QtUiPort::openFileName(const zl::FileDialogRequest& req) {
+    return fileDialog(req, false);
+}
+std::optional<std::string> QtUiPort::saveFileName(const zl::FileDialogRequest& req) {
+    return fileDialog(req, true);
+}
 
 void QtUiPort::status(const std::string& text) {
     if (!statusLabel_) return;
@@ -193,6 +215,23 @@ std::optional<std::string> QtUiPort::clipboardText() {
     QString t = QApplication::clipboard()->text();
     if (t.isNull()) return std::nullopt;
     return t.toStdString();
+}
+
+void QtUiPort::setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) {
+    auto* data = new QMimeData;
+    for (const zl::ClipboardForm& f : forms)
+        data->setData(QString::fromStdString(f.mimeType),
+                      QByteArray(reinterpret_cast<const char*>(f.bytes.data()), qsizetype(f.bytes.size())));
+    // The clipboard takes the data over.
+    QApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::vector<uint8_t>> QtUiPort::clipboardData(const std::string& mimeType) {
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    const QString type = QString::fromStdString(mimeType);
+    if (!m || !m->hasFormat(type)) return std::nullopt;
+    const QByteArray b = m->data(type);
+    return std::vector<uint8_t>(b.begin(), b.end());
 }
 
 } // namespace zg

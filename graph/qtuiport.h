@@ -14,12 +14,12 @@ class QWidget;
 namespace zg {
 
 class QtUiPort : public zl::UiPort {
-public:
+  public:
     explicit QtUiPort(QWidget* owner = nullptr);
     ~QtUiPort() override;
 
     void setOwner(QWidget* owner) { owner_ = owner; }
-    void setStatusLabel(QLabel* label) { statusLabel_ = label; }
+    void setStatusLabel(QLabel* label);
     // Sends the library's message boxes (code page 932 texts) through this port too.
     void takeMessageBoxes();
 
@@ -30,8 +30,10 @@ public:
     void waitCursor(bool on) override;
     void setClipboardText(const std::string& utf8) override;
     std::optional<std::string> clipboardText() override;
+    void setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) override;
+    std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override;
 
-private:
+  private:
     std::optional<std::string> fileDialog(const zl::FileDialogRequest& req, bool save);
 
     QPointer<QWidget> owner_;

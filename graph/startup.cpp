@@ -31,6 +31,8 @@ int runWindows(const ProgramArgs& args) {
     auto* splash = new SaishoWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
+    // The splash is painted before the main window takes the time to load.
+    QApplication::processEvents();
     // Once the splash is on the screen it shows the main window, which loads the graph, and goes.
     QTimer::singleShot(0, splash, [splash, &args] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -48,7 +50,7 @@ namespace {
 
 // Messages of a run without windows: to standard error, each question answered by its default button.
 class StderrUiPort : public zl::UiPort {
-public:
+  public:
     int messageBox(const std::string& text, const std::string&, unsigned type) override {
         std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
         return zp::defaultButton(type);
@@ -65,15 +67,20 @@ public:
 
 int runRender(const ProgramArgs& args) {
     StderrUiPort ui;
-    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
-        return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type);
-    });
+    zp::setMessageBoxHandler(
+        [&ui](const zp::MessageBoxCall& c) { return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type); });
     GraphWindow w(&ui);
     // A canvas of a usual screen's window, so the picture shows what a user sees.
     w.resize(1280, 900);
     // Shown on the offscreen platform, so the parts are laid out as on a screen.
     w.show();
     w.start(args.words);
+    // A graph that could not be read is not drawn as an empty page: the message says why.
+    const zl::CommandLine cl = zl::scanCommandLine(args.words);
+    if (!cl.graphFile.empty() && w.document().filePath != cl.graphFile) {
+        zp::setMessageBoxHandler(nullptr);
+        return 1;
+    }
     QImage img = w.renderImage();
     QImageWriter writer(args.renderPath, "png");
     if (!writer.write(img)) {

@@ -48,7 +48,9 @@ public:
             play(function, data_ + pos + RecordHeadBytes, size_t(words - 3));
             pos += size_t(words * 2);
         }
-        RestoreDC(hdc_, base_);
+        // Relative to the current level, so that a metafile DC playing this records a restore that
+        // means the same wherever its own metafile is played.
+        RestoreDC(hdc_, base_ - int(dc->saved.size()) - 1);
         for (Slot& s : slots_)
             if (s.use == Use::Gdi) DeleteObject(s.obj);
         return !damaged_;

@@ -7,11 +7,24 @@
 #include "user.h"
 #include "zepbind.h"
 
+#include <filesystem>
+
 namespace zl {
 
 namespace {
 constexpr const char* kCaption = "Zep-Graph";
 }
+
+namespace {
+// "/Tname": the switch written together with its file name. A word with a further "/" or one that names
+// an existing file is a path from the root, not a switch.
+bool joinedTemplateSwitch(const std::string& w) {
+    if (w.size() < 3 || w[0] != '/' || (w[1] != 'T' && w[1] != 't')) return false;
+    if (w.find('/', 1) != std::string::npos) return false;
+    std::error_code ec;
+    return !std::filesystem::exists(w, ec);
+}
+} // namespace
 
 CommandLine scanCommandLine(const std::vector<std::string>& words) {
     CommandLine cl;
@@ -20,6 +33,10 @@ CommandLine scanCommandLine(const std::vector<std::string>& words) {
         if (w.empty()) continue;
         if (w == "/T" || w == "/t") {
             if (i + 1 < words.size()) cl.templateFile = words[++i];
+            continue;
+        }
+        if (joinedTemplateSwitch(w)) {
+            cl.templateFile = w.substr(2);
             continue;
         }
         cl.graphFile = w;
@@ -72,11 +89,12 @@ void FileCommands::startup(const std::vector<std::string>& words) {
     WaitCursor wait(ui_);
     resetDocument(doc_);
     CommandLine cl = scanCommandLine(words);
+    // Both files are read before the one redraw of the start.
     if (!cl.templateFile.empty()) {
         doc_.templatePath = cl.templateFile;
-        readTemplate(cl.templateFile);
+        loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
     }
-    if (!cl.graphFile.empty()) readDocument(cl.graphFile);
+    if (!cl.graphFile.empty()) loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_);
     afterReplaced();
 }
 

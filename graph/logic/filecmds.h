@@ -20,9 +20,10 @@ struct CommandLine {
     std::string graphFile;
 };
 // Scans the words of the command line from the left: the word "/T" or "/t" takes the next word as the
-// template, any other word is the graph file; a later word of a kind replaces an earlier one. A word is
-// taken whole, blanks and a leading "/" included, as the shell handed it over: on this system a leading
-// "/" starts an absolute path.
+// template, as does the switch written together with a plain file name ("/Tbase.zep"); any other word
+// is the graph file; a later word of a kind replaces an earlier one. A word is taken whole, blanks
+// included, as the shell handed it over: on this system a leading "/" starts an absolute path, so
+// "/tmp/a.zep" is a graph file and "/x.zep" is not "x.zep".
 CommandLine scanCommandLine(const std::vector<std::string>& words);
 
 // The graph file dialogs' filter and extension.

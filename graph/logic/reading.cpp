@@ -155,12 +155,10 @@ LineReader::Status LineReader::next(std::string& line) {
 // Messages.
 
 void tell(UiPort& ui, const std::string& text) {
-    ui.waitCursor(false);
     ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void tellFileError(UiPort& ui, int err) {
-    ui.waitCursor(false);
     showFileError(ui, fileErrorFromErrno(err));
 }
 
@@ -204,13 +202,14 @@ size_t utf8Length(std::string_view s) {
 class Reading {
   public:
     Reading(Document& doc, ReadingState& state, UiPort& ui);
-    ~Reading() { ui_.waitCursor(false); }
+    ~Reading() { endWait(); }
 
     // One line of the text, without its end; false when a message stopped the reading.
     bool line(std::string& text);
     // A line too long for the parser: the message, and the reading stops.
     void tooLong();
     void fileError(int err) {
+        endWait();
         tellFileError(ui_, err);
         result_.stopped = true;
     }
@@ -223,9 +222,15 @@ class Reading {
     int16_t storeWithErrors(int j, int16_t& errorFlag);
     int16_t varStore(int columnX, int columnY, float* x, float* y, int room);
     bool accept(int16_t n, int16_t errorFlag);
+    // The wait cursor goes before any message is shown.
     void stop(const std::string& text) {
+        endWait();
         tell(ui_, text);
         result_.stopped = true;
+    }
+    void endWait() {
+        if (waiting_) ui_.waitCursor(false);
+        waiting_ = false;
     }
 
     Document& doc_;
@@ -233,6 +238,7 @@ class Reading {
     ReadSettings s_;
     MulAdd mul_;
     ReadResult result_;
+    bool waiting_ = false;
 
     std::vector<float> varX_;
     std::vector<int16_t> varN_;
@@ -256,6 +262,7 @@ Reading::Reading(Document& doc, ReadingState& state, UiPort& ui)
     for (auto& e : err_)
         e.assign(kMaxErrorPoints, 0.0f);
     ui_.waitCursor(true);
+    waiting_ = true;
     zb::TextVarParam(s_.topskip, s_.nreadlines, s_.skiplines, kVarXmax, kVarNmax, kVarFmax, s_.tabsAsBlanks);
 }
 

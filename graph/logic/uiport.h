@@ -19,6 +19,12 @@ struct FileDialogRequest {
     bool overwritePrompt = false;
 };
 
+// One form of a picture on the clipboard: its MIME type ("image/x-wmf", "image/png", ...) and bytes.
+struct ClipboardForm {
+    std::string mimeType;
+    std::vector<uint8_t> bytes;
+};
+
 class UiPort {
 public:
     virtual ~UiPort() = default;
@@ -31,6 +37,14 @@ public:
     virtual void waitCursor(bool on) = 0;
     virtual void setClipboardText(const std::string& utf8) = 0;
     virtual std::optional<std::string> clipboardText() = 0; // UTF-8
+    // Puts one picture on the clipboard in all the given forms, replacing what was there. A port
+    // without a clipboard for pictures drops it.
+    virtual void setClipboardPicture(const std::vector<ClipboardForm>& forms) { (void)forms; }
+    // The clipboard's bytes of the MIME type, or nothing when it holds none.
+    virtual std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) {
+        (void)mimeType;
+        return std::nullopt;
+    }
 };
 
 // Shows the wait cursor for the life of the object.

@@ -163,3 +163,48 @@ TEST(MetafileRoundTrip, PlayedDrawingLooksLikeTheDirectOne) {
 }
 
 } // namespace
+
+// A metafile played into another metafile leaves it with restores that count from where they stand,
+// so the second metafile restores the same states wherever it is played.
+TEST(MetafileRoundTrip, PlayingIntoAMetafileRecordsRelativeRestores) {
+    HDC inner = CreateMetaFile(nullptr);
+    SaveDC(inner);
+    Rectangle(inner, 0, 0, 10, 10);
+    HMETAFILE first = CloseMetaFile(inner);
+    ASSERT_NE(first, 0);
+
+    HDC outer = CreateMetaFile(nullptr);
+    SaveDC(outer);
+    SaveDC(outer); // the play begins two levels deep
+    ASSERT_TRUE(PlayMetaFile(outer, first));
+    RestoreDC(outer, -1);
+    RestoreDC(outer, -1);
+    HMETAFILE second = CloseMetaFile(outer);
+    const std::vector<uint8_t>* bytes = zp::metaFileBytes(second);
+    ASSERT_TRUE(bytes);
+    size_t pos = 18;
+    int restores = 0;
+    while (pos + 6 <= bytes->size()) {
+        size_t n = size_t((*bytes)[pos] | (*bytes)[pos + 1] << 8) * 2;
+        int function = (*bytes)[pos + 4] | (*bytes)[pos + 5] << 8;
+        if (n < 6 || function == 0) break;
+        if (function == 0x0127) {
+            EXPECT_LT(int16_t((*bytes)[pos + 6] | (*bytes)[pos + 7] << 8), 0);
+            ++restores;
+        }
+        pos += n;
+    }
+    EXPECT_EQ(restores, 3);
+
+    // Played on a DC that has saved states of its own, none of them is touched.
+    zp::RecordingDevice* device = nullptr;
+    HDC hdc = zp::createRecordingDC(&device);
+    SaveDC(hdc);
+    SetTextColor(hdc, RGB(1, 2, 3));
+    EXPECT_TRUE(PlayMetaFile(hdc, second));
+    EXPECT_EQ(GetTextColor(hdc), RGB(1, 2, 3));
+    EXPECT_EQ(int(zp::dcObject(hdc)->saved.size()), 1);
+    DeleteDC(hdc);
+    DeleteMetaFile(first);
+    DeleteMetaFile(second);
+}

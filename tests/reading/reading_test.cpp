@@ -1,6 +1,7 @@
 #include "reading.h"
 
 #include "fake_ui.h"
+#include "fake_uiport.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +501,26 @@ TEST_F(Reading, ClipboardTextEndsAtItsFirstNul) {
     ReadResult r = readClipboardText(*doc, state, std::string("1 10\n2 20\0" "3 30\n", 15), ui);
     EXPECT_EQ(r.curves, 1);
     EXPECT_EQ(xs(1), (V{1, 2}));
+}
+
+} // namespace
+
+namespace {
+
+// The wait cursor is shown once for a reading and withdrawn once, also when a message stops it.
+TEST(ReadingWaitCursor, ShownAndWithdrawnInPairs) {
+    auto doc = std::make_unique<Document>();
+    resetDocument(*doc);
+    ReadingState state;
+    for (const char* text : {"1 2\n", "x\n", ""}) {
+        zt::FakeUiPort ui;
+        readDataText(*doc, state, text, ui);
+        EXPECT_EQ(ui.waitMaxDepth, 1) << text;
+        EXPECT_EQ(ui.waitDepth, 0) << text;
+    }
+    zt::FakeUiPort ui;
+    readDataFile(*doc, state, "/nonexistent/zep/data.txt", ui);
+    EXPECT_EQ(ui.waitDepth, 0);
 }
 
 } // namespace

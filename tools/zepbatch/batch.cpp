@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "document.h"
+#include "figures.h"
 #include "graphfile.h"
 #include "outputs.h"
 #include "reading.h"
@@ -25,6 +26,14 @@ bool isGraphFile(const std::string& path) {
     return head == "ZEP GRAPH DATA";
 }
 
+// Reads a graph file as Open (or "/T") does. A damaged file stops the work too: what could be read
+// of it is not what the file holds, and an output written from it could replace the file itself with
+// less than it held.
+bool loadGraph(zl::Document& doc, const std::string& path, zl::LoadMode mode, zl::UiPort& ui) {
+    zl::LoadResult r = zl::loadGraphFile(doc, path, mode, ui);
+    return r.status == 0 && !r.damaged;
+}
+
 std::string readStandardInput() {
     std::string text;
     char buf[65536];
@@ -41,15 +50,19 @@ int runBatch(const Options& opts, zl::UiPort& ui) {
     zl::ReadingState state;
 
     if (!opts.templatePath.empty()) {
-        if (zl::loadGraphFile(*doc, opts.templatePath, zl::LoadMode::Template, ui).status != 0) return kExitStopped;
+        if (!loadGraph(*doc, opts.templatePath, zl::LoadMode::Template, ui)) return kExitStopped;
         doc->templatePath = opts.templatePath;
         zl::documentWasReset(state);
     }
 
     for (const Input& in : opts.inputs) {
+        if (in.figure) {
+            if (!zl::pasteFigureFile(*doc, in.path, ui)) return kExitStopped;
+            continue;
+        }
         bool fromStdin = in.path == "-";
         if (!fromStdin && isGraphFile(in.path)) {
-            if (zl::loadGraphFile(*doc, in.path, zl::LoadMode::Document, ui).status != 0) return kExitStopped;
+            if (!loadGraph(*doc, in.path, zl::LoadMode::Document, ui)) return kExitStopped;
             zl::documentWasReset(state);
             continue;
         }
@@ -71,6 +84,8 @@ int runBatch(const Options& opts, zl::UiPort& ui) {
         std::fputs("zepbatch: nothing written: no output was given (-o FILE)\n", stderr);
         return kExitStopped;
     }
+    setPngDpi(opts.dpi);
+    setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {
         const OutputKind* kind = outputKindFor(out);
         if (!kind || !kind->write(*doc, out, ui)) return kExitStopped;

@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
     // Text measuring needs an application object, and no display is needed for it. Qt is given no
     // arguments of ours: it would take some of them (-platform, -style, ...) for its own.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Standard error carries the graph's messages; Qt's own notes about the environment (no runtime
+    // directory, no display) would only be mistaken for them.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "zepbatch: error: %s\n", msg.toLocal8Bit().constData());
+    });
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);

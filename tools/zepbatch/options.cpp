@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "outputs.h"
+#include "render.h"
 
 #include <cerrno>
 #include <cmath>
@@ -87,6 +88,17 @@ struct Parser {
             opts.templatePath = v;
             return true;
         }
+        if (name == "--dpi") {
+            int16_t dpi = 0;
+            if (!intValue(name, v, zl::kRenderMinDpi, zl::kRenderMaxDpi, dpi)) return false;
+            opts.dpi = dpi;
+            return true;
+        }
+        if (name == "--zoom") return floatValue(name, v, 1000, opts.zoomPercent);
+        if (name == "--figure") {
+            opts.inputs.push_back({v, settings, mulAdd, clearAdjustScale, true});
+            return true;
+        }
         if (name == "-o") {
             if (!outputKindFor(v)) {
                 error = "cannot write '" + v + "': the output's extension must be one of " +
@@ -102,7 +114,8 @@ struct Parser {
     bool isValued(const std::string& name) const {
         static const char* const names[] = {"--skip",  "--lines", "--every", "--xrange", "--xcol",
                                             "--ycol",  "--xstart", "--xstep", "--xmul",   "--xadd",
-                                            "--ymul",  "--yadd",  "--template", "-o"};
+                                            "--ymul",  "--yadd",  "--template", "-o",     "--dpi",
+                                            "--zoom",  "--figure"};
         for (const char* n : names)
             if (name == n) return true;
         return false;
@@ -172,6 +185,8 @@ Inputs, read in order into one graph:
                      what was read before it; any other file is read as data text
   -                  data text from standard input
   --template FILE    a graph file read as the template before any input
+  --figure FILE      a metafile (.wmf, with or without its placeable header) pasted into
+                     the graph as a new figure, as 図形の貼り付け pastes it
 
 Reading options, for the data inputs that follow them:
   --skip N           header lines to skip (先頭の読みとばし行), 0 to 32767; default 0
@@ -194,7 +209,13 @@ Reading options, for the data inputs that follow them:
                      the data instead of being checked against the data
 
 Output:
-  -o FILE            write the graph; FILE.zep: a graph file
+  -o FILE            write the graph, by the extension of FILE: .zep a graph file; .png an
+                     image of the page, .pdf a PDF page (600 dpi), .svg an SVG drawing, each
+                     of the paper size and orientation of the graph; .wmf a placeable
+                     Windows metafile of the page
+  --dpi N            resolution of the .png outputs, 10 to 1200; default 150
+  --zoom P           reduction ratio of the .wmf outputs in percent, 10 up to the largest
+                     that keeps the longer paper side within 300 mm; default 100
 
 Other:
   --yes              answer every question Yes (OK); otherwise it takes its default answer

@@ -14,12 +14,15 @@ struct Input {
     zl::ReadSettings settings;
     zl::MulAdd mulAdd;
     bool clearAdjustScale = false; // --no-autoscale: the box "スケールを調整" cleared
+    bool figure = false;           // --figure: a WMF file pasted as a new figure
 };
 
 struct Options {
     std::string templatePath;
     std::vector<Input> inputs;
     std::vector<std::string> outputs;
+    int dpi = 0; // --dpi: resolution of PNG outputs; 0 the default
+    float zoomPercent = 100; // --zoom: reduction ratio of WMF outputs
     bool yes = false;
     bool help = false;
 };

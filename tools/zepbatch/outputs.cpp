@@ -1,6 +1,8 @@
 #include "outputs.h"
 
 #include "graphfile.h"
+#include "metaout.h"
+#include "render.h"
 
 #include <cctype>
 #include <iterator>
@@ -8,12 +10,36 @@
 namespace zbatch {
 namespace {
 
+int pngDpi = zl::kPngDefaultDpi;
+double wmfZoomPercent = 100;
+
 bool writeGraph(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
     return zl::saveDocumentTo(doc, path, ui);
 }
 
+// The page of the document's paper, drawn as the printer draws it.
+bool writePng(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
+    return zl::renderToFile(doc, path, zl::RenderFormat::Png, pngDpi, ui);
+}
+bool writePdf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
+    return zl::renderToFile(doc, path, zl::RenderFormat::Pdf, zl::kPdfDpi, ui);
+}
+bool writeSvg(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
+    return zl::renderToFile(doc, path, zl::RenderFormat::Svg, zl::kSvgDefaultDpi, ui);
+}
+
+// The page recorded as a metafile at the zoom, which the zoom rule of the paper bounds.
+bool writeWmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
+    std::optional<double> zoom = zl::checkZoom(doc, wmfZoomPercent, ui);
+    return zoom && zl::writeWmfFile(doc, path, *zoom, ui);
+}
+
 const OutputKind kKinds[] = {
     {".zep", "graph file", writeGraph},
+    {".png", "PNG image", writePng},
+    {".pdf", "PDF page", writePdf},
+    {".svg", "SVG drawing", writeSvg},
+    {".wmf", "Windows metafile", writeWmf},
 };
 
 std::string lowerExtension(const std::string& path) {
@@ -26,6 +52,9 @@ std::string lowerExtension(const std::string& path) {
 }
 
 } // namespace
+
+void setPngDpi(int dpi) { pngDpi = dpi > 0 ? dpi : zl::kPngDefaultDpi; }
+void setWmfZoom(double percent) { wmfZoomPercent = percent; }
 
 const OutputKind* outputKindFor(const std::string& path) {
     std::string ext = lowerExtension(path);

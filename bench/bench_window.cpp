@@ -1,0 +1,106 @@
+// The main window: from nothing to the first drawn graph of the example (window, menus, palette and
+// toolbar built, the graph file read, the canvas drawn), and the redraws of scrolling and of a change
+// of view scale on a maximal document (40 curves of 16000 points in all, 50 labels), with the canvas
+// at the window's designed size. Targets: under 500 ms to the first graph; no visible delay (well
+// under 100 ms) for a scroll or a view scale.
+#include "document.h"
+#include "graphwin.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Answers every question with its default, shows nothing.
+class QuietPort final : public zl::UiPort {
+  public:
+    int messageBox(const std::string&, const std::string&, unsigned type) override {
+        return zp::defaultButton(type);
+    }
+    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
+    void status(const std::string&) override {}
+    void waitCursor(bool) override {}
+    void setClipboardText(const std::string&) override {}
+    std::optional<std::string> clipboardText() override { return std::nullopt; }
+};
+
+void BM_StartToFirstGraph(benchmark::State& state) {
+    QuietPort ui;
+    for (auto _ : state) {
+        zg::GraphWindow w(&ui);
+        w.show();
+        w.start({ZEP_EXAMPLES "/sample.zep"});
+        benchmark::DoNotOptimize(w.canvas()->image().constBits());
+    }
+}
+BENCHMARK(BM_StartToFirstGraph)->Unit(benchmark::kMillisecond);
+
+void fillMaximal(zl::Document& doc) {
+    zl::resetDocument(doc);
+    const int per = zl::kMaxPoints / zl::kMaxCurves;
+    for (int c = 0; c < zl::kMaxCurves; ++c) {
+        for (int k = 0; k < per; ++k) {
+            const int p = ++doc.DataKosu;
+            doc.Xdata[p] = 1000.0f * k / (per - 1);
+            doc.Ydata[p] = 500 + 400 * std::sin(k * 25.0f / per + c * 0.3f);
+        }
+        zl::appendCurve(doc, int16_t(per));
+        doc.Gridata[doc.Nseries][zl::kConnection] = int16_t(c % 3);
+        doc.Gridata[doc.Nseries][zl::kColor] = int16_t(c % 8);
+    }
+    for (int i = 1; i <= zl::kMaxObjects; ++i) {
+        doc.LabelName[i] = "x_1^2 label";
+        doc.pMojiX[i] = 20 + i * 4;
+        doc.pMojiY[i] = 190;
+        doc.pLabelsize[i] = 5;
+        doc.afontName[i] = "Arial";
+    }
+    doc.Labelkazu = zl::kMaxObjects;
+}
+
+// range(0): view scale in percent.
+void BM_ScrollRedraw(benchmark::State& state) {
+    QuietPort ui;
+    zg::GraphWindow w(&ui);
+    w.show();
+    w.start({});
+    fillMaximal(w.document());
+    w.setViewScale(state.range(0) / 100.0);
+    int v = 0;
+    for (auto _ : state) {
+        v = v >= 100 ? -100 : v + 10;
+        w.hScroll()->setValue(v);
+    }
+}
+BENCHMARK(BM_ScrollRedraw)->ArgName("percent")->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_ViewScaleRedraw(benchmark::State& state) {
+    QuietPort ui;
+    zg::GraphWindow w(&ui);
+    w.show();
+    w.start({});
+    fillMaximal(w.document());
+    bool big = false;
+    for (auto _ : state) {
+        big = !big;
+        w.run(big ? "Bai300" : "Bai100");
+    }
+}
+BENCHMARK(BM_ViewScaleRedraw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,322 @@
+// zepbatch end to end: the built program run on small fixtures, its exit status, its standard error
+// and the graph files it writes.
+#include "graphfile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace zl;
+
+namespace {
+
+const std::string kBin = std::string(ZEP_BIN_DIR) + "/zepbatch";
+const std::string kFix = std::string(ZEP_FIXTURES) + "/batch/";
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+class Batch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zep_batch_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string file(const std::string& name, const std::string& bytes) const {
+        spit(path(name), bytes);
+        return path(name);
+    }
+
+    // Runs zepbatch with args and the given standard input.
+    Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+        std::string in = path(".stdin"), out = path(".stdout"), err = path(".stderr");
+        spit(in, input);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int fi = open(in.c_str(), O_RDONLY), fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fi, 0);
+            dup2(fo, 1);
+            dup2(fe, 2);
+            std::vector<char*> argv{const_cast<char*>(kBin.c_str())};
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(kBin.c_str(), argv.data());
+            _exit(127);
+        }
+        Outcome r;
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    // The graph file written at path, read back.
+    std::unique_ptr<Document> graph(const std::string& p) {
+        auto doc = std::make_unique<Document>();
+        resetDocument(*doc);
+        LoadResult r = readGraphText(*doc, slurp(p));
+        EXPECT_EQ(r.status, 0) << p;
+        EXPECT_FALSE(r.damaged) << p;
+        return doc;
+    }
+
+    std::string dir;
+};
+
+std::vector<float> ys(const Document& d, int curve) {
+    std::vector<float> v;
+    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k)
+        v.push_back(d.Ydata[k]);
+    return v;
+}
+std::vector<float> xs(const Document& d, int curve) {
+    std::vector<float> v;
+    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k)
+        v.push_back(d.Xdata[k]);
+    return v;
+}
+using V = std::vector<float>;
+
+TEST_F(Batch, HelpPrintsTheUsage) {
+    Outcome r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("Usage: zepbatch [reading options] INPUT... [-o OUTPUT]\n")) << r.out;
+    for (const char* opt :
+         {"--skip", "--lines", "--every",  "--xrange",       "--tabs-as-blanks", "--xcol", "--ycol",
+          "--rows", "--yonly", "--xstart", "--xstep",        "--xerr",           "--yerr", "--xmul",
+          "--xadd", "--ymul",  "--yadd",   "--no-autoscale", "--template",       "--yes",  "-o FILE"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(Batch, UsageErrorsExitWithTwo) {
+    std::string data = file("a.txt", "1 2\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--frobnicate", data},
+        {data, "--skip"},
+        {"--skip", "x", data},
+        {"--skip", "-1", data},
+        {"--xcol", "201", data},
+        {"--xrange", "1", data},
+        {"--xmul", "nan", data},
+        {data, "-o", path("out.txt")},
+        {"--yes=1", data},
+    };
+    for (const auto& args : cases) {
+        Outcome r = run(args);
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        EXPECT_EQ(r.status, 2) << joined;
+        EXPECT_TRUE(r.err.starts_with("zepbatch: ")) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Batch, CsvFromASpreadsheetBecomesAGraphFile) {
+    std::string out = path("out.zep");
+    Outcome r = run({kFix + "excel_utf8.csv", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The first reading into a new graph checks the reset axes, and the question takes its default.
+    EXPECT_EQ(r.err, "zepbatch: warning: データのＸの値が小さすぎます。\n"
+                     "  データのＹの値が小さすぎます。\n"
+                     "  グラフのスケールを調整しますか？ [はい]\n");
+    std::string bytes = slurp(out);
+    EXPECT_TRUE(bytes.starts_with("ZEP GRAPH DATA\r\n"));
+    auto d = graph(out);
+    ASSERT_EQ(d->Nseries, 2);
+    EXPECT_EQ(xs(*d, 1), (V{0, 1, 2, 3}));
+    EXPECT_EQ(ys(*d, 1), (V{0.5f, 1.5f, 2.5f, 3.5f}));
+    EXPECT_EQ(ys(*d, 2), (V{10, 20, 30, 40}));
+    EXPECT_FLOAT_EQ(d->XScalemax, 3);
+    EXPECT_FLOAT_EQ(d->YScalemax, 40);
+}
+
+TEST_F(Batch, ShiftJisTableWithAHeaderAndAnEmptyCell) {
+    std::string out = path("out.zep");
+    Outcome r = run({"--no-autoscale", kFix + "cp932_table.txt", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    auto d = graph(out);
+    ASSERT_EQ(d->Nseries, 1);
+    EXPECT_EQ(xs(*d, 1), (V{0, 20, 30}));
+    EXPECT_EQ(ys(*d, 1), (V{21.5f, 23, 24.5f}));
+    // A cleared box sets the axes from the data alone.
+    EXPECT_FLOAT_EQ(d->XScalemin, 0);
+    EXPECT_FLOAT_EQ(d->XScalemax, 30);
+    EXPECT_FLOAT_EQ(d->YScalemin, 21);
+    EXPECT_FLOAT_EQ(d->YScalemax, 25);
+}
+
+TEST_F(Batch, ReadingOptionsApplyToTheInputsAfterThem) {
+    std::string out = path("out.zep");
+    Outcome r = run({"--no-autoscale", kFix + "yvalues.txt", "--yonly", "--xstart", "10", "--xstep", "0.5",
+                     kFix + "yvalues.txt", "--skip", "1", "--xerr", "--ymul", "2", "--yadd", "1",
+                     kFix + "with_errors.txt", "-o", out});
+    // The first input, a single column read as X and Y, gives no curve.
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zepbatch: warning: データがありません\n");
+    EXPECT_FALSE(fs::exists(out));
+
+    r = run({"--yonly", "--xstart", "10", "--xstep", "0.5", kFix + "yvalues.txt", "--skip", "1", "--xerr",
+             "--ymul", "2", "--yadd", "1", "--yonly", kFix + "with_errors.txt", "-o", out, "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto d = graph(out);
+    ASSERT_EQ(d->Nseries, 5); // Y only, every column: 1 from yvalues, 4 columns of with_errors
+    EXPECT_EQ(xs(*d, 1), (V{10, 10.5f, 11, 11.5f}));
+    EXPECT_EQ(ys(*d, 1), (V{5, 6, 7, 8}));
+}
+
+TEST_F(Batch, ErrorColumnsAndTheMultiplier) {
+    std::string out = path("out.zep");
+    Outcome r =
+        run({"--skip", "1", "--xerr", "--xmul", "10", "--yadd", "5", kFix + "with_errors.txt", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto d = graph(out);
+    ASSERT_EQ(d->Nseries, 1);
+    EXPECT_EQ(xs(*d, 1), (V{10, 20, 30}));
+    EXPECT_EQ(ys(*d, 1), (V{15, 25, 35}));
+    EXPECT_EQ(d->ErrorBarFlag[1], 1);
+    EXPECT_EQ(d->nErrorBar, 3);
+    EXPECT_FLOAT_EQ(d->ErrorData[2][0], -3);
+    EXPECT_FLOAT_EQ(d->ErrorData[2][1], 3);
+}
+
+TEST_F(Batch, StandardInputAndRowLayout) {
+    std::string out = path("out.zep");
+    Outcome r = run({"--rows", "--xrange", "0:100", "-", "-o", out}, "1 2 3\r\n10 20 30\r\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto d = graph(out);
+    ASSERT_EQ(d->Nseries, 1);
+    EXPECT_EQ(xs(*d, 1), (V{1, 2, 3}));
+    EXPECT_EQ(ys(*d, 1), (V{10, 20, 30}));
+}
+
+TEST_F(Batch, AGraphFileIsReadAsADocumentAndWrittenBackUnchanged) {
+    std::string out = path("out.zep");
+    Outcome r = run({kFix + "graph_two_points.zep", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_EQ(slurp(out), slurp(kFix + "graph_two_points.zep"));
+
+    // Data after it are added to it.
+    auto before = graph(out);
+    r = run({kFix + "graph_two_points.zep", kFix + "yvalues.txt", "--yonly", "-", "-o", out}, "1\n2\n");
+    EXPECT_EQ(r.status, 1); // yvalues.txt alone as X and Y: no curve
+    r = run({kFix + "graph_two_points.zep", "--yonly", kFix + "yvalues.txt", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto after = graph(out);
+    EXPECT_EQ(after->Nseries, before->Nseries + 1);
+}
+
+TEST_F(Batch, TemplateComesFirst) {
+    std::string out = path("out.zep");
+    Outcome r = run({"--template", kFix + "template_0_100.zep", "--yonly", kFix + "yvalues.txt", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto tmpl = graph(kFix + "template_0_100.zep");
+    auto d = graph(out);
+    EXPECT_EQ(d->Nseries, 1);
+    EXPECT_EQ(d->JikuStyle, tmpl->JikuStyle);
+    EXPECT_EQ(d->PT, tmpl->PT);
+}
+
+TEST_F(Batch, LeastSquaresLinesAreFittedAfterLoading) {
+    // A graph file whose curve of connection 4 carries a stale fit.
+    auto d = std::make_unique<Document>();
+    resetDocument(*d);
+    for (int k = 1; k <= 3; ++k) {
+        d->Xdata[k] = float(k);
+        d->Ydata[k] = float(2 * k + 1);
+    }
+    d->DataKosu = 3;
+    appendCurve(*d, 3);
+    d->Gridata[1][kConnection] = 4;
+    d->LSQX[1] = {0, 1, 3, 99, 99};
+    std::string in = file("in.zep", graphFileText(*d)), out = path("out.zep");
+    Outcome r = run({in, "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto back = graph(out);
+    EXPECT_FLOAT_EQ(back->LSQX[1][3], 2);
+    EXPECT_FLOAT_EQ(back->LSQX[1][4], 1);
+}
+
+TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
+    std::string out = path("out.zep");
+    // A graph file that claims more curves than a graph can hold.
+    std::string text = slurp(kFix + "graph_two_points.zep");
+    size_t line = text.find("\r\nNseries") + 2;
+    size_t eq = text.find('=', line), end = text.find("\r\n", line);
+    text.replace(eq + 1, end - eq - 1, " 99 ");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* err; // the start of standard error
+    } cases[] = {
+        {"missing", {path("none.txt"), "-o", out}, "zepbatch: warning: ファイル名が無効です (Err=76)"},
+        {"directory", {dir, "-o", out}, "zepbatch: warning: "},
+        {"no numbers", {file("t.txt", "a b\nc d\n"), "-o", out}, "zepbatch: warning: データがありません"},
+        {"not a graph template",
+         {"--template", file("t2.txt", "1 2\n"), "-o", out},
+         "zepbatch: warning: Zep-Graph のデータではありません"},
+        {"damaged graph file", {file("bad.zep", text), "-o", out}, "zepbatch: warning: "},
+        {"no output", {kFix + "graph_two_points.zep"}, "zepbatch: nothing written"},
+        {"unwritable output",
+         {kFix + "graph_two_points.zep", "-o", path("no/such/dir/out.zep")},
+         "zepbatch: warning: "},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.name << ": " << r.err;
+        EXPECT_TRUE(r.err.starts_with(c.err)) << c.name << ": " << r.err;
+        EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
+}
+
+TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
+    std::string wide;
+    for (int c = 0; c <= 45; ++c)
+        wide += std::to_string(c) + " ";
+    wide += "\n";
+    std::string data = file("wide.txt", wide + wide);
+    Outcome r = run({data, "-o", path("out.zep")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zepbatch: warning: データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// zepbatch writing the page as PNG, PDF and SVG: the built program run with no display.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+const QString kZepbatch = QString(ZEP_BIN_DIR) + "/zepbatch";
+const QString kFixtures = QString(ZEP_FIXTURES) + "/batch/";
+
+struct Result {
+    int status = -1;
+    QByteArray err;
+};
+
+Result run(const QStringList& args) {
+    QProcess p;
+    // No display at all: zepbatch has to manage on its own.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    p.setProcessEnvironment(env);
+    p.start(kZepbatch, args);
+    if (!p.waitForFinished(60000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class BatchRender : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString out(const char* name) const { return dir.filePath(name); }
+    QString data() const { return kFixtures + "with_errors.txt"; }
+};
+
+TEST_F(BatchRender, PngAtTheDefaultAndAChosenResolution) {
+    Result r = run({data(), "-o", out("a.png")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QImage a(out("a.png"));
+    EXPECT_EQ(a.width(), int(std::lround(297 / 25.4 * 150))); // A4 landscape at 150 dpi
+    EXPECT_EQ(a.height(), int(std::lround(210 / 25.4 * 150)));
+
+    r = run({data(), "--dpi", "72", "-o", out("b.png")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QImage b(out("b.png"));
+    EXPECT_EQ(b.width(), int(std::lround(297 / 25.4 * 72)));
+    EXPECT_NEAR(b.dotsPerMeterX() * 0.0254, 72, 0.1);
+}
+
+TEST_F(BatchRender, PdfAndSvgInOneRun) {
+    Result r = run({data(), "-o", out("g.pdf"), "-o", out("g.svg")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QByteArray pdf = contents(out("g.pdf")), svg = contents(out("g.svg"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842"));
+    EXPECT_TRUE(svg.contains("width=\"297mm\" height=\"210mm\""));
+}
+
+TEST_F(BatchRender, WrongResolutionIsAUsageError) {
+    for (const char* dpi : {"5", "1201", "high", ""}) {
+        Result r = run({data(), "--dpi", dpi, "-o", out("c.png")});
+        EXPECT_EQ(r.status, 2) << dpi;
+        EXPECT_TRUE(r.err.contains("--dpi")) << dpi;
+        EXPECT_FALSE(QFile::exists(out("c.png")));
+    }
+}
+
+TEST_F(BatchRender, UnwritablePlaceStopsWithAMessage) {
+    Result r = run({data(), "-o", out("no/such/dir/g.png")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.err.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// A main window on a scripted port, shown on the offscreen platform and started with a command line,
+// and graph files in a directory of their own.
+#pragma once
+#include "document.h"
+#include "fake_uiport.h"
+#include "graphfile.h"
+#include "graphwin.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gt {
+
+struct Window {
+    zt::FakeUiPort ui;
+    std::unique_ptr<zg::GraphWindow> w;
+    explicit Window(const std::vector<std::string>& words = {}) {
+        w = std::make_unique<zg::GraphWindow>(&ui);
+        w->show();
+        w->start(words);
+    }
+    zl::Document& doc() { return w->document(); }
+    // The status texts shown since the last call.
+    std::vector<std::string> takeStatus() {
+        std::vector<std::string> s;
+        s.swap(ui.statusTexts);
+        return s;
+    }
+};
+
+// Graph files in a temporary directory; each carries its own main X maximum, by which tests tell
+// which file a document came from.
+class Files {
+  public:
+    std::string graph(const std::string& name, float xmax, int curves = 0) {
+        auto doc = std::make_unique<zl::Document>();
+        for (int c = 0; c < curves; ++c) {
+            for (int k = 1; k <= 3; ++k) {
+                ++doc->DataKosu;
+                doc->Xdata[doc->DataKosu] = float(k);
+                doc->Ydata[doc->DataKosu] = float(k * (c + 1));
+            }
+            zl::appendCurve(*doc, 3);
+        }
+        doc->XScalemax = xmax;
+        const std::string p = path(name);
+        zl::writeGraphFile(*doc, p);
+        return p;
+    }
+    // Bytes that are not a graph file.
+    std::string junk(const std::string& name) {
+        const std::string p = path(name);
+        QFile f(QString::fromStdString(p));
+        if (f.open(QIODevice::WriteOnly)) f.write("x y\n1 2\n");
+        return p;
+    }
+    std::string path(const std::string& name) const {
+        return dir_.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// Where the example graph lies.
+inline std::string exampleGraph() {
+    return std::string(ZEP_EXAMPLES) + "/sample.zep";
+}
+
+} // namespace gt
