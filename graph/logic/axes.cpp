@@ -382,7 +382,8 @@ std::vector<double> gridValues(const AxisMap& map, double cross, double pitch) {
             if (!(v < hi)) break;
             values.push_back(v);
         }
-        for (int j = 1; j < kMaxTicksPerClass; ++j) {
+        // The crossing itself stands once, from whichever run reaches it.
+        for (int j = values.empty() ? 0 : 1; j < kMaxTicksPerClass; ++j) {
             double v = cross * std::pow(10.0, -j);
             if (!(v > lo)) break;
             values.push_back(v);

@@ -5,6 +5,7 @@
 #include "graphfile.h"
 #include "painter_device.h"
 #include "pdf_device.h"
+#include "png_writer.h"
 #include "redraw.h"
 #include "svg_device.h"
 
@@ -36,6 +37,23 @@ void drawPage(const Document& doc, HDC hdc, int dpi) {
 
 QString titleOf(const Document& doc) { return zp::fromCp932(doc.fileName); }
 
+// The generator gives the drawing's size from whole pixels and its resolution (297.011 mm); the paper
+// is said in the root element as it is.
+void exactSvgSize(QByteArray& svg, const PageGeometry& page) {
+    qsizetype root = svg.indexOf("<svg ");
+    qsizetype w = svg.indexOf("width=\"", root), h = svg.indexOf("height=\"", root);
+    qsizetype close = svg.indexOf('>', root);
+    if (root < 0 || w < 0 || h < 0 || w > close || h > close) return;
+    auto replaceValue = [&](qsizetype at, double mm) {
+        qsizetype from = svg.indexOf('"', at) + 1, to = svg.indexOf('"', from);
+        if (from <= 0 || to < 0) return;
+        svg.replace(from, to - from, QByteArray::number(mm, 'g', 10) + "mm");
+    };
+    // Height first: it stands after the width, whose new text would move it.
+    replaceValue(h, page.paperHeight);
+    replaceValue(w, page.paperWidth);
+}
+
 std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi) {
     const PageGeometry page = pageGeometry(doc);
     QByteArray bytes;
@@ -48,6 +66,7 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     drawPage(doc, hdc, dpi);
     bool ok = pdf ? zp::closePdfDC(hdc) : zp::closeSvgDC(hdc);
     if (!ok || bytes.isEmpty()) return std::nullopt;
+    if (!pdf) exactSvgSize(bytes, page);
     return bytes;
 }
 
@@ -126,11 +145,7 @@ std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat form
     if (format != RenderFormat::Png) return vectorPage(doc, format, dpi);
     QImage image = renderPageImage(doc, dpi);
     if (image.isNull()) return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return std::nullopt;
-    return bytes;
+    return encodePng(image);
 }
 
 bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui) {
