@@ -4,6 +4,7 @@
 #include "device.h"
 #include "dib.h"
 #include "metafile.h"
+#include "metafile_charset.h"
 #include "metafile_codec.h"
 
 #include <cmath>
@@ -375,7 +376,21 @@ private:
         size_t textWords = (size_t(len) + 1) / 2;
         if (!need(1 + textWords + 2)) return;
         const char* s = reinterpret_cast<const char*>(p_ + 2);
-        TextOut(hdc_, P(2 + textWords), P(1 + textWords), s, len);
+        text(P(2 + textWords), P(1 + textWords), 0, nullptr, s, len, nullptr);
+    }
+
+    // The text in the character set of the selected font becomes code page 932, the bytes every DC
+    // takes; a metafile DC takes them as they are, with the font that says how to read them.
+    void text(int x, int y, UINT options, const RECT* rc, const char* s, int len, const int16_t* dx) {
+        DcObject* dc = dcObject(hdc_);
+        const char* codePage = codePageOfCharset(dc->state.fontAttr.charSet);
+        if (!codePage || dc->device->isMetafile()) {
+            FontCharsetTextScope asTheyAre;
+            ExtTextOut(hdc_, x, y, options, rc, s, len, dx);
+            return;
+        }
+        Cp932Text t = textToCp932(codePage, s, len, dx);
+        ExtTextOut(hdc_, x, y, options, rc, t.bytes.data(), int(t.bytes.size()), dx ? t.dx.data() : nullptr);
     }
 
     void extTextOut() {
@@ -403,7 +418,7 @@ private:
             dx.resize(size_t(len));
             for (int i = 0; i < len; ++i) dx[i] = P(at + textWords + size_t(i));
         }
-        ExtTextOut(hdc_, x, y, options, hasRect ? &rc : nullptr, s, len, dx.empty() ? nullptr : dx.data());
+        text(x, y, options, hasRect ? &rc : nullptr, s, len, dx.empty() ? nullptr : dx.data());
     }
 
     void patBlt(int x, int y, int w, int h, DWORD rop) {

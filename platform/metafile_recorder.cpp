@@ -2,6 +2,7 @@
 #include "device.h"
 #include "dib.h"
 #include "metafile.h"
+#include "metafile_charset.h"
 #include "metafile_codec.h"
 #include "text_render.h"
 
@@ -126,35 +127,26 @@ public:
         record(PATBLT, {int(rop & 0xffff), int(rop >> 16), h, w, y, x});
     }
 
-    void textOut(const DcState&, int x, int y, UINT options, const RECT* rc, const char* s, int len,
+    void textOut(const DcState& st, int x, int y, UINT options, const RECT* rc, const char* s, int len,
                  const int16_t* dx) override {
         len = std::clamp(len, 0, MaxCount);
-        if (options == 0 && !dx) {
-            begin(TEXTOUT);
-            word(len);
-            text(s, len);
-            word(y);
-            word(x);
-            end();
+        // Our texts are code page 932 in every face, but a reader takes the bytes in the character set
+        // of the font: in a Western font a text beyond ASCII goes out through a twin of the font in the
+        // Japanese set, selected for this text only.
+        const bool ours = !textInFontCharset() && st.font && st.fontAttr.charSet != SHIFTJIS_CHARSET;
+        const int home = ours && beyondAscii(s, len) ? slotOf(st.font) : -1;
+        if (home >= 0) {
+            LOGFONT twin = st.fontAttr;
+            twin.charSet = SHIFTJIS_CHARSET;
+            font(twin);
+            int slot = freeSlot();
+            record(SELECTOBJECT, {slot});
+            writeText(x, y, options, rc, s, len, dx);
+            record(SELECTOBJECT, {home});
+            record(DELETEOBJECT, {slot});
             return;
         }
-        // The rectangle is stored only with the options that use it, so a reader knows it is there.
-        UINT opts = rc ? options & (ETO_OPAQUE | ETO_CLIPPED) : 0;
-        begin(EXTTEXTOUT);
-        word(y);
-        word(x);
-        word(len);
-        word(int(opts));
-        if (opts) {
-            word(rc->left);
-            word(rc->top);
-            word(rc->right);
-            word(rc->bottom);
-        }
-        text(s, len);
-        if (dx)
-            for (int i = 0; i < len; ++i) word(dx[i]);
-        end();
+        writeText(x, y, options, rc, s, len, dx);
     }
 
     DWORD textExtent(const DcState& st, const char* s, int len) override {
@@ -188,6 +180,52 @@ public:
     }
 
 private:
+    static bool beyondAscii(const char* s, int len) {
+        for (int i = 0; i < len; ++i)
+            if (uint8_t(s[i]) >= 0x80) return true;
+        return false;
+    }
+    int slotOf(HGDIOBJ obj) const {
+        auto it = std::find(slots_.begin(), slots_.end(), obj);
+        return it == slots_.end() ? -1 : int(it - slots_.begin());
+    }
+    // The lowest free slot of the table, where a reader puts the object created last; a table without
+    // one grows by a slot, which stays free when nothing holds it.
+    int freeSlot() {
+        auto it = std::find(slots_.begin(), slots_.end(), HGDIOBJ(0));
+        if (it == slots_.end()) it = slots_.insert(slots_.end(), HGDIOBJ(0));
+        return int(it - slots_.begin());
+    }
+
+    void writeText(int x, int y, UINT options, const RECT* rc, const char* s, int len, const int16_t* dx) {
+        if (options == 0 && !dx) {
+            begin(TEXTOUT);
+            word(len);
+            text(s, len);
+            word(y);
+            word(x);
+            end();
+            return;
+        }
+        // The rectangle is stored only with the options that use it, so a reader knows it is there.
+        UINT opts = rc ? options & (ETO_OPAQUE | ETO_CLIPPED) : 0;
+        begin(EXTTEXTOUT);
+        word(y);
+        word(x);
+        word(len);
+        word(int(opts));
+        if (opts) {
+            word(rc->left);
+            word(rc->top);
+            word(rc->right);
+            word(rc->bottom);
+        }
+        text(s, len);
+        if (dx)
+            for (int i = 0; i < len; ++i) word(dx[i]);
+        end();
+    }
+
     void begin(uint16_t function) {
         start_ = bytes_.size();
         bytes_.resize(start_ + RecordHeadBytes);

@@ -262,3 +262,67 @@ TEST(MetafileHandles, RefusedMemoryLeavesEverythingAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+// A reader decodes text in the character set of the selected font, and ours are code page 932.
+TEST(MetafileRecorder, TextBeyondAsciiInAWesternFontGoesOutInAJapaneseTwin) {
+    std::vector<uint8_t> b = recordBytes([](HDC h) {
+        HFONT f = CreateFont(100, 0, 0, 0, FW_NORMAL, 1, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
+        SelectObject(h, f);
+        TextOut(h, 1, 2, "ab", 2);          // ASCII: the font as it is
+        TextOut(h, 3, 4, "2\x83\xce", 3);   // 2π
+        SelectObject(h, GetStockObject(SYSTEM_FONT));
+        DeleteObject(f);
+    });
+    const uint8_t* r = b.data() + 18;
+    auto next = [&] { r += 2 * zp::meta::u32(r); };
+    auto function = [&] { return zp::meta::u16(r + 4); };
+    ASSERT_EQ(function(), 0x02FB);
+    EXPECT_EQ(r[6 + 13], ANSI_CHARSET);
+    std::vector<uint8_t> home(r + 6, r + 6 + 50);
+    next();
+    EXPECT_EQ(words(r, 8), (std::vector<uint16_t>{4, 0, 0x012D, 0}));
+    next();
+    EXPECT_EQ(function(), 0x0521);
+    next();
+    // The twin: the same font in the Japanese set, in the next free slot, for the one text.
+    ASSERT_EQ(function(), 0x02FB);
+    std::vector<uint8_t> twin(r + 6, r + 6 + 50);
+    EXPECT_EQ(twin[13], SHIFTJIS_CHARSET);
+    twin[13] = ANSI_CHARSET;
+    EXPECT_EQ(twin, home);
+    next();
+    EXPECT_EQ(words(r, 8), (std::vector<uint16_t>{4, 0, 0x012D, 1}));
+    next();
+    EXPECT_EQ(words(r, 16), (std::vector<uint16_t>{8, 0, 0x0521, 3, 0x8332, 0x00ce, 4, 3}));
+    next();
+    EXPECT_EQ(words(r, 8), (std::vector<uint16_t>{4, 0, 0x012D, 0}));
+    next();
+    EXPECT_EQ(words(r, 8), (std::vector<uint16_t>{4, 0, 0x01F0, 1}));
+    // The header counts the twin's slot.
+    EXPECT_GE(zp::meta::u16(b.data() + 10), 2);
+}
+
+TEST(MetafileRecorder, JapaneseFontsAndAsciiTextsNeedNoTwin) {
+    auto fontRecords = [](int charset, const char* text) {
+        std::vector<uint8_t> b = recordBytes([&](HDC h) {
+            HFONT f = CreateFont(100, 0, 0, 0, FW_NORMAL, 0, 0, 0, uint8_t(charset), 0, 0, 0, 0, "Arial");
+            SelectObject(h, f);
+            TextOut(h, 0, 0, text, int(std::strlen(text)));
+            ExtTextOut(h, 0, 0, 0, nullptr, text, int(std::strlen(text)), nullptr);
+            SelectObject(h, GetStockObject(SYSTEM_FONT));
+            DeleteObject(f);
+        });
+        int n = 0;
+        for (size_t pos = 18; pos + 6 <= b.size() && zp::meta::u32(b.data() + pos) >= 3;
+             pos += 2 * zp::meta::u32(b.data() + pos))
+            n += zp::meta::u16(b.data() + pos + 4) == 0x02FB;
+        return n;
+    };
+    EXPECT_EQ(fontRecords(SHIFTJIS_CHARSET, "\x83\xce"), 2); // the font and the stock font
+    EXPECT_EQ(fontRecords(ANSI_CHARSET, "plain"), 2);
+    EXPECT_EQ(fontRecords(ANSI_CHARSET, "\xb1"), 4); // a twin per text
+}
+
+} // namespace
