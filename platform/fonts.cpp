@@ -20,34 +20,39 @@ const QString Gothic = QStringLiteral("IPAGothic");
 
 // The faces a Windows user of the program may name, with the installed family that stands for each.
 QString mappedFamily(const QString& face) {
-    static const struct {
-        const char* face;
-        const char* family;
-    } table[] = {
-        {"ＭＳ 明朝", "IPAMincho"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-        {"MS Mincho", "IPAMincho"},
-        {"MS PMincho", "IPAPMincho"},
-        {"ＭＳ ゴシック", "IPAGothic"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"MS Gothic", "IPAGothic"},
-        {"MS PGothic", "IPAPGothic"},
-        {"MS UI Gothic", "IPAPGothic"},
-        {"System", "IPAGothic"},
-        {"FixedSys", "IPAGothic"},
-        {"Terminal", "IPAGothic"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Times", "Liberation Serif"},
-        {"Century", "Liberation Serif"},
-        {"Arial", "Liberation Sans"},
-        {"Helvetica", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Courier New", "Liberation Mono"},
-        {"Courier", "Liberation Mono"},
-    };
-    for (const auto& m : table)
-        if (face.compare(QString::fromUtf8(m.face), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(m.family);
+    static const std::vector<std::pair<QString, QString>> table = [] {
+        static const struct {
+            const char* face;
+            const char* family;
+        } names[] = {
+            {"ＭＳ 明朝", "IPAMincho"},
+            {"ＭＳ Ｐ明朝", "IPAPMincho"},
+            {"MS Mincho", "IPAMincho"},
+            {"MS PMincho", "IPAPMincho"},
+            {"ＭＳ ゴシック", "IPAGothic"},
+            {"ＭＳ Ｐゴシック", "IPAPGothic"},
+            {"MS Gothic", "IPAGothic"},
+            {"MS PGothic", "IPAPGothic"},
+            {"MS UI Gothic", "IPAPGothic"},
+            {"System", "IPAGothic"},
+            {"FixedSys", "IPAGothic"},
+            {"Terminal", "IPAGothic"},
+            {"Times New Roman", "Liberation Serif"},
+            {"Times", "Liberation Serif"},
+            {"Century", "Liberation Serif"},
+            {"Arial", "Liberation Sans"},
+            {"Helvetica", "Liberation Sans"},
+            {"MS Sans Serif", "Liberation Sans"},
+            {"Courier New", "Liberation Mono"},
+            {"Courier", "Liberation Mono"},
+        };
+        std::vector<std::pair<QString, QString>> t;
+        for (const auto& m : names)
+            t.emplace_back(QString::fromUtf8(m.face), QString::fromUtf8(m.family));
+        return t;
+    }();
+    for (const auto& [name, family] : table)
+        if (face.compare(name, Qt::CaseInsensitive) == 0) return family;
     return {};
 }
 
@@ -98,10 +103,39 @@ std::pair<double, double> designMetrics(const QFont& font) {
     return {a, d};
 }
 
+// The vertical forms of a font file, read from its GSUB table the first time one of its sizes is made.
+// The files are told apart by family, style name, weight and slant; the last few read are kept.
+std::shared_ptr<const VerticalForms> verticalFormsOf(const QRawFont& raw) {
+    static const auto none = std::make_shared<const VerticalForms>();
+    if (!raw.isValid()) return none;
+    struct Known {
+        QString family, style;
+        int weight;
+        QFont::Style slant;
+        std::shared_ptr<const VerticalForms> forms;
+    };
+    static std::vector<Known> known; // most recent first
+    constexpr size_t Kept = 16;
+    const QString family = raw.familyName(), style = raw.styleName();
+    const int weight = raw.weight();
+    const QFont::Style slant = raw.style();
+    for (size_t i = 0; i < known.size(); ++i) {
+        const Known& k = known[i];
+        if (k.weight == weight && k.slant == slant && k.family == family && k.style == style) {
+            std::rotate(known.begin(), known.begin() + i, known.begin() + i + 1);
+            return known.front().forms;
+        }
+    }
+    auto forms = std::make_shared<const VerticalForms>(raw.fontTable("GSUB"));
+    if (known.size() >= Kept) known.pop_back();
+    known.insert(known.begin(), Known{family, style, weight, slant, forms});
+    return forms;
+}
+
 GlyphSource glyphSource(const QFont& font) {
     GlyphSource g;
     g.raw = QRawFont::fromFont(font, QFontDatabase::Japanese);
-    if (g.raw.isValid()) g.forms = VerticalForms(g.raw.fontTable("GSUB"));
+    g.forms = verticalFormsOf(g.raw);
     return g;
 }
 
@@ -134,7 +168,9 @@ std::unique_ptr<ResolvedFont> makeFont(const LOGFONT& lf, double unitsToPixels, 
     }
     font.setPixelSize(int(std::clamp(std::lround(em), 1L, 32767L)));
 
+    static uint64_t made = 0;
     auto rf = std::make_unique<ResolvedFont>(font);
+    rf->serial = ++made;
     rf->cell = cell;
     rf->ascent = cell * a / (a + d);
     rf->descent = cell - rf->ascent;
@@ -158,14 +194,15 @@ bool sameFont(const LOGFONT& x, const LOGFONT& y) {
            std::strncmp(x.faceName, y.faceName, LF_FACESIZE) == 0;
 }
 
-// The last few fonts resolved, most recent first: a redraw draws its labels in a handful of fonts.
+// The last fonts resolved, most recent first: a full redraw draws in a few dozen (every size, weight,
+// slant and direction of its faces), and each is made once.
 struct CachedFont {
     LOGFONT lf;
     double unitsToPixels;
     int dpiY;
     std::unique_ptr<ResolvedFont> font;
 };
-constexpr size_t CacheSize = 8;
+constexpr size_t CacheSize = 64;
 
 std::vector<CachedFont>& fontCache() {
     // Never destroyed at exit, where the font engines may be gone; emptied when the application ends.

@@ -8,6 +8,7 @@
 #include <QRawFont>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,11 @@ class VerticalForms {
     std::vector<std::pair<uint16_t, uint16_t>> forms_; // sorted by the first glyph
 };
 
-// A font file that can draw glyphs by index, with the vertical forms of its glyphs.
+// A font file that can draw glyphs by index, with the vertical forms of its glyphs. The forms are read
+// once per font file and shared by every size of it; never null.
 struct GlyphSource {
     QRawFont raw;
-    VerticalForms forms;
+    std::shared_ptr<const VerticalForms> forms;
 };
 
 // One LOGFONT at one scale, all lengths in device pixels.
@@ -46,10 +48,13 @@ struct ResolvedFont {
     bool vertical = false;                    // an '@' face: double-byte characters stand upright in a column
     // For vertical faces: the primary font and the Japanese font that stands in for it.
     std::vector<GlyphSource> glyphSources;
+    // Tells this font apart from every other one made, for caches of laid-out text: never reused.
+    uint64_t serial = 0;
 };
 
 // The font for lf when one logical unit is unitsToPixels device pixels high. A height of 0 takes the
 // device's default size from its vertical resolution. The reference stays valid until the next call.
+// The last fonts resolved are kept, so that a redraw makes each of its fonts once.
 const ResolvedFont& resolveFont(const LOGFONT& lf, double unitsToPixels, int dpiY);
 
 } // namespace zp

@@ -2,10 +2,16 @@
 
 #include "cp932.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
+#include <QPaintDevice>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace zp {
 
@@ -17,14 +23,20 @@ struct Piece {
     bool upright = false;                // stands in the column of a vertical face
     double advance = 0;                  // along the run
     double natural = 0;                  // the piece's own width, to centre an upright character
-    const GlyphSource* source = nullptr; // when set, the vertical form glyph is drawn instead of text
+    int source = -1; // when set, the vertical form glyph of that glyph source is drawn instead of text
     uint32_t glyph = 0;
     double emAscent = 0.88; // top of an upright character's em box above its baseline, in ems
+    // The text shaped for drawing, made when a kept layout is first drawn, with the painter's font and
+    // the resolution it was shaped for.
+    mutable std::unique_ptr<QTextLayout> shaped;
+    mutable QFont shapedFont;
+    mutable int shapedDpi = 0;
 };
 
 struct Layout {
     std::vector<Piece> pieces;
     double width = 0;
+    bool kept = false; // held by the layout cache, so that shaping it for drawing pays
 };
 
 double unitScale(double m) {
@@ -37,15 +49,16 @@ double unitScale(double m) {
 // font's design has it.
 void findVerticalForm(const ResolvedFont& rf, Piece& piece) {
     if (piece.text.size() != 1) return;
-    for (const GlyphSource& src : rf.glyphSources) {
+    for (size_t i = 0; i < rf.glyphSources.size(); ++i) {
+        const GlyphSource& src = rf.glyphSources[i];
         if (!src.raw.isValid() || !src.raw.supportsCharacter(piece.text[0])) continue;
         const double em = src.raw.pixelSize();
         if (em > 0) piece.emAscent = std::clamp(src.raw.ascent() / em, 0.5, 1.0);
         QList<quint32> glyphs = src.raw.glyphIndexesForString(piece.text);
         if (glyphs.size() == 1 && glyphs[0] != 0) {
-            uint32_t form = src.forms.map(glyphs[0]);
+            uint32_t form = src.forms->map(glyphs[0]);
             if (form != glyphs[0]) {
-                piece.source = &src;
+                piece.source = int(i);
                 piece.glyph = form;
             }
         }
@@ -110,13 +123,143 @@ Layout layoutText(const ResolvedFont& rf, const char* s, int len, const int16_t*
     return layout;
 }
 
+// The layouts of the last texts drawn or measured, by font, spacing and bytes: a redraw measures each
+// label before it draws it, and draws the same tick numbers and labels again on the next redraw.
+// Kept in two generations of at most Generation texts each: a text used again moves to the current
+// one, and when that fills up the older one is dropped. The font's serial number is part of the key,
+// so a layout is only ever found with the font it was made with.
+class LayoutCache {
+  public:
+    // The layout of the text, from the cache or made now; valid until the next call.
+    const Layout& get(const ResolvedFont& rf, const char* s, int len, const int16_t* dx, double dxScale,
+                      double extra) {
+        if (dx || len > LongestKept) {
+            scratch_ = layoutText(rf, s, len, dx, dxScale, extra);
+            return scratch_;
+        }
+        key_.clear();
+        key_.append(reinterpret_cast<const char*>(&rf.serial), sizeof rf.serial);
+        key_.append(reinterpret_cast<const char*>(&extra), sizeof extra);
+        if (s && len > 0) key_.append(s, size_t(len));
+        if (auto it = current_.find(key_); it != current_.end()) return it->second;
+        if (auto it = previous_.find(key_); it != previous_.end()) {
+            Layout layout = std::move(it->second);
+            previous_.erase(it);
+            return keep(std::move(layout));
+        }
+        return keep(layoutText(rf, s, len, nullptr, dxScale, extra));
+    }
+
+  private:
+    static constexpr size_t Generation = 512;
+    static constexpr int LongestKept = 256; // bytes; longer texts are laid out every time
+
+    const Layout& keep(Layout layout) {
+        if (current_.size() >= Generation) {
+            previous_ = std::move(current_);
+            current_.clear();
+        }
+        layout.kept = true;
+        return current_.emplace(key_, std::move(layout)).first->second;
+    }
+
+    std::unordered_map<std::string, Layout> current_, previous_;
+    std::string key_;
+    Layout scratch_;
+};
+
+LayoutCache& layoutCache() {
+    // The shaped texts hold Qt's font engines: never destroyed at exit, where those may be gone, but
+    // emptied when the application ends.
+    static LayoutCache* cache = [] {
+        qAddPostRoutine([] { layoutCache() = LayoutCache(); });
+        return new LayoutCache;
+    }();
+    return *cache;
+}
+
+// Whether a shaped text draws exactly as QPainter::drawText draws the string: text lines lay out tabs
+// and line breaks of their own and draw underlines and strike-outs after the whole line.
+bool shapesLikeDrawText(const QFont& font, const QString& text) {
+    if (font.underline() || font.strikeOut() || font.overline() || text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            return false;
+    return true;
+}
+
+// How the raster engine will draw the glyphs of a font: from its glyph cache, placed in device pixels,
+// or as outlines placed in the painter's coordinates. Qt caches glyphs up to 64 pixels (or
+// QT_MAX_CACHED_GLYPH_SIZE) across after the painter's transformation; near that size the way is left
+// open.
+enum class GlyphWay { Cached, Outlines, Unsure };
+GlyphWay glyphWay(const QPainter& p, const QFont& font) {
+    static const double limit = [] {
+        int size = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return double(size > 0 ? size : 64);
+    }();
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1;
+    const double px = font.pixelSize();
+    const double area = px * px * std::fabs(p.combinedTransform().determinant()) * ratio * ratio;
+    if (!(px > 0) || !std::isfinite(area)) return GlyphWay::Unsure;
+    if (area < limit * limit * 0.98) return GlyphWay::Cached;
+    if (area > limit * limit * 1.02) return GlyphWay::Outlines;
+    return GlyphWay::Unsure;
+}
+
+// Draws the piece's text with its baseline at `at`, in the painter's font, as drawText does. A piece of
+// a kept layout is shaped once and drawn from its text line after that. drawText places its items at
+// x in 1/64 pixels and at y as given; the line places them at its own y in 1/64 pixels. For cached
+// glyphs, which Qt places in device pixels, the baseline goes into the painter's transformation; for
+// outlines, which Qt places at the item's point cut to 1/64 pixel, the line gets that same point.
+void drawPieceText(QPainter& p, const Piece& piece, bool kept, const QPointF& at) {
+    const QFont& font = p.font();
+    const bool raster = p.device() && p.device()->devType() == QInternal::Image;
+    const GlyphWay way = raster ? glyphWay(p, font) : GlyphWay::Unsure;
+    if (!kept || way == GlyphWay::Unsure || !shapesLikeDrawText(font, piece.text)) {
+        p.drawText(at, piece.text);
+        return;
+    }
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+    if (!piece.shaped || piece.shapedDpi != dpi || !(piece.shapedFont == font)) {
+        auto shaped = std::make_unique<QTextLayout>(piece.text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(p.layoutDirection());
+        shaped->setTextOption(option);
+        shaped->setCacheEnabled(true);
+        shaped->beginLayout();
+        QTextLine line = shaped->createLine();
+        if (line.isValid()) line.setNumColumns(int(piece.text.size()));
+        shaped->endLayout();
+        if (shaped->lineCount() != 1 || shaped->lineAt(0).textLength() != piece.text.size()) {
+            p.drawText(at, piece.text);
+            return;
+        }
+        piece.shaped = std::move(shaped);
+        piece.shapedFont = font;
+        piece.shapedDpi = dpi;
+    }
+    const QTextLine line = piece.shaped->lineAt(0);
+    if (way == GlyphWay::Outlines) {
+        const double cut = std::trunc(at.y() * 64) / 64; // as Qt's fixed point takes a real
+        line.draw(&p, QPointF(at.x(), cut - line.ascent()));
+        return;
+    }
+    const QTransform before = p.transform();
+    p.translate(0, at.y() - line.ascent());
+    line.draw(&p, QPointF(at.x(), 0));
+    p.setTransform(before);
+}
+
 } // namespace
 
 void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int dpiY, int x, int y,
                UINT options, const RECT* rc, const char* s, int len, const int16_t* dx) {
     const double sx = unitScale(toDevice.m11()), sy = unitScale(toDevice.m22());
     const ResolvedFont& rf = resolveFont(st.fontAttr, sy, dpiY);
-    const Layout layout = layoutText(rf, s, len, dx, sx, st.charExtra * sx);
+    const Layout& layout = layoutCache().get(rf, s, len, dx, sx, st.charExtra * sx);
 
     double ox = 0, oy = rf.ascent;
     const UINT h = st.textAlign & TA_CENTER, v = st.textAlign & TA_BASELINE;
@@ -151,7 +294,7 @@ void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int d
     double pen = ox;
     for (const Piece& piece : layout.pieces) {
         if (!piece.upright) {
-            p.drawText(QPointF(pen, oy), piece.text);
+            drawPieceText(p, piece, layout.kept, QPointF(pen, oy));
         } else {
             // A quarter turn counter-clockwise about the middle of its place, so that it stands upright
             // once the run is turned down the column: its em box is centred across the cell and along
@@ -161,14 +304,14 @@ void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int d
             p.rotate(-90);
             const double em = rf.font.pixelSize();
             const QPointF at(-piece.natural / 2, (piece.emAscent - 0.5) * em);
-            if (piece.source) {
+            if (piece.source >= 0) {
                 QGlyphRun run;
-                run.setRawFont(piece.source->raw);
+                run.setRawFont(rf.glyphSources[size_t(piece.source)].raw);
                 run.setGlyphIndexes({piece.glyph});
                 run.setPositions({QPointF(0, 0)});
                 p.drawGlyphRun(at, run);
             } else {
-                p.drawText(at, piece.text);
+                drawPieceText(p, piece, layout.kept, at);
             }
             p.restore();
         }
@@ -180,7 +323,7 @@ void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int d
 DWORD measureText(const DcState& st, const QTransform& toDevice, int dpiY, const char* s, int len) {
     const double sx = unitScale(toDevice.m11()), sy = unitScale(toDevice.m22());
     const ResolvedFont& rf = resolveFont(st.fontAttr, sy, dpiY);
-    const Layout layout = layoutText(rf, s, len, nullptr, sx, st.charExtra * sx);
+    const Layout& layout = layoutCache().get(rf, s, len, nullptr, sx, st.charExtra * sx);
     auto units = [](double v) { return int(std::clamp(std::lround(v), 0L, 65535L)); };
     return MAKELONG(units(layout.width / sx), units(rf.cell / sy));
 }
