@@ -1,26 +1,16 @@
 // The PDF device: a DC over QPdfWriter, one page of a given size in millimetres, drawn in device pixels
 // at the given resolution. It stands where the printer stands: its technology is DT_RASPRINTER.
 #pragma once
-#include "painter_device.h"
-
-#include <QPdfWriter>
+#include "vector_page_device.h"
 
 class QIODevice;
 
 namespace zp {
 
-class PdfDevice final : public PainterDevice {
+class PdfDevice final : public VectorPageDevice {
 public:
     // Writes to out, which must stay open for the life of the device.
     PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title);
-    ~PdfDevice() override;
-    bool isOpen() const { return painterStorage_.isActive(); }
-    // Ends the page and the document; false when the writer failed.
-    bool finish();
-
-private:
-    QPdfWriter writer_;
-    QPainter painterStorage_;
 };
 
 // A DC that draws one PDF page of widthMm x heightMm at dpi into out; 0 when the writer cannot start.

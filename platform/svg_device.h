@@ -1,26 +1,16 @@
 // The SVG device: a DC over QSvgGenerator, one drawing of a given size in millimetres whose user units
 // are device pixels at the given resolution.
 #pragma once
-#include "painter_device.h"
-
-#include <QSvgGenerator>
+#include "vector_page_device.h"
 
 class QIODevice;
 
 namespace zp {
 
-class SvgDevice final : public PainterDevice {
+class SvgDevice final : public VectorPageDevice {
 public:
     // Writes to out, which must stay open for the life of the device.
     SvgDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title);
-    ~SvgDevice() override;
-    bool isOpen() const { return painterStorage_.isActive(); }
-    // Ends the drawing and writes the closing of the document; false when the generator failed.
-    bool finish();
-
-private:
-    QSvgGenerator generator_;
-    QPainter painterStorage_;
 };
 
 // A DC that draws an SVG of widthMm x heightMm at dpi into out; 0 when the generator cannot start.

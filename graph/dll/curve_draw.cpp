@@ -82,12 +82,7 @@ using namespace zepdll;
 int16_t DRAWCCURVE(float* x, float* y, int16_t n, int32_t color0, int16_t linewidth0, int16_t difflag1,
                    int16_t difflag2, float dif1, float dif2, float xmul0, float xadd0, float ymul0,
                    float yadd0, float prec, int16_t algo, int16_t kind, float leng1, float leng2) {
-    color = color0;
-    linewidth = linewidth0;
-    xmul = xmul0;
-    xadd = xadd0;
-    ymul = ymul0;
-    yadd = yadd0;
+    setCallAttributes(color0, linewidth0, xmul0, xadd0, ymul0, yadd0);
     if (!hGMem) return 10;
     if (n <= 1) return 0;
     if (n == 2)

@@ -26,6 +26,9 @@ extern float xmul, xadd, ymul, yadd;
 extern int16_t SkipLate;
 extern HPEN hPen;
 extern HGDIOBJ hOldPen;
+// Takes a drawing call's colour, line width and transform into the statics above.
+void setCallAttributes(int32_t color0, int16_t linewidth0, float xmul0, float xadd0, float ymul0,
+                       float yadd0);
 
 // The point buffer.
 extern int16_t npoint;

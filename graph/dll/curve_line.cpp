@@ -131,12 +131,7 @@ using namespace zepdll;
 int16_t DRAWCLINE(float* xdata, float* ydata, int16_t ndata, int32_t color0, int16_t linewidth0, float xmul0,
                   float xadd0, float ymul0, float yadd0, int16_t SkipLate0, int16_t kind, float leng1,
                   float leng2) {
-    color = color0;
-    linewidth = linewidth0;
-    xmul = xmul0;
-    xadd = xadd0;
-    ymul = ymul0;
-    yadd = yadd0;
+    setCallAttributes(color0, linewidth0, xmul0, xadd0, ymul0, yadd0);
     SkipLate = SkipLate0;
     if (!hGMem) return 10;
 

@@ -28,6 +28,16 @@ int16_t SkipLate = 0;
 HPEN hPen = 0;
 HGDIOBJ hOldPen = 0;
 
+void setCallAttributes(int32_t color0, int16_t linewidth0, float xmul0, float xadd0, float ymul0,
+                       float yadd0) {
+    color = color0;
+    linewidth = linewidth0;
+    xmul = xmul0;
+    xadd = xadd0;
+    ymul = ymul0;
+    yadd = yadd0;
+}
+
 void errormessage(const char* s) {
     if (errormesflag) MessageBox(ahWnd, s, nullptr, MB_OK);
 }

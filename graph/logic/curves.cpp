@@ -290,9 +290,11 @@ void mapPoint(const AxisMap& mx, const AxisMap& my, double vx, double vy, float&
 }
 
 MappedPoints mapPoints(const Document& doc, const PageGeometry& page) {
-    const AxisMap mx = axisMap(doc, Axis::MX, page), my = axisMap(doc, Axis::MY, page);
-    int n = std::clamp<int>(doc.DataKosu, 0, kMaxPoints);
     MappedPoints m;
+    m.mx = axisMap(doc, Axis::MX, page);
+    m.my = axisMap(doc, Axis::MY, page);
+    const AxisMap &mx = m.mx, &my = m.my;
+    int n = std::clamp<int>(doc.DataKosu, 0, kMaxPoints);
     m.x.assign(size_t(n) + 1, kNaNf);
     m.y.assign(size_t(n) + 1, kNaNf);
     auto axis = [&](const AxisMap& map, const float* src, float* dest) {
@@ -323,8 +325,7 @@ void drawDataCurve(const Document& doc, RedrawTarget& t, const MappedPoints& pts
     int16_t connection = style[kConnection];
     COLORREF color = colorOverride ? *colorOverride : colorOf(style[kColor]);
     int step = displayStep(t, connection, n);
-    const PageGeometry page = pageGeometry(doc);
-    const AxisMap mx = axisMap(doc, Axis::MX, page), my = axisMap(doc, Axis::MY, page);
+    const AxisMap &mx = pts.mx, &my = pts.my;
     const float* x = &pts.x[first];
     const float* y = &pts.y[first];
 

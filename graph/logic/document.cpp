@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zl {
 
@@ -160,21 +161,14 @@ void applyPaper(Document& doc) {
     static constexpr float kLandscape[4][2] = {{257, 182}, {297, 210}, {364, 257}, {420, 297}};
     int pt = doc.PT >= 0 && doc.PT <= 3 ? doc.PT : 1;
     float w = kLandscape[pt][0], h = kLandscape[pt][1];
-    if (doc.PS == 1) {
-        doc.Xyohaku = doc.Xyohakutate;
-        doc.Yyohaku = doc.Yyohakutate;
-        doc.Xlength = doc.Xlengthtate;
-        doc.Ylength = doc.Ylengthtate;
-        doc.PaperWidth = h;
-        doc.PaperHeight = w;
-    } else {
-        doc.Xyohaku = doc.Xyohakuyoko;
-        doc.Yyohaku = doc.Yyohakuyoko;
-        doc.Xlength = doc.Xlengthyoko;
-        doc.Ylength = doc.Ylengthyoko;
-        doc.PaperWidth = w;
-        doc.PaperHeight = h;
-    }
+    const bool portrait = doc.PS == 1;
+    doc.Xyohaku = portrait ? doc.Xyohakutate : doc.Xyohakuyoko;
+    doc.Yyohaku = portrait ? doc.Yyohakutate : doc.Yyohakuyoko;
+    doc.Xlength = portrait ? doc.Xlengthtate : doc.Xlengthyoko;
+    doc.Ylength = portrait ? doc.Ylengthtate : doc.Ylengthyoko;
+    if (portrait) std::swap(w, h);
+    doc.PaperWidth = w;
+    doc.PaperHeight = h;
 }
 
 bool appendCurve(Document& doc, int16_t n) {

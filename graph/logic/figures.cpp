@@ -322,17 +322,18 @@ class Rewriter {
     size_t n_ = 0;         // and its bytes
 };
 
-// Plays one figure's metafile into its device rectangle.
-void playFigure(RedrawTarget& t, const Document& doc, int i, std::vector<uint8_t>& bytes, int left, int top,
-                int width, int height) {
+// Plays one figure's metafile (its bytes in the store) into its device rectangle.
+void playFigure(RedrawTarget& t, const Document& doc, int i, const uint8_t* data, size_t size, int left,
+                int top, int width, int height) {
     HDC hdc = t.hdc();
-    size_t size = bytes.size();
     if (t.code() == kTargetMetafile) {
-        FigureRewrite r = rewriteFigureRecords(bytes.data(), size, left, top, width, height);
+        // The records are rewritten to the rectangle, on a copy: the store keeps the figure as it came.
+        std::vector<uint8_t> bytes(data, data + size);
+        FigureRewrite r = rewriteFigureRecords(bytes.data(), bytes.size(), left, top, width, height);
         if (r.damaged && g_messageSink) g_messageSink->messageBox(r.message, kCaption, MB_OK | MB_ICONEXCLAMATION);
-        size = r.size;
         SaveDC(hdc);
         SetMapMode(hdc, MM_ANISOTROPIC);
+        zp::playMetaFileBytes(hdc, bytes.data(), std::min(r.size, bytes.size()));
     } else {
         // The viewport is set in device pixels, whatever the DC's own mapping.
         POINT corners[2] = {{int16_t(left), int16_t(top)},
@@ -341,21 +342,13 @@ void playFigure(RedrawTarget& t, const Document& doc, int i, std::vector<uint8_t
         SaveDC(hdc);
         SetMapMode(hdc, MM_ANISOTROPIC);
         SetWindowOrg(hdc, 0, 0);
-        SetWindowExt(hdc, std::max(1, int(doc.XsizeMetaPic[i])), std::max(1, int(doc.YsizeMetaPic[i])));
+        // The sizes come from the file: any float, kept to a positive 16-bit extent.
+        SetWindowExt(hdc, std::max<int>(1, clamp16(doc.XsizeMetaPic[i])),
+                     std::max<int>(1, clamp16(doc.YsizeMetaPic[i])));
         SetViewportExt(hdc, corners[1].x - corners[0].x, corners[1].y - corners[0].y);
         SetViewportOrg(hdc, corners[0].x, corners[0].y);
+        zp::playMetaFileBytes(hdc, data, size);
     }
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(size));
-    if (auto* p = block ? static_cast<uint8_t*>(GlobalLock(block)) : nullptr) {
-        std::memcpy(p, bytes.data(), size);
-        GlobalUnlock(block);
-        if (HMETAFILE mf = SetMetaFileBits(block)) {
-            PlayMetaFile(hdc, mf);
-            DeleteMetaFile(mf);
-            block = 0;
-        }
-    }
-    if (block) GlobalFree(block);
     RestoreDC(hdc, -1);
 }
 
@@ -527,8 +520,7 @@ void drawFigureList(const Document& doc, RedrawTarget& t) {
             t.rectangle(left, top, left + width, top + height);
         }
         if (width == 0 || height == 0) continue;
-        std::vector<uint8_t> bytes(store + offset, store + offset + size);
-        playFigure(t, doc, i, bytes, left, top, width, height);
+        playFigure(t, doc, i, store + offset, size_t(size), left, top, width, height);
     }
     GlobalUnlock(doc.figures.handle());
 }

@@ -57,7 +57,7 @@ bool FigureStore::fits(int32_t offset, int32_t size) {
     return offset >= 0 && size >= 0 && offset <= kCapacity && size <= kCapacity - offset;
 }
 
-bool FigureExport::start(FigureStore& store, int32_t offset, int32_t size) {
+bool FigureTransfer::start(FigureStore& store, int32_t offset, int32_t size) {
     finish();
     if (!FigureStore::fits(offset, size)) return false;
     bytes_ = store.lock();
@@ -84,23 +84,10 @@ std::string FigureExport::next() {
     return line;
 }
 
-void FigureExport::finish() {
+void FigureTransfer::finish() {
     if (store_) store_->unlock();
     store_ = nullptr;
     bytes_ = nullptr;
-}
-
-bool FigureImport::start(FigureStore& store, int32_t offset, int32_t size) {
-    finish();
-    damaged_ = false;
-    if (!FigureStore::fits(offset, size)) return false;
-    bytes_ = store.lock();
-    if (!bytes_) return false;
-    store_ = &store;
-    offset_ = offset;
-    size_ = size;
-    position_ = 0;
-    return true;
 }
 
 static int hexDigit(char c) {
@@ -124,12 +111,6 @@ void FigureImport::line(std::string_view text) {
         bytes_[offset_ + position_ + k] = uint8_t(hi * 16 + lo);
     }
     position_ += n;
-}
-
-void FigureImport::finish() {
-    if (store_) store_->unlock();
-    store_ = nullptr;
-    bytes_ = nullptr;
 }
 
 } // namespace zl

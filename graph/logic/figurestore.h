@@ -40,30 +40,36 @@ class FigureStore {
     int32_t used_ = 0;
 };
 
-// Export of one figure as lines of 64 upper-case hex digits (32 bytes), the remainder on the last.
-class FigureExport {
+// What export and import share: the store locked over one figure's bytes, and how far the transfer
+// has come.
+class FigureTransfer {
   public:
     // Locks the store; false when the figure lies outside the block or the block cannot be locked.
     bool start(FigureStore& store, int32_t offset, int32_t size);
-    // The next line, or the empty text when all bytes have been given.
-    std::string next();
     void finish();
-    ~FigureExport() { finish(); }
+    ~FigureTransfer() { finish(); }
 
-  private:
+  protected:
     FigureStore* store_ = nullptr;
-    const uint8_t* bytes_ = nullptr;
+    uint8_t* bytes_ = nullptr;
     int32_t offset_ = 0, size_ = 0, position_ = 0;
 };
 
-// Import of one figure from hex lines: every line gives the bytes still missing, 32 at most.
-class FigureImport {
+// Export of one figure as lines of 64 upper-case hex digits (32 bytes), the remainder on the last.
+class FigureExport : public FigureTransfer {
   public:
-    // Locks the store; false when the figure lies outside the block or the block cannot be locked.
-    bool start(FigureStore& store, int32_t offset, int32_t size);
+    // The next line, or the empty text when all bytes have been given.
+    std::string next();
+};
+
+// Import of one figure from hex lines: every line gives the bytes still missing, 32 at most.
+class FigureImport : public FigureTransfer {
+  public:
+    bool start(FigureStore& store, int32_t offset, int32_t size) {
+        damaged_ = false;
+        return FigureTransfer::start(store, offset, size);
+    }
     void line(std::string_view text);
-    void finish();
-    ~FigureImport() { finish(); }
     // Bytes stored so far.
     int32_t position() const { return position_; }
     int32_t missing() const { return size_ - position_; }
@@ -72,9 +78,6 @@ class FigureImport {
     bool damaged() const { return damaged_; }
 
   private:
-    FigureStore* store_ = nullptr;
-    uint8_t* bytes_ = nullptr;
-    int32_t offset_ = 0, size_ = 0, position_ = 0;
     bool damaged_ = false;
 };
 

@@ -1145,7 +1145,7 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int writeAll(int fd, const std::string& bytes) {
+int writeAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -1252,17 +1252,14 @@ std::string graphFileText(const Document& doc) {
     return Writer(doc).run(nullptr);
 }
 
-int writeGraphFile(const Document& doc, const std::string& path) {
-    int error = 0;
-    std::string text = Writer(doc).run(&error);
-    if (error) return error;
+int writeFileReplacing(const std::string& path, std::string_view bytes) {
     std::string target = realTarget(path);
     std::string temp;
     int fd = openTemporary(target, temp);
     if (fd < 0) return fileErrorFromErrno(errno);
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    int e = writeAll(fd, text);
+    int e = writeAll(fd, bytes);
     if (!e && ::fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && !e) e = errno;
     if (!e && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
@@ -1277,6 +1274,13 @@ int writeGraphFile(const Document& doc, const std::string& path) {
         ::close(dirFd);
     }
     return 0;
+}
+
+int writeGraphFile(const Document& doc, const std::string& path) {
+    int error = 0;
+    std::string text = Writer(doc).run(&error);
+    if (error) return error;
+    return writeFileReplacing(path, text);
 }
 
 bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui) {
@@ -1358,7 +1362,13 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
         return r;
     }
     if (r.damaged) ui.messageBox(kDamagedFileMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
-    if (mode == LoadMode::Document) setCurrentFile(doc, path);
+    // Only part of a damaged file is in the document: a plain save must not write that over the file.
+    if (mode == LoadMode::Document) {
+        if (r.damaged)
+            setUntitled(doc);
+        else
+            setCurrentFile(doc, path);
+    }
     doc.modified = false;
     return r;
 }

@@ -31,6 +31,12 @@ void showFileError(UiPort& ui, int err);
 // The whole graph file of the document: CP932 bytes, CR LF after every line.
 std::string graphFileText(const Document& doc);
 
+// Writes the bytes to a new file beside path (beside the file it names, symbolic links followed),
+// flushed and synced, then renamed over it, so that a failure leaves what was there untouched. A file
+// replaced keeps its permissions; a new one gets those of a file made here. Returns 0 or the file
+// error number.
+int writeFileReplacing(const std::string& path, std::string_view bytes);
+
 // Writes the graph file to path: to a new file beside it first, flushed and synced, then renamed over
 // path, so that a failure leaves what was there untouched. Returns 0 or the file error number.
 int writeGraphFile(const Document& doc, const std::string& path);

@@ -1,6 +1,7 @@
 #include "metaout.h"
 
 #include "figures.h"
+#include "file_names.h"
 #include "gdi.h"
 #include "graphfile.h"
 #include "kernel.h"
@@ -15,12 +16,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zl {
 
@@ -62,49 +59,6 @@ std::optional<QByteArray> clipboardPng(const Document& doc, double zoom) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return std::nullopt;
     return bytes;
-}
-
-// Writes the bytes to a new file beside path, flushed, then renames it over path. 0 or the file
-// error number; the new file is gone on failure.
-int writeReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string temp = path + ".tmpXXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return fileErrorFromErrno(errno);
-    const uint8_t* p = bytes.data();
-    size_t left = bytes.size();
-    int err = 0;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        p += n;
-        left -= size_t(n);
-    }
-    if (!err) {
-        // The permissions a file made here would have, not mkstemp's private ones.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) {
-        ::unlink(temp.c_str());
-        return fileErrorFromErrno(err);
-    }
-    return 0;
-}
-
-bool endsWithNoCase(const std::string& s, const char* tail) {
-    size_t n = std::strlen(tail);
-    if (s.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper((unsigned char)s[s.size() - n + i]) != std::toupper((unsigned char)tail[i])) return false;
-    return true;
 }
 
 } // namespace
@@ -216,7 +170,7 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
 std::string proposedWmfName(const Document& doc) {
     if (isUntitled(doc) || doc.filePath.empty()) return "*.WMF";
     std::string name = doc.filePath;
-    if (endsWithNoCase(name, ".ZEP")) {
+    if (lowerExtension(name) == ".zep") {
         bool lower = std::islower((unsigned char)name.back());
         name.replace(name.size() - 4, 4, lower ? ".wmf" : ".WMF");
     } else {
@@ -250,7 +204,9 @@ bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiP
         ui.messageBox(kRenderMemoryMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (int err = writeReplacing(path, placeableMetafile(*graph))) {
+    std::vector<uint8_t> bytes = placeableMetafile(*graph);
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (int err = writeFileReplacing(path, text)) {
         showFileError(ui, err);
         return false;
     }

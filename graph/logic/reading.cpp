@@ -323,8 +323,11 @@ int16_t Reading::storeWithErrors(int j, int16_t& errorFlag) {
     int16_t n = varStore(xc, j, x_.data(), y_.data(), room);
     counts.push_back(n);
     errorFlag = int16_t((s_.xErrors ? 1 : 0) | (s_.yErrors ? 2 : 0));
+    // A store that overflows its room is over the error limit, unless the point store left less
+    // room than that: then it is the point limit that was reached.
+    bool pointsTighter = kMaxPoints - doc_.DataKosu < kMaxErrorPoints;
     for (int16_t c : counts)
-        if (c < 0) return -3;
+        if (c < 0) return pointsTighter ? -1 : -3;
     for (int16_t c : counts)
         if (c != n) return -2;
     if (doc_.nErrorBar + n > kMaxErrorPoints) return -3;
@@ -529,7 +532,7 @@ std::optional<std::string> previewFile(const std::string& path, UiPort& ui) {
 
 std::string previewClipboard(std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    if (text.size() < kClipboardPreviewBytes) return std::string(text);
+    if (text.size() <= kClipboardPreviewBytes) return std::string(text);
     std::string_view head = text.substr(0, kClipboardPreviewBytes);
     size_t lf = head.rfind('\n');
     if (lf != std::string_view::npos) {

@@ -46,6 +46,7 @@ struct CanvasState {
 // A point that no page position stands for is NaN.
 struct MappedPoints {
     std::vector<float> x, y;
+    AxisMap mx, my; // the main axes they were mapped on
 };
 MappedPoints mapPoints(const Document& doc, const PageGeometry& page);
 // One data value pair on the main axes, in page twips (NaN where it cannot be mapped).

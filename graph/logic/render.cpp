@@ -1,6 +1,8 @@
 #include "render.h"
 
 #include "cp932.h"
+#include "device_units.h"
+#include "file_names.h"
 #include "gdi.h"
 #include "graphfile.h"
 #include "painter_device.h"
@@ -12,12 +14,7 @@
 #include <QBuffer>
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zl {
 
@@ -25,8 +22,6 @@ const char* const kRenderDpiMessage = "解像度は 10 ～ 1200 dpi にしてく
 const char* const kRenderMemoryMessage = "メモリーが不足しているため、図を作成できません";
 
 namespace {
-
-int pixelsFor(double mm, int dpi) { return std::max(1, int(std::lround(mm / 25.4 * dpi))); }
 
 // The printer path of the redraw on a DC whose pixels are dpi to the inch, the paper filling it.
 void drawPage(const Document& doc, HDC hdc, int dpi) {
@@ -70,51 +65,13 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     return bytes;
 }
 
-// Writes the bytes to a new file beside path, flushed to the disk, then renames it over path. 0 or the
-// file error number.
-int writeReplacing(const std::string& path, const QByteArray& bytes) {
-    std::string temp = path + ".tmpXXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return fileErrorFromErrno(errno);
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    int err = 0;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        p += n;
-        left -= n;
-    }
-    // The new file takes the permissions a file made here would have, not mkstemp's private ones.
-    if (!err) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) {
-        ::unlink(temp.c_str());
-        return fileErrorFromErrno(err);
-    }
-    return 0;
-}
-
 } // namespace
 
 std::optional<RenderFormat> renderFormatFor(const std::string& path) {
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) c = char(std::tolower((unsigned char)c));
-    if (ext == "png") return RenderFormat::Png;
-    if (ext == "pdf") return RenderFormat::Pdf;
-    if (ext == "svg") return RenderFormat::Svg;
+    std::string ext = lowerExtension(path);
+    if (ext == ".png") return RenderFormat::Png;
+    if (ext == ".pdf") return RenderFormat::Pdf;
+    if (ext == ".svg") return RenderFormat::Svg;
     return std::nullopt;
 }
 
@@ -129,7 +86,8 @@ int defaultRenderDpi(RenderFormat format) {
 
 QImage renderPageImage(const Document& doc, int dpi) {
     const PageGeometry page = pageGeometry(doc);
-    QImage image(pixelsFor(page.paperWidth, dpi), pixelsFor(page.paperHeight, dpi), QImage::Format_RGB32);
+    QImage image(zp::pixelsFor(page.paperWidth, dpi), zp::pixelsFor(page.paperHeight, dpi),
+                 QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
@@ -160,7 +118,7 @@ bool renderToFile(const Document& doc, const std::string& path, RenderFormat for
         ui.messageBox(kRenderMemoryMessage, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (int err = writeReplacing(path, *bytes)) {
+    if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())))) {
         showFileError(ui, err);
         return false;
     }

@@ -274,6 +274,31 @@ TEST_F(GraphFileOnDisk, LoadMessages) {
         EXPECT_EQ(ui.messages[0].text, c.message);
         EXPECT_EQ(ui.messages[0].type & 0xf0, MB_ICONEXCLAMATION);
         EXPECT_EQ(d->Labelkazu, c.replaced ? 0 : 2);
-        EXPECT_EQ(isUntitled(*d), !c.replaced);
+        // A damaged file is read only in part: the document does not take its name.
+        EXPECT_EQ(isUntitled(*d), !c.replaced || c.message == std::string(kDamagedFileMessage));
+    }
+}
+
+TEST_F(GraphFileOnDisk, DamagedFileIsNotSavedOverByAPlainSave) {
+    const std::string broken = "ZEP GRAPH DATA\r\n*DATA\r\nNseries = 900 \r\n";
+    put(path("broken.ZEP"), broken);
+    for (LoadMode mode : {LoadMode::Document, LoadMode::Template}) {
+        SCOPED_TRACE(int(mode));
+        auto d = std::make_unique<Document>();
+        setCurrentFile(*d, path("named.ZEP"));
+        zt::FakeUiPort ui;
+        LoadResult r = loadGraphFile(*d, path("broken.ZEP"), mode, ui);
+        EXPECT_TRUE(r.damaged);
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{kDamagedFileMessage});
+        EXPECT_FALSE(d->modified);
+        if (mode == LoadMode::Template) {
+            EXPECT_EQ(d->filePath, path("named.ZEP"));
+            continue;
+        }
+        EXPECT_TRUE(isUntitled(*d));
+        // Save asks for a name; cancelled, the damaged file is as it was.
+        EXPECT_FALSE(saveDocument(*d, ui));
+        EXPECT_EQ(ui.saveRequests.size(), 1u);
+        EXPECT_EQ(contents(path("broken.ZEP")), broken);
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zt;
@@ -255,6 +256,48 @@ TEST(FigureDrawing, ScreenPathPlaysTheFigureIntoItsRectangle) {
     EXPECT_FALSE(black(105, 64));
 }
 
+TEST(FigureDrawing, SizeBeyondSixteenBitsStaysAPositiveExtent) {
+    auto doc = newFigureDocument();
+    setPaper(*doc, 1, 0);
+    FakeUiPort ui;
+    // A picture without a window extent of its own: it draws in the figure's size units, here a
+    // rectangle over the left half and the upper half of 32767 x 20000.
+    wmftest::Builder b;
+    b.objects = 1;
+    b.record(CREATEBRUSHINDIRECT, {0, 0, 0, 0});
+    b.record(SELECTOBJECT, {0});
+    b.record(RECTANGLE, {10000, 16000, 0, 0});
+    ASSERT_TRUE(zl::pasteFigure(*doc, picture(10000, 5000, b.finish()), ui));
+    doc->WakuMetaPic[1] = 0;
+    // The size as a graph file may give it, beyond 16 bits; the zoom keeps the same rectangle.
+    double k = 40000.0 / doc->XsizeMetaPic[1];
+    doc->XsizeMetaPic[1] = 40000;
+    doc->YsizeMetaPic[1] = float(doc->YsizeMetaPic[1] * k);
+    doc->BaiMetaPic[1] = float(doc->BaiMetaPic[1] / k);
+    ASSERT_FLOAT_EQ(doc->YsizeMetaPic[1], 20000);
+
+    const int dpi = 96;
+    QImage image(1123, 794, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    HDC hdc = zp::createRasterDC(&image, dpi, dpi);
+    {
+        zl::RedrawTarget t(zl::kTargetPrinter, hdc, 0, zl::printerTransform(210 * zl::kTwipsPerMm, dpi));
+        zl::drawFigureList(*doc, t);
+    }
+    DeleteDC(hdc);
+    double px = dpi / 25.4;
+    auto black = [&](double xMm, double yMm) {
+        return qGray(image.pixel(int(xMm * px), int((210 - yMm) * px))) < 64;
+    };
+    // The figure spans 70..140 mm across, 100..65 mm down; the width is kept to 32767 units.
+    EXPECT_TRUE(black(72, 98));
+    EXPECT_TRUE(black(100, 85));
+    EXPECT_FALSE(black(108, 98));
+    EXPECT_FALSE(black(72, 80));
+    EXPECT_FALSE(black(60, 98));
+    EXPECT_FALSE(black(30, 98));
+}
+
 TEST(FigureDrawing, FrameIsDrawnWithItsWidth) {
     auto doc = newFigureDocument();
     FakeUiPort ui;
@@ -293,6 +336,31 @@ TEST(WmfFile, WrittenWholeOrNotAtAll) {
     EXPECT_NE(bad.messages[0].text.find("Err="), std::string::npos);
     std::remove(path.c_str());
     rmdir(dir.c_str());
+}
+
+TEST(WmfFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
+    auto doc = newFigureDocument();
+    std::string dir = tempDir();
+    std::string real = dir + "/real.wmf", link = dir + "/link.wmf";
+    {
+        std::ofstream old(real, std::ios::binary);
+        old << "old contents";
+    }
+    ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    FakeUiPort ui;
+    EXPECT_TRUE(zl::writeWmfFile(*doc, link, 1.0, ui));
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    std::vector<uint8_t> bytes = fileBytes(real);
+    ASSERT_GT(bytes.size(), 22u);
+    EXPECT_EQ(u32(bytes.data()), zp::PlaceableKey);
+    std::remove(link.c_str());
+    std::remove(real.c_str());
+    EXPECT_EQ(rmdir(dir.c_str()), 0); // nothing left beside the file
 }
 
 TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -254,6 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "データ点の数が16000を越えます\n読み込みを中止します", 1},
         StopCase{"ErrorCountsDiffer", "1 0.1 0.2 10\n2 0.1 x 20\n", withErrors(true, false), 0,
                  "誤差データの数に誤りがあります\n読み込みを中止します", 0},
+        StopCase{"PointStoreFullWithErrors", lines(3, "1 0.1 0.2 10\n"), withErrors(true, false), 16000,
+                 "データ点の数が16000を越えます\n読み込みを中止します", 0},
+        StopCase{"PointStoreNearlyFullWithErrors", lines(11, "1 0.1 0.2 10\n"), withErrors(true, false),
+                 15990, "データ点の数が16000を越えます\n読み込みを中止します", 0},
         StopCase{"MoreThan200Errors", lines(201, "1 0.1 0.2 10\n"), withErrors(true, false), 0,
                  "誤差データの合計数が200を越えます\n読み込みを中止します", 0},
         StopCase{"LineTooLong", "1 2\n" + std::string(40000, '1') + "\n", {}, 0,
@@ -495,6 +500,11 @@ TEST(ReadingClipboard, PreviewAndTheEndOfTheText) {
     std::string odd = std::string(4995, '1') + "\n" + std::string(100, '2');
     EXPECT_EQ(previewClipboard(odd), odd.substr(0, 4996) + "････（以下省略）････\r\n");
     EXPECT_EQ(previewClipboard(std::string("1 2\n\0" "3 4\n", 9)), "1 2\n");
+    // Exactly one preview long, in one line: all of it, and nothing read past its end.
+    auto exact = std::make_unique<char[]>(5000);
+    std::fill_n(exact.get(), 5000, '7');
+    std::string_view whole(exact.get(), 5000);
+    EXPECT_EQ(previewClipboard(whole), std::string(whole));
 }
 
 TEST_F(Reading, ClipboardTextEndsAtItsFirstNul) {

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zl;
 
@@ -139,6 +141,31 @@ TEST(RenderFile, WritesEachFormatAndReplacesWhatWasThere) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     QImage png(dir.filePath("g.png"));
     EXPECT_EQ(png.width(), int(std::lround(297 / 25.4 * 150)));
+}
+
+TEST(RenderFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string real = dir.filePath("real.pdf").toStdString(), link = dir.filePath("link.pdf").toStdString();
+    {
+        QFile old(QString::fromStdString(real));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    auto doc = sampleDocument();
+    zt::FakeUiPort ui;
+    EXPECT_TRUE(renderToFile(*doc, link, RenderFormat::Pdf, 0, ui));
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    QFile out(QString::fromStdString(real));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }
 
 TEST(RenderFile, RefusalsAreToldAndLeaveNoFile) {

@@ -1,10 +1,10 @@
 #include "outputs.h"
 
+#include "file_names.h"
 #include "graphfile.h"
 #include "metaout.h"
 #include "render.h"
 
-#include <cctype>
 #include <iterator>
 
 namespace zbatch {
@@ -42,22 +42,13 @@ const OutputKind kKinds[] = {
     {".wmf", "Windows metafile", writeWmf},
 };
 
-std::string lowerExtension(const std::string& path) {
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot);
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
-
 } // namespace
 
 void setPngDpi(int dpi) { pngDpi = dpi > 0 ? dpi : zl::kPngDefaultDpi; }
 void setWmfZoom(double percent) { wmfZoomPercent = percent; }
 
 const OutputKind* outputKindFor(const std::string& path) {
-    std::string ext = lowerExtension(path);
+    std::string ext = zl::lowerExtension(path);
     for (const OutputKind& k : kKinds)
         if (ext == k.extension) return &k;
     return nullptr;

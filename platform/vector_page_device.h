@@ -1,0 +1,51 @@
+// The common part of the devices that draw one page into a vector document (PDF, SVG): a painter over
+// the document's paint device, begun at construction and ended by finish() or at the end of the
+// device, and the DC functions that make and close such a device.
+#pragma once
+#include "painter_device.h"
+
+#include <QPaintDevice>
+
+#include <memory>
+
+class QIODevice;
+
+namespace zp {
+
+class VectorPageDevice : public PainterDevice {
+public:
+    ~VectorPageDevice() override;
+    bool isOpen() const { return painterStorage_.isActive(); }
+    // Ends the page and the document; false when the output failed.
+    bool finish();
+
+protected:
+    // Draws into output, a page of widthPx x heightPx at dpi, already set up by the device.
+    VectorPageDevice(std::unique_ptr<QPaintDevice> output, int dpi, int widthPx, int heightPx);
+
+private:
+    std::unique_ptr<QPaintDevice> output_;
+    QPainter painterStorage_;
+};
+
+// A DC over a new Device(out, widthMm, heightMm, dpi, title); 0 for a bad argument or when the output
+// cannot start.
+template <class Device>
+HDC createVectorPageDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
+    if (!out || widthMm <= 0 || heightMm <= 0 || dpi <= 0) return 0;
+    auto device = std::make_unique<Device>(out, widthMm, heightMm, dpi, title);
+    if (!device->isOpen()) return 0;
+    return createDC(std::move(device));
+}
+
+// Finishes the document of a DC made by createVectorPageDC<Device> and deletes the DC; false when it
+// is no such DC or the document could not be completed.
+template <class Device> bool closeVectorPageDC(HDC hdc) {
+    auto* device = dynamic_cast<Device*>(dcDevice(hdc));
+    if (!device) return false;
+    bool ok = device->finish();
+    DeleteDC(hdc);
+    return ok;
+}
+
+} // namespace zp
