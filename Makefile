@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
-PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev
 EXAMPLE := examples/sample.zep
 

@@ -1,5 +1,7 @@
 // What the menu items, the tool palette and the toolbar do, and the states of the menus as they drop
 // down.
+#include "clipcopy.h"
+#include "figures.h"
 #include "graphwin.h"
 #include "helpviewer.h"
 #include "insatsu.h"
@@ -51,6 +53,11 @@ void GraphWindow::bindCommands() {
     setCommand("End", [this] { close(); });
     setCommand("Zenbu", [this] {
         if (zl::eraseAllCurvesAsked(*doc_, *ui_)) redraw();
+    });
+    // The clipboard commands that need no dialog of their own.
+    setCommand("AllCopyMenu", [this] { zl::allCopyMenu(*doc_, *ui_); });
+    setCommand("ZukeiPaste", [this] {
+        if (zl::pasteClipboardFigure(*doc_, *ui_)) redraw();
     });
 
     const std::pair<const char*, double> scales[] = {{"Bai50", 0.5},   {"Bai75", 0.75},  {"Bai100", 1.0},

@@ -42,7 +42,8 @@ bool PrinterSession::chooseOutputFile() {
     zl::FileDialogRequest req;
     req.title = "PDF ファイルへの印刷";
     req.filter = "PDF File (*.PDF)|*.PDF|All Files (*.*)|*.*|";
-    req.overwritePrompt = true;
+    // The question is asked in the program's own words below, as for a graph file.
+    req.overwritePrompt = false;
     if (doc_.filePath.empty())
         req.initialName = "graph.pdf";
     else
@@ -50,7 +51,11 @@ bool PrinterSession::chooseOutputFile() {
                            QFileInfo(QString::fromStdString(doc_.filePath)).completeBaseName() + ".pdf")
                               .toStdString();
     std::optional<std::string> path = ui_.saveFileName(req);
-    if (!path) return false;
+    if (!path || path->empty()) return false;
+    if (QFileInfo::exists(QString::fromStdString(*path))) {
+        const std::string question = "ファイル " + *path + " はすでに存在します。\n上書きしますか？";
+        if (ui_.messageBox(question, "Zep-Graph", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    }
     printer_->setOutputFileName(QString::fromStdString(*path));
     return true;
 }

@@ -4,6 +4,9 @@
 #include "panel3d.h"
 #include "twips.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -59,5 +62,16 @@ SaishoWindow::SaishoWindow(QWidget* parent)
     text("Label3", "Linux edition on Qt 6", 2040, 1800, 9);
 }
 
+void SaishoWindow::stepAsideForDialogs() {
+    qApp->installEventFilter(this);
+}
+
+bool SaishoWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Show && watched != this) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow() && isVisible()) hide();
+    }
+    return QWidget::eventFilter(watched, e);
+}
 
 } // namespace zg

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QImageWriter>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -27,9 +29,23 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
     return a;
 }
 
+bool installQtJapanese() {
+    auto* t = new QTranslator(qApp);
+    if (t->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QApplication::installTranslator(t))
+        return true;
+    delete t;
+    return false;
+}
+
 int runWindows(const ProgramArgs& args) {
+    // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
+    // is installed.
+    installQtJapanese();
     auto* splash = new SaishoWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->stepAsideForDialogs();
     splash->show();
     // The splash is painted before the main window takes the time to load.
     QApplication::processEvents();

@@ -15,6 +15,10 @@ struct ProgramArgs {
 // Picks --render FILE out of the arguments after the program name.
 ProgramArgs parseProgramArgs(int argc, char** argv);
 
+// Qt's own texts (file and print dialogs, their buttons) in Japanese, when Qt's translations are
+// installed; false when they are not.
+bool installQtJapanese();
+
 // The splash, then the main window; returns when the program ends.
 int runWindows(const ProgramArgs& args);
 // Draws the graph of the command line on a canvas of its own and writes it as PNG; prints
