@@ -3,12 +3,21 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     zg::ProgramArgs args = zg::parseProgramArgs(argc, argv);
     // Rendering needs no screen; it runs on the offscreen platform wherever it is started.
-    if (!args.renderPath.isEmpty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!args.renderPath.isEmpty()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // A render is run from scripts and make: only real errors belong on its standard error, not
+        // Qt's notes about the environment (no runtime directory, no display).
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "zepgraph: error: %s\n", msg.toLocal8Bit().constData());
+        });
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("zepgraph");
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
