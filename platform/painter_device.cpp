@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zp {
@@ -84,8 +85,11 @@ Qt::BrushStyle hatchStyle(int hatch) {
 
 void PainterDevice::applyPen(const DcState& st) {
     const LOGPEN& lp = st.penAttr;
-    if (lp.style == PS_NULL || st.rop2 == R2_NOP) {
-        painter_->setPen(Qt::NoPen);
+    widePen_ = false;
+    noPen_ = lp.style == PS_NULL || st.rop2 == R2_NOP;
+    if (noPen_) {
+        pen_ = QPen(Qt::NoPen);
+        painter_->setPen(pen_);
         return;
     }
     COLORREF c = st.rop2 == R2_BLACK ? 0 : st.rop2 == R2_WHITE ? 0xffffff : lp.color;
@@ -98,17 +102,26 @@ void PainterDevice::applyPen(const DcState& st) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(patterns[lp.style - PS_DASH]);
     }
+    widePen_ = w > 1;
+    penWidth_ = w;
+    penColor_ = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    pen_ = pen;
     painter_->setPen(pen);
 }
 
 void PainterDevice::applyBrush(const DcState& st) {
     const LOGBRUSH& lb = st.brushAttr;
-    if (lb.style == BS_NULL || st.rop2 == R2_NOP) {
-        painter_->setBrush(Qt::NoBrush);
+    noBrush_ = lb.style == BS_NULL || st.rop2 == R2_NOP;
+    solidBrush_ = noBrush_ || lb.style != BS_HATCHED;
+    if (noBrush_) {
+        brush_ = QBrush();
+        painter_->setBrush(brush_);
         return;
     }
     COLORREF c = st.rop2 == R2_BLACK ? 0 : st.rop2 == R2_WHITE ? 0xffffff : lb.color;
-    painter_->setBrush(QBrush(toQColor(c), lb.style == BS_HATCHED ? hatchStyle(lb.hatch) : Qt::SolidPattern));
+    brushColor_ = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    brush_ = QBrush(toQColor(c), lb.style == BS_HATCHED ? hatchStyle(lb.hatch) : Qt::SolidPattern);
+    painter_->setBrush(brush_);
 }
 
 void PainterDevice::sync(const DcState& st) {
@@ -126,6 +139,25 @@ void PainterDevice::sync(const DcState& st) {
         painter_->setClipping(false);
     applyPen(st);
     applyBrush(st);
+    // Straight into the pixels only where that looks the same as the painter: antialiased, copying the
+    // pen, and inside one clip rectangle (or none).
+    direct_ = nullptr;
+    QPaintDevice* target = painter_->device();
+    if (antialias_ && st.rop2 == R2_COPYPEN && target && target->devType() == QInternal::Image &&
+        (!st.clipped || st.clip.rectCount() <= 1)) {
+        auto* image = static_cast<QImage*>(target);
+        if (StrokeRaster::handles(*image)) {
+            direct_ = image;
+            directClip_ = st.clipped ? st.clip.boundingRect().intersected(image->rect()) : image->rect();
+        }
+    }
+}
+
+template <class Fill> void PainterDevice::fillWithoutPen(Fill fill) {
+    if (noBrush_) return;
+    painter_->setPen(Qt::NoPen);
+    fill();
+    painter_->setPen(pen_);
 }
 
 const QPointF* PainterDevice::mapPoints(const DcState& st, const POINT* pts, int n) {
@@ -147,12 +179,24 @@ QRectF PainterDevice::mapRect(const DcState&, int l, int t, int r, int b) const 
 
 void PainterDevice::polyline(const DcState& st, const POINT* pts, int n) {
     sync(st);
-    painter_->drawPolyline(mapPoints(st, pts, n), n);
+    const QPointF* m = mapPoints(st, pts, n);
+    if (strokesDirect())
+        raster_.stroke(*direct_, directClip_, m, n, false, penWidth_, penColor_);
+    else
+        painter_->drawPolyline(m, n);
 }
 
 void PainterDevice::polygon(const DcState& st, const POINT* pts, int n) {
     sync(st);
-    painter_->drawPolygon(mapPoints(st, pts, n), n, st.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    const QPointF* m = mapPoints(st, pts, n);
+    const Qt::FillRule rule = st.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    if (!fillsDirect() || !(noPen_ || widePen_)) {
+        painter_->drawPolygon(m, n, rule);
+        return;
+    }
+    if (!noBrush_ && !(solidBrush_ && raster_.fillConvex(*direct_, directClip_, m, n, brushColor_)))
+        fillWithoutPen([&] { painter_->drawPolygon(m, n, rule); });
+    if (widePen_) raster_.stroke(*direct_, directClip_, m, n, true, penWidth_, penColor_);
 }
 
 void PainterDevice::polyPolygon(const DcState& st, const POINT* pts, const int16_t* counts, int npolys) {
@@ -171,7 +215,21 @@ void PainterDevice::polyPolygon(const DcState& st, const POINT* pts, const int16
 
 void PainterDevice::rectangle(const DcState& st, int l, int t, int r, int b) {
     sync(st);
-    painter_->drawRect(mapRect(st, l, t, r, b));
+    const QRectF box = mapRect(st, l, t, r, b);
+    if (!fillsDirect() || !solidBrush_) {
+        painter_->drawRect(box);
+        return;
+    }
+    if (!noBrush_) raster_.fillRect(*direct_, directClip_, box, brushColor_);
+    if (noPen_) return;
+    if (!widePen_) { // thin and styled pens stay the painter's
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(box);
+        painter_->setBrush(brush_);
+        return;
+    }
+    const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    raster_.stroke(*direct_, directClip_, corners, 4, true, penWidth_, penColor_);
 }
 
 void PainterDevice::roundRect(const DcState& st, int l, int t, int r, int b, int w, int h) {
@@ -182,7 +240,26 @@ void PainterDevice::roundRect(const DcState& st, int l, int t, int r, int b, int
 
 void PainterDevice::ellipse(const DcState& st, int l, int t, int r, int b) {
     sync(st);
-    painter_->drawEllipse(mapRect(st, l, t, r, b));
+    const QRectF box = mapRect(st, l, t, r, b);
+    if (!fillsDirect() || !solidBrush_ || !(noPen_ || widePen_)) {
+        painter_->drawEllipse(box);
+        return;
+    }
+    const double outline = noPen_ ? 0 : penWidth_;
+    if (raster_.ellipse(*direct_, directClip_, box, outline, penColor_, !noBrush_, brushColor_)) return;
+    // A sliver of an ellipse: filled by the painter, its outline through enough points that no chord
+    // strays a twentieth of a pixel from the curve.
+    fillWithoutPen([&] { painter_->drawEllipse(box); });
+    if (noPen_) return;
+    const double rx = box.width() / 2, ry = box.height() / 2;
+    const int n = std::clamp(int(std::ceil(M_PI * std::sqrt(10 * std::max(rx, ry)))), 8, 2000);
+    if (int(outline_.size()) < n) outline_.resize(n);
+    const QPointF c = box.center();
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        outline_[i] = QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
+    }
+    raster_.stroke(*direct_, directClip_, outline_.data(), n, true, penWidth_, penColor_);
 }
 
 void PainterDevice::arc(const DcState& st, ArcKind kind, int l, int t, int r, int b, int x1, int y1, int x2,

@@ -1,6 +1,7 @@
 // A device that paints with QPainter: the base of the raster, printer, PDF and SVG devices.
 #pragma once
 #include "device.h"
+#include "stroke_raster.h"
 
 #include <QImage>
 #include <QPainter>
@@ -44,6 +45,12 @@ protected:
     const QPointF* mapPoints(const DcState& st, const POINT* pts, int n);
     QRectF mapRect(const DcState& st, int l, int t, int r, int b) const;
 
+    // Whether the current pen strokes straight into the image rather than through the painter.
+    bool strokesDirect() const { return direct_ && widePen_ && painter_->worldTransform().isIdentity(); }
+    bool fillsDirect() const { return direct_ && painter_->worldTransform().isIdentity(); }
+    // Fills with the painter alone, the pen set aside for the call.
+    template <class Fill> void fillWithoutPen(Fill fill);
+
     QPainter* painter_;
     int dpiX_, dpiY_, width_, height_, technology_;
     bool antialias_ = true;
@@ -51,6 +58,20 @@ protected:
     const DcState* syncedState_ = nullptr;
     QTransform toDevice_;
     std::vector<QPointF> mapped_;
+
+    // Wide pens and plain fills on a 32-bit image go straight into its pixels, when the state allows.
+    QImage* direct_ = nullptr; // the image, while the state draws antialiased, copying, in one clip rect
+    QRect directClip_;
+    QPen pen_;
+    QBrush brush_;
+    bool widePen_ = false;    // a solid pen wider than a pixel
+    bool noPen_ = false;
+    bool solidBrush_ = false; // a plain brush, or none
+    bool noBrush_ = false;
+    QRgb penColor_ = 0, brushColor_ = 0;
+    double penWidth_ = 1;
+    StrokeRaster raster_;
+    std::vector<QPointF> outline_;
 };
 
 // The raster device: a DC over a QImage.

@@ -1,0 +1,652 @@
+#include "stroke_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zp {
+namespace {
+
+// The most mask bytes one band may take; taller strokes go through in bands of rows.
+constexpr size_t kMaskBytes = size_t(1) << 22;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Colour src over dst with alpha a of 255, per 8-bit channel, rounded.
+inline uint32_t blend(uint32_t src, uint32_t dst, uint32_t a) {
+    const uint32_t b = 255 - a;
+    uint32_t rb = (src & 0xff00ff) * a + (dst & 0xff00ff) * b + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    uint32_t ag = ((src >> 8) & 0xff00ff) * a + ((dst >> 8) & 0xff00ff) * b + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xff00ff)) & 0xff00ff00;
+    return rb | ag;
+}
+
+inline void put(uint32_t* px, uint32_t src, int a) {
+    if (a >= 255)
+        *px = src;
+    else if (a > 0)
+        *px = blend(src, *px, uint32_t(a));
+}
+
+#if defined(__SSE2__)
+// Four pixels at px, the colour (s16: its channels in 16-bit lanes) over them by the alphas in the bytes of
+// a4. An alpha of 0 leaves its pixel as it is.
+inline void blend4(uint32_t* px, uint32_t a4, __m128i s16) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), round = _mm_set1_epi16(128);
+    const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(a4)), zero);
+    const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    __m128i out[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m128i a = h ? _mm_unpackhi_epi32(pairs, pairs) : _mm_unpacklo_epi32(pairs, pairs);
+        const __m128i d = h ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        t = _mm_add_epi16(t, round);
+        out[h] = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(out[0], out[1]));
+}
+#endif
+
+// Coverage of n pixels in each of Rows rows, one under the other, by the capsule of radius r around a
+// segment of length len, kept in m (rows stride apart) where more than m holds. s and c are the first
+// pixel centre's distance along and across the segment; they grow by ds and dc from pixel to pixel and
+// by rs and rc from row to row. Across says that the nearest point of the segment lies between its ends
+// for every pixel that has coverage, so that the distance is the distance across. Each row has room
+// for that many pixels from its start on. Direct blends the colour src into the pixels by the coverage
+// at once: m then points at the first pixel, and stride is the image's.
+template <int Rows, bool Across, bool Direct>
+inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, float c, float ds, float dc,
+                      float rs, float rc, float len, float r, uint32_t src) {
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
+                 half = _mm_set1_ps(0.5f);
+    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0);
+    const __m128 tiny = _mm_set1_ps(1e-12f), sign = _mm_set1_ps(-0.0f);
+    const __m128 vds = _mm_set1_ps(4 * ds), vdc = _mm_set1_ps(4 * dc);
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
+    __m128 vs[Rows], vc[Rows];
+    for (int k = 0; k < Rows; ++k) {
+        vs[k] = _mm_add_ps(_mm_set1_ps(s + float(k) * rs), _mm_mul_ps(lanes, _mm_set1_ps(ds)));
+        vc[k] = _mm_add_ps(_mm_set1_ps(c + float(k) * rc), _mm_mul_ps(lanes, _mm_set1_ps(dc)));
+    }
+    for (int i = 0; i < n; i += 4) {
+        for (int k = 0; k < Rows; ++k) {
+            __m128 d;
+            if (Across) {
+                d = _mm_andnot_ps(sign, vc[k]);
+            } else {
+                const __m128 e = _mm_sub_ps(vs[k], _mm_min_ps(_mm_max_ps(vs[k], zero), vl));
+                // d = d2 / sqrt(d2) by the quick reciprocal root: well within 1/1000 pixel here
+                const __m128 d2 = _mm_max_ps(_mm_add_ps(_mm_mul_ps(vc[k], vc[k]), _mm_mul_ps(e, e)), tiny);
+                d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
+            }
+            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
+            __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
+            v = _mm_packs_epi32(v, v);
+            v = _mm_packus_epi16(v, v);
+            if (Direct) {
+                uint32_t* at = reinterpret_cast<uint32_t*>(m + k * stride) + i;
+                const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v));
+                if (room - i >= 4) { // pixels past the run lie outside the capsule and stay as they are
+                    if (a4) blend4(at, a4, s16);
+                } else {
+                    for (int b = 0; b < n - i; ++b)
+                        put(at + b, src, int((a4 >> (8 * b)) & 0xff));
+                }
+                vs[k] = _mm_add_ps(vs[k], vds);
+                vc[k] = _mm_add_ps(vc[k], vdc);
+                continue;
+            }
+            uint8_t* at = m + k * stride + i;
+            if (room - i >= 4) { // pixels past the run lie outside the capsule: their coverage is none
+                uint32_t old;
+                std::memcpy(&old, at, 4);
+                const uint32_t kept =
+                    uint32_t(_mm_cvtsi128_si32(_mm_max_epu8(v, _mm_cvtsi32_si128(int(old)))));
+                std::memcpy(at, &kept, 4);
+            } else {
+                const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v));
+                for (int b = 0; b < n - i; ++b)
+                    at[b] = std::max(at[b], uint8_t(bytes >> (8 * b)));
+            }
+            vs[k] = _mm_add_ps(vs[k], vds);
+            vc[k] = _mm_add_ps(vc[k], vdc);
+        }
+    }
+#else
+    (void)room;
+    for (int k = 0; k < Rows; ++k) {
+        float rowS = s + float(k) * rs, rowC = c + float(k) * rc;
+        for (int i = 0; i < n; ++i, rowS += ds, rowC += dc) {
+            const float e = Across ? 0.0f : rowS - std::clamp(rowS, 0.0f, len);
+            const float cover = std::clamp(r - std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
+            const uint8_t v = uint8_t(cover * 255 + 0.5f);
+            if (Direct) {
+                put(reinterpret_cast<uint32_t*>(m + k * stride) + i, src, v);
+            } else {
+                uint8_t& at = m[k * stride + i];
+                at = std::max(at, v);
+            }
+        }
+    }
+#endif
+}
+
+// The colour (opaque) blended into n pixels by the coverage in m, which is cleared. The row has room for
+// that many pixels from px and m on.
+inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
+    for (; i < n && room - i >= 4; i += 4) {
+        uint32_t a4, keep = 0;
+        std::memcpy(&a4, m + i, 4);
+        if (n - i < 4) { // the pixels past the run stay as they are
+            const uint32_t run = (1u << (8 * (n - i))) - 1;
+            keep = a4 & ~run;
+            a4 &= run;
+        }
+        if (!a4) continue;
+        std::memcpy(m + i, &keep, 4);
+        blend4(px + i, a4, s16);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (const int a = m[i]) {
+            m[i] = 0;
+            put(px + i, src, a);
+        }
+    }
+}
+
+// Asks for the memory at p to be brought near, for writing.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
+inline uint32_t* row(uchar* bits, size_t bytesPerLine, int y) {
+    return reinterpret_cast<uint32_t*>(bits + size_t(y) * bytesPerLine);
+}
+
+// Pixel index of the first and last pixel centres in [lo, hi], kept within [first, last].
+inline bool centres(double lo, double hi, int first, int last, int& i0, int& i1) {
+    lo = std::max(lo, double(first) - 1);
+    hi = std::min(hi, double(last) + 1);
+    if (!(lo <= hi)) return false;
+    i0 = std::max(first, int(std::ceil(lo - 0.5)));
+    i1 = std::min(last, int(std::floor(hi - 0.5)));
+    return i0 <= i1;
+}
+
+// How much of the unit cell [i, i + 1) the interval [lo, hi] covers.
+inline double overlap(int i, double lo, double hi) {
+    return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
+}
+
+} // namespace
+
+bool StrokeRaster::handles(const QImage& image) {
+    return !image.isNull() &&
+           (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed,
+                          double width, QRgb color) {
+    if (n < 1 || !handles(image)) return;
+    // Coverage falls from full to none over the pixel across the edge.
+    const double radius = radius_ = width / 2 + 0.5;
+    bits_ = image.bits(); // once for the whole stroke
+    src_ = color | 0xff000000u;
+    bytesPerLine_ = size_t(image.bytesPerLine());
+    double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
+    for (int i = 0; i < n; ++i) {
+        minX = std::min(minX, pts[i].x());
+        maxX = std::max(maxX, pts[i].x());
+        minY = std::min(minY, pts[i].y());
+        maxY = std::max(maxY, pts[i].y());
+    }
+    if (minX == maxX && minY == maxY) return; // a line of no length draws nothing
+    const QRect limit = clip.intersected(image.rect());
+    if (limit.isEmpty() || !(maxX + radius > limit.left() && minX - radius < limit.right() + 1 &&
+                             maxY + radius > limit.top() && minY - radius < limit.bottom() + 1))
+        return;
+    const int left = int(std::max(double(limit.left()), std::floor(minX - radius)));
+    const int right = int(std::min(double(limit.right()), std::ceil(maxX + radius)));
+    const int top = int(std::max(double(limit.top()), std::floor(minY - radius)));
+    const int bottom = int(std::min(double(limit.bottom()), std::ceil(maxY + radius)));
+    if (left > right || top > bottom) return;
+    maskStride_ = right - left + 1;
+    const int bandRows =
+        int(std::clamp<size_t>(kMaskBytes / size_t(maskStride_), 1, size_t(bottom - top + 1)));
+    if (mask_.size() < size_t(maskStride_) * size_t(bandRows))
+        mask_.resize(size_t(maskStride_) * size_t(bandRows));
+    const int segments = n == 1 ? 1 : closed ? n : n - 1;
+    for (int y0 = top; y0 <= bottom; y0 += bandRows) {
+        const QRect band(QPoint(left, y0), QPoint(right, std::min(bottom, y0 + bandRows - 1)));
+        // The runs of a segment go into the image once the stroke has gone on well past it, while they
+        // are still in the cache; what lies near a joint has the coverage of both sides by then. A
+        // closed outline keeps all until its last segment has joined the first.
+        const double lag = 2 * radius + 2;
+        size_t done = 0, head = 0;
+        double ahead = 0; // length of the segments drawn after the oldest waiting one, and of that one
+        waiting_.clear();
+        for (int k = 0; k < segments; ++k) {
+            const QPointF& a = pts[k];
+            const QPointF& b = pts[n == 1 ? 0 : (k + 1) % n];
+            const double len = segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0, segments == 1);
+            if (closed) continue;
+            waiting_.push_back({spanCount_, len});
+            ahead += len;
+            while (waiting_.size() - head > 1 && ahead - waiting_[head].length >= lag) {
+                composite(band, color | 0xff000000u, done, waiting_[head].end);
+                done = waiting_[head].end;
+                ahead -= waiting_[head].length;
+                ++head;
+            }
+        }
+        composite(band, color | 0xff000000u, done, spanCount_);
+        spanCount_ = 0;
+    }
+}
+
+namespace {
+
+// Cuts the segment a-b to the box, keeping the part inside; false when none is.
+bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    auto edge = [&](double p, double q) { // p t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, ax - x0) || !edge(dx, x1 - ax) || !edge(-dy, ay - y0) || !edge(dy, y1 - ay)) return false;
+    if (t1 < 1) {
+        bx = ax + dx * t1;
+        by = ay + dy * t1;
+    }
+    if (t0 > 0) {
+        ax += dx * t0;
+        ay += dy * t0;
+    }
+    return true;
+}
+
+} // namespace
+
+// The capsule of the stroke's radius around the segment a-b: per row a run of pixels that holds its part
+// of the capsule, each pixel's coverage from its distance to the segment, kept where it is more than the
+// mask holds. A segment joined to the one before leaves out the rows that only its round start would
+// reach: the end of the one before covers them.
+double StrokeRaster::segment(double ax, double ay, double bx, double by, const QRect& band, bool joined,
+                             bool direct) {
+    const double radius = radius_;
+    const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+    // Only the part near the band matters; what lies farther than the radius from it is cut away, which
+    // also keeps the numbers below small.
+    const double margin = radius + 2;
+    if (!clipSegment(ax, ay, bx, by, band.left() - margin, band.top() - margin, band.right() + 1 + margin,
+                     band.bottom() + 1 + margin))
+        return length;
+    const double dx = bx - ax, dy = by - ay;
+    double len = std::sqrt(dx * dx + dy * dy), ux = 1, uy = 0;
+    if (len > 1e-9) {
+        ux = dx / len;
+        uy = dy / len;
+    } else {
+        len = 0;
+        joined = false;
+    }
+    const double start = joined ? radius * std::fabs(ux) : radius; // how far up and down the start reaches
+    int j0 = 0, j1 = 0;
+    if (!centres(std::min(ay - start, by - radius), std::max(ay + start, by + radius), band.top(),
+                 band.bottom(), j0, j1))
+        return length;
+    const float fr = float(radius), fl = float(len), fux = float(ux), fuy = float(uy), fax = float(ax),
+                fay = float(ay);
+    const float ylo = float(std::min(ay, by)), yhi = float(std::max(ay, by));
+    const float xlo = float(std::min(ax, bx)), xhi = float(std::max(ax, bx));
+    const bool level = std::fabs(dy) < 1e-6;
+    const float slope = level ? 0.0f : float(dx / dy);
+    // Every point of the capsule lies within the radius of the segment's line: across a row, between
+    // ax + (ry ux -+ r) / uy.
+    const bool acrossLine = std::fabs(uy) > 1e-3;
+    const float lineX = acrossLine ? float(ux / uy) : 0.0f,
+                lineHalf = acrossLine ? float(radius / std::fabs(uy)) : 0.0f;
+    const int left = band.left(), right = band.right(), top = band.top();
+    const ptrdiff_t stride = maskStride_;
+    constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
+    uint8_t* const mask = mask_.data() - ptrdiff_t(left);
+    // The runs go straight into the array, which is made large enough first.
+    size_t count = spanCount_;
+    const size_t rows = size_t(j1 - j0 + 1);
+    if (spans_.size() < count + rows) spans_.resize(std::max(2 * spans_.size(), count + rows));
+    Span* const spans = spans_.data();
+    // In the middle rows, whose whole height lies between the ends, the nearest point of the segment
+    // to every pixel near it is on the segment: the distance is the distance across.
+    int m0 = j1 + 1, m1 = j1;
+    if (acrossLine && !level) {
+        m0 = int(std::ceil(double(ylo) + radius - 0.5));
+        m1 = int(std::floor(double(yhi) - radius - 0.5));
+    }
+    // Steep segments go two rows at a time: one run across both, which is hardly wider than either.
+    constexpr int ahead = 8;
+    const ptrdiff_t aheadX = ptrdiff_t(std::clamp(ahead * lineX, -64.0f, 64.0f));
+    const bool pairs = std::fabs(dx) <= std::fabs(dy);
+    for (int j = j0; j <= j1;) {
+        const int rows = pairs && j < j1 ? 2 : 1;
+        const int last = j + rows - 1;
+        const float py = float(j) + 0.5f, ry = py - fay, below = float(rows - 1);
+        const bool middle = j >= m0 && last <= m1;
+        // Across: the part of the segment within a radius of the rows, widened by the radius, and no
+        // farther from the line than the radius.
+        const float mid0 = fax + ry * lineX, mid1 = mid0 + below * lineX;
+        float lo = std::min(mid0, mid1) - lineHalf, hi = std::max(mid0, mid1) + lineHalf;
+        if (!middle) {
+            float slo = xlo, shi = xhi;
+            if (!level) {
+                const float xa = fax + (std::max(py - fr, ylo) - fay) * slope;
+                const float xb = fax + (std::min(py + below + fr, yhi) - fay) * slope;
+                slo = std::min(xa, xb);
+                shi = std::max(xa, xb);
+            }
+            if (acrossLine) {
+                lo = std::max(lo, slo - fr);
+                hi = std::min(hi, shi + fr);
+            } else {
+                lo = slo - fr;
+                hi = shi + fr;
+            }
+        }
+        // The pixel centres in [lo, hi].
+        const int i0 = std::max(left, int(lo + (bias - 0.5f)) - int(bias) + 1);
+        const int i1 = std::min(right, int(hi + (bias - 0.5f)) - int(bias));
+        if (i0 <= i1) {
+            // Along the run the position along the segment grows by ux and the distance across by uy;
+            // a row down, by uy and -ux.
+            const float rx = float(i0) + 0.5f - fax;
+            const float s0 = rx * fux + ry * fuy, c0 = rx * fuy - ry * fux;
+            const int n = i1 - i0 + 1, room = right - i0 + 1;
+            if (direct) {
+                // A lone segment covers each pixel once: straight into the image.
+                uint8_t* px = bits_ + size_t(j) * bytesPerLine_ + 4 * size_t(i0);
+                const ptrdiff_t line = ptrdiff_t(bytesPerLine_);
+                if (rows == 2) {
+                    if (middle)
+                        coverRows<2, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                                                 src_);
+                    else
+                        coverRows<2, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                                                  src_);
+                } else {
+                    if (middle)
+                        coverRows<1, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                                                 src_);
+                    else
+                        coverRows<1, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                                                  src_);
+                }
+                j = last + 1;
+                continue;
+            }
+            uint8_t* m = mask + (j - top) * stride + i0;
+            // The coverage of the rows to come, asked for in time.
+            const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
+            if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
+            if (rows == 2) {
+                if (middle)
+                    coverRows<2, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                else
+                    coverRows<2, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+            } else {
+                if (middle)
+                    coverRows<1, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                else
+                    coverRows<1, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+            }
+            for (int k = j; k <= last; ++k) {
+                spans[count++] = {k, i0, i1};
+                // The image's pixels are wanted when the runs go in: fetched now, they are at hand then.
+                const uchar* line = bits_ + size_t(k) * bytesPerLine_;
+                prefetch(line + 4 * size_t(i0));
+                prefetch(line + 4 * size_t(i1));
+            }
+        }
+        j = last + 1;
+    }
+    spanCount_ = count;
+    return length;
+}
+
+// Blends the colour into every pixel of the recorded runs by the mask, and clears the mask behind it.
+void StrokeRaster::composite(const QRect& band, QRgb color, size_t first, size_t end) {
+    uchar* const bits = bits_;
+    const size_t bytesPerLine = bytesPerLine_;
+    const ptrdiff_t stride = maskStride_;
+    const int left = band.left(), top = band.top(), right = band.right();
+    uint8_t* const mask = mask_.data();
+    const Span* const spans = spans_.data();
+    for (size_t k = first; k < end; ++k) {
+        const Span sp = spans[k];
+        uint32_t* px = reinterpret_cast<uint32_t*>(bits + size_t(sp.y) * bytesPerLine) + sp.x0;
+        uint8_t* m = mask + (sp.y - top) * stride + (sp.x0 - left);
+        blendRun(px, m, sp.x1 - sp.x0 + 1, right - sp.x0 + 1, color);
+    }
+}
+
+void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box, QRgb color) {
+    if (!handles(image) || !(box.width() > 0) || !(box.height() > 0)) return;
+    const QRect limit = clip.intersected(image.rect());
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    // Cells that the box touches at all.
+    auto cells = [](double lo, double hi, int first, int last, int& c0, int& c1) {
+        lo = std::max(lo, double(first));
+        hi = std::min(hi, double(last) + 1);
+        if (!(lo < hi)) return false;
+        c0 = int(std::floor(lo));
+        c1 = std::min(last, int(std::ceil(hi)) - 1);
+        return c0 <= c1;
+    };
+    if (limit.isEmpty() || !cells(box.left(), box.right(), limit.left(), limit.right(), i0, i1) ||
+        !cells(box.top(), box.bottom(), limit.top(), limit.bottom(), j0, j1))
+        return;
+    const uint32_t src = color | 0xff000000u;
+    uchar* bits = image.bits();
+    const size_t bytesPerLine = size_t(image.bytesPerLine());
+    const double first = overlap(i0, box.left(), box.right()), last = overlap(i1, box.left(), box.right());
+    for (int j = j0; j <= j1; ++j) {
+        const double cy = overlap(j, box.top(), box.bottom());
+        uint32_t* px = row(bits, bytesPerLine, j);
+        put(px + i0, src, int(first * cy * 255 + 0.5));
+        if (i1 > i0) {
+            const int a = int(cy * 255 + 0.5);
+            if (a >= 255)
+                std::fill(px + i0 + 1, px + i1, src);
+            else
+                for (int i = i0 + 1; i < i1; ++i)
+                    put(px + i, src, a);
+            put(px + i1, src, int(last * cy * 255 + 0.5));
+        }
+    }
+}
+
+bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, double penWidth, QRgb pen,
+                           bool filled, QRgb brush) {
+    const double cx = box.center().x(), cy = box.center().y(), a = box.width() / 2, b = box.height() / 2;
+    if (!handles(image)) return false;
+    if (!(a >= 1) || !(b >= 1)) return false;
+    const QRect limit = clip.intersected(image.rect());
+    if (limit.isEmpty()) return true;
+    const bool stroked = penWidth > 0;
+    // Pixels up to reach from the outline have some coverage: half a pixel for the fill's edge, half
+    // the pen width more for the pen.
+    const double half = stroked ? penWidth / 2 : 0, reach = half + 0.5;
+    int j0 = 0, j1 = 0;
+    if (!centres(cy - b - reach, cy + b + reach, limit.top(), limit.bottom(), j0, j1)) return true;
+    const uint32_t penSrc = pen | 0xff000000u, brushSrc = brush | 0xff000000u;
+    uchar* bits = image.bits();
+    const size_t bytesPerLine = size_t(image.bytesPerLine());
+    const double ia2 = 1 / (a * a), ib2 = 1 / (b * b);
+    const bool circle = std::fabs(a - b) < 1e-9;
+    auto halfWidth = [&](double q) { // of the ellipse at height q from its centre
+        const double t = q / b;
+        return t >= 1 ? -1.0 : a * std::sqrt(1 - t * t);
+    };
+    for (int j = j0; j <= j1; ++j) {
+        const double q = j + 0.5 - cy, aq = std::fabs(q);
+        // A point within reach of the outline is within reach across of the outline's run at a height
+        // up to reach nearer the middle; deeper inside than the run at reach farther out, none is.
+        const double outer = halfWidth(std::max(0.0, aq - reach)) + reach;
+        const double inner = halfWidth(aq + reach) - reach - 1;
+        int i0 = 0, i1 = 0;
+        if (outer <= 0 || !centres(cx - outer, cx + outer, limit.left(), limit.right(), i0, i1)) continue;
+        uint32_t* px = row(bits, bytesPerLine, j);
+        for (int i = i0; i <= i1; ++i) {
+            const double p = i + 0.5 - cx;
+            if (inner > 0 && std::fabs(p) < inner) {
+                // The middle of the run holds only the brush.
+                const int last = std::min(i1, int(std::floor(cx + inner - 0.5)));
+                if (last >= i) {
+                    if (filled) std::fill(px + i, px + last + 1, brushSrc);
+                    i = last;
+                    continue;
+                }
+            }
+            // Distance to the outline, negative inside: exact for a circle, and for an ellipse nearly so
+            // close to it, (k0 - 1) k0 / k1.
+            double d;
+            if (circle) {
+                d = std::sqrt(p * p + q * q) - a;
+            } else {
+                const double k0 = std::sqrt(p * p * ia2 + q * q * ib2);
+                const double k1 = std::sqrt(p * p * ia2 * ia2 + q * q * ib2 * ib2);
+                d = k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(a, b);
+            }
+            if (filled) put(px + i, brushSrc, int(std::clamp(0.5 - d, 0.0, 1.0) * 255 + 0.5));
+            if (stroked) put(px + i, penSrc, int(std::clamp(reach - std::fabs(d), 0.0, 1.0) * 255 + 0.5));
+        }
+    }
+    return true;
+}
+
+bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color) {
+    if (!handles(image) || n < 3 || n > kMaxConvex) return false;
+    // Convex: every turn the same way, and the outline going round once (its direction across changes
+    // sign twice at most), which a star drawn in one line does not.
+    double area = 0, turn = 0;
+    int flips = 0, lastSign = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& a = pts[i];
+        const QPointF& b = pts[(i + 1) % n];
+        const QPointF& c = pts[(i + 2) % n];
+        area += a.x() * b.y() - b.x() * a.y();
+        const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        if (cross != 0) {
+            if (turn != 0 && (cross > 0) != (turn > 0)) return false;
+            turn = cross;
+        }
+        const double dx = b.x() - a.x();
+        if (dx != 0) {
+            const int sign = dx > 0 ? 1 : -1;
+            if (lastSign && sign != lastSign) ++flips;
+            lastSign = sign;
+        }
+    }
+    if (flips > 2) return false;
+    if (std::fabs(area) < 1e-9) return true; // no inside
+    // Each edge as a line a x + b y + c = 0 with (a, b) a unit normal pointing out: the signed distance
+    // of a point from the shape is, close to the outline, the largest of its distances from the lines.
+    const double orient = area > 0 ? 1 : -1;
+    float ea[kMaxConvex], eb[kMaxConvex], ec[kMaxConvex], inv[kMaxConvex];
+    int edges = 0;
+    double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& p = pts[i];
+        const QPointF& q = pts[(i + 1) % n];
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+        const double dx = q.x() - p.x(), dy = q.y() - p.y(), len = std::sqrt(dx * dx + dy * dy);
+        if (len < 1e-9) continue;
+        const double nx = orient * dy / len, ny = -orient * dx / len;
+        ea[edges] = float(nx);
+        eb[edges] = float(ny);
+        ec[edges] = float(-(nx * p.x() + ny * p.y()));
+        inv[edges] = std::fabs(nx) < 1e-6 ? 0.0f : float(1 / nx);
+        ++edges;
+    }
+    const QRect limit = clip.intersected(image.rect());
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    if (limit.isEmpty() || !centres(minX - 0.5, maxX + 0.5, limit.left(), limit.right(), i0, i1) ||
+        !centres(minY - 0.5, maxY + 0.5, limit.top(), limit.bottom(), j0, j1))
+        return true;
+    const uint32_t src = color | 0xff000000u;
+    uchar* bits = image.bits();
+    const size_t bytesPerLine = size_t(image.bytesPerLine());
+    for (int j = j0; j <= j1; ++j) {
+        const float y = float(j) + 0.5f;
+        // Across the row: where some edge pixel may be (distance below half a pixel from every line) and
+        // where all pixels are whole (distance beyond half a pixel inside every line).
+        float outLo = float(i0), outHi = float(i1) + 1, inLo = outLo, inHi = outHi;
+        for (int k = 0; k < edges; ++k) {
+            const float base = eb[k] * y + ec[k];
+            if (inv[k] == 0) {
+                if (base >= 0.5f) outHi = -1;
+                if (base > -0.5f) inHi = -1;
+            } else if (inv[k] > 0) {
+                outHi = std::min(outHi, (0.5f - base) * inv[k]);
+                inHi = std::min(inHi, (-0.5f - base) * inv[k]);
+            } else {
+                outLo = std::max(outLo, (0.5f - base) * inv[k]);
+                inLo = std::max(inLo, (-0.5f - base) * inv[k]);
+            }
+        }
+        if (!(outLo < outHi)) continue;
+        const int a0 = std::max(i0, int(std::floor(outLo - 0.5f))),
+                  a1 = std::min(i1, int(std::ceil(outHi - 0.5f)));
+        int f0 = a1 + 1, f1 = a1; // the whole pixels, if any
+        if (inLo < inHi) {
+            f0 = std::max(a0, int(std::ceil(inLo - 0.5f)));
+            f1 = std::min(a1, int(std::floor(inHi - 0.5f)));
+            if (f0 > f1) {
+                f0 = a1 + 1;
+                f1 = a1;
+            }
+        }
+        uint32_t* px = row(bits, bytesPerLine, j);
+        const float x0 = float(a0) + 0.5f;
+        for (int i = a0; i <= a1; ++i) {
+            if (i == f0) {
+                std::fill(px + f0, px + f1 + 1, src);
+                i = f1;
+                continue;
+            }
+            const float x = x0 + float(i - a0);
+            float d = -kInf;
+            for (int k = 0; k < edges; ++k)
+                d = std::max(d, ea[k] * x + eb[k] * y + ec[k]);
+            put(px + i, src, int(std::clamp(0.5f - d, 0.0f, 1.0f) * 255 + 0.5f));
+        }
+    }
+    return true;
+}
+
+} // namespace zp

@@ -1,0 +1,63 @@
+// Antialiased drawing of wide round pens and plain fills straight into a 32-bit image, for the raster
+// device. The stroke of a polyline is the set of points within half the pen width of it, so joins and
+// caps come out round as with a geometric pen; each pixel's coverage is that of the whole stroke
+// (the nearest segment decides), and each pixel is blended once.
+#pragma once
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+
+#include <cstdint>
+#include <vector>
+
+namespace zp {
+
+class StrokeRaster {
+  public:
+    // Whether this image takes direct drawing (opaque colour blended into 32-bit pixels).
+    static bool handles(const QImage& image);
+
+    // Coordinates are device pixels: pixel (x, y) covers [x, x + 1) x [y, y + 1). Nothing lands outside
+    // clip, which must lie within the image.
+
+    // The polyline through n points, closed back to the first when asked, with a pen of the given width.
+    void stroke(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed, double width,
+                QRgb color);
+    // The box filled, its edge pixels by the part of them it covers.
+    void fillRect(QImage& image, const QRect& clip, const QRectF& box, QRgb color);
+    // The ellipse inscribed in box, filled with the brush when asked, and its outline drawn with a pen of
+    // the given width unless that is 0; edge pixels by their coverage, close to exact. False, drawing
+    // nothing, for an ellipse less than two pixels across either way.
+    bool ellipse(QImage& image, const QRect& clip, const QRectF& box, double penWidth, QRgb pen, bool filled,
+                 QRgb brush);
+
+    // A convex polygon of up to kMaxConvex corners filled, edge pixels by their coverage. False, drawing
+    // nothing, for any other polygon.
+    static constexpr int kMaxConvex = 16;
+    bool fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color);
+
+  private:
+    struct Span {
+        int y, x0, x1;
+    };
+    struct Waiting {
+        size_t end;    // of the segment's runs in spans_
+        double length; // of the segment
+    };
+    // Returns the segment's length.
+    double segment(double ax, double ay, double bx, double by, const QRect& band, bool joined, bool direct);
+    void composite(const QRect& band, QRgb color, size_t first, size_t end);
+
+    std::vector<uint8_t> mask_; // one byte per pixel of the band; all zero between strokes
+    int maskStride_ = 0;
+    std::vector<Span> spans_; // the runs of the band that hold coverage: the first spanCount_
+    size_t spanCount_ = 0;
+    std::vector<Waiting> waiting_; // segments whose runs are not yet in the image
+    uchar* bits_ = nullptr;        // of the image being drawn on
+    size_t bytesPerLine_ = 0;
+    uint32_t src_ = 0;  // the stroke's colour as a pixel
+    double radius_ = 0; // of the stroke being drawn: half the pen width and half a pixel
+};
+
+} // namespace zp

@@ -1,0 +1,283 @@
+// Wide pens and plain fills on a raster DC go straight into the image's pixels. They must look as the
+// painter draws them: the same width, round joins and caps, antialiased edges, and nothing outside the
+// clip. An image in a format the direct drawing does not take (ARGB32) is drawn by the painter alone,
+// which gives the picture to compare with.
+#include "gdi.h"
+#include "painter_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Drawing = std::function<void(HDC)>;
+
+QImage render(QImage::Format format, const Drawing& draw, int w = 120, int h = 100) {
+    QImage image(w, h, format);
+    image.fill(Qt::white);
+    HDC dc = zp::createRasterDC(&image, 96, 96);
+    EXPECT_NE(dc, 0);
+    draw(dc);
+    DeleteDC(dc);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Difference {
+    int largest = 0;     // of any channel of any pixel
+    double inkRatio = 1; // how much darker than white the picture is, against the reference
+    double mean = 0;     // channel difference over the pixels that either picture inks
+};
+
+Difference compare(const QImage& got, const QImage& want) {
+    Difference d;
+    double inkGot = 0, inkWant = 0, sum = 0;
+    int inked = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+            if (a != qRgb(255, 255, 255) || b != qRgb(255, 255, 255)) {
+                ++inked;
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
+            }
+            d.largest = std::max({d.largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            inkGot += 3 * 255 - qRed(a) - qGreen(a) - qBlue(a);
+            inkWant += 3 * 255 - qRed(b) - qGreen(b) - qBlue(b);
+        }
+    d.mean = inked ? sum / (3.0 * inked) : 0;
+    d.inkRatio = inkWant > 0 ? inkGot / inkWant : (inkGot > 0 ? 2 : 1);
+    return d;
+}
+
+void withPen(HDC dc, int width, COLORREF color, const std::function<void()>& draw) {
+    HPEN pen = CreatePen(PS_SOLID, width, color);
+    HGDIOBJ old = SelectObject(dc, pen);
+    draw();
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void polyline(HDC dc, std::vector<POINT> pts) {
+    Polyline(dc, pts.data(), int(pts.size()));
+}
+
+TEST(RasterPens, WidePensLookAsThePainterDrawsThem) {
+    struct Case {
+        std::string name;
+        Drawing draw;
+    };
+    auto brushed = [](HDC dc, COLORREF c, const std::function<void()>& draw) {
+        HBRUSH b = CreateSolidBrush(c);
+        HGDIOBJ old = SelectObject(dc, b);
+        draw();
+        SelectObject(dc, old);
+        DeleteObject(b);
+    };
+    const Case cases[] = {
+        {"level",
+         [](HDC dc) { withPen(dc, 4, RGB(0, 0, 255), [&] {
+                          polyline(dc, {{10, 50}, {100, 50}});
+                      }); }},
+        {"upright",
+         [](HDC dc) { withPen(dc, 3, RGB(255, 0, 0), [&] {
+                          polyline(dc, {{60, 5}, {60, 95}});
+                      }); }},
+        {"slant",
+         [](HDC dc) { withPen(dc, 2, RGB(0, 128, 0), [&] {
+                          polyline(dc, {{5, 90}, {110, 13}});
+                      }); }},
+        {"zigzag",
+         [](HDC dc) {
+             withPen(dc, 6, RGB(0, 0, 0), [&] {
+                 polyline(dc, {{10, 10}, {40, 80}, {45, 15}, {100, 70}, {20, 60}});
+             });
+         }},
+        {"dot",
+         [](HDC dc) {
+             withPen(dc, 9, RGB(128, 0, 128), [&] {
+                 MoveTo(dc, 50, 50);
+                 LineTo(dc, 50, 50);
+             });
+         }},
+        {"thick",
+         [](HDC dc) { withPen(dc, 15, RGB(0, 0, 160), [&] {
+                          polyline(dc, {{20, 20}, {90, 70}});
+                      }); }},
+        {"ellipse",
+         [&](HDC dc) {
+             brushed(dc, RGB(255, 255, 0), [&] {
+                 withPen(dc, 2, RGB(0, 0, 255), [&] {
+                     Ellipse(dc, 10, 10, 23, 23);
+                     Ellipse(dc, 30, 20, 110, 70);
+                 });
+             });
+         }},
+        {"hollow ellipse",
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(NULL_BRUSH));
+             withPen(dc, 5, RGB(200, 0, 0), [&] { Ellipse(dc, 20, 15, 100, 85); });
+         }},
+        {"rectangle",
+         [&](HDC dc) {
+             brushed(dc, RGB(0, 200, 200),
+                     [&] { withPen(dc, 3, RGB(0, 0, 0), [&] { Rectangle(dc, 15, 20, 95, 75); }); });
+         }},
+        {"penless rectangle",
+         [&](HDC dc) {
+             SelectObject(dc, GetStockObject(NULL_PEN));
+             brushed(dc, RGB(90, 0, 0), [&] { Rectangle(dc, 15, 20, 95, 75); });
+         }},
+        {"triangle",
+         [&](HDC dc) {
+             brushed(dc, RGB(255, 128, 0), [&] {
+                 withPen(dc, 2, RGB(0, 0, 0), [&] {
+                     POINT tri[3] = {{60, 10}, {100, 85}, {15, 70}};
+                     Polygon(dc, tri, 3);
+                 });
+             });
+         }},
+        {"star",
+         [&](HDC dc) { // not convex: the painter fills it
+             brushed(dc, RGB(0, 0, 0), [&] {
+                 withPen(dc, 2, RGB(255, 0, 0), [&] {
+                     POINT star[5] = {{50, 5}, {78, 90}, {5, 35}, {95, 35}, {22, 90}};
+                     Polygon(dc, star, 5);
+                 });
+             });
+         }},
+        {"scaled",
+         [](HDC dc) {
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExt(dc, 1000, 1000);
+             SetViewportExt(dc, 250, 250);
+             withPen(dc, 12, RGB(0, 0, 255), [&] { polyline(dc, {{40, 40}, {400, 300}, {200, 360}}); });
+         }},
+    };
+    for (const Case& c : cases) {
+        const QImage got = render(QImage::Format_RGB32, c.draw);
+        const QImage want = render(QImage::Format_ARGB32, c.draw);
+        const Difference d = compare(got, want);
+        // Edge pixels may differ in how their coverage is reckoned; width and shape may not. (The
+        // painter's wide ellipse outlines come out some 4 % thinner than the pen.)
+        EXPECT_LE(d.largest, 130) << c.name;
+        EXPECT_LE(d.mean, 8) << c.name;
+        EXPECT_NEAR(d.inkRatio, 1.0, 0.05) << c.name;
+    }
+}
+
+TEST(RasterPens, JoinsAreNoDarkerThanTheLine) {
+    // A line drawn through many points is the same line as one drawn from end to end: where segments
+    // meet, each pixel is blended once.
+    auto straight = [](HDC dc) {
+        withPen(dc, 3, RGB(0, 0, 255), [&] { polyline(dc, {{5, 20}, {113, 74}}); });
+    };
+    auto pieces = [](HDC dc) {
+        std::vector<POINT> pts;
+        for (int k = 0; k <= 27; ++k)
+            pts.push_back({int16_t(5 + 4 * k), int16_t(20 + 2 * k)});
+        withPen(dc, 3, RGB(0, 0, 255), [&] { polyline(dc, pts); });
+    };
+    auto level = [](HDC dc) { withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, {{5, 50}, {115, 50}}); }); };
+    auto levelPieces = [](HDC dc) {
+        std::vector<POINT> pts;
+        for (int x = 5; x <= 115; ++x)
+            pts.push_back({int16_t(x), 50});
+        withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, pts); });
+    };
+    EXPECT_LE(compare(render(QImage::Format_RGB32, pieces), render(QImage::Format_RGB32, straight)).largest,
+              40);
+    EXPECT_EQ(render(QImage::Format_RGB32, levelPieces), render(QImage::Format_RGB32, level));
+}
+
+TEST(RasterPens, CrispEdgesOfALevelLine) {
+    // Pen 4 on the row centre 50.5 covers 48.5 to 52.5: rows 49 to 51 whole, 48 and 52 half.
+    const QImage img = render(QImage::Format_RGB32, [](HDC dc) {
+        withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, {{20, 50}, {100, 50}}); });
+    });
+    for (int y : {49, 50, 51})
+        EXPECT_EQ(qRed(img.pixel(60, y)), 0) << y;
+    for (int y : {48, 52})
+        EXPECT_NEAR(qRed(img.pixel(60, y)), 128, 2) << y;
+    for (int y : {47, 53})
+        EXPECT_EQ(img.pixel(60, y), qRgb(255, 255, 255)) << y;
+    // The round cap reaches two pixels past the end point at the middle row.
+    EXPECT_EQ(qRed(img.pixel(101, 50)), 0);
+    EXPECT_EQ(img.pixel(103, 50), qRgb(255, 255, 255));
+}
+
+TEST(RasterPens, NothingOutsideTheClip) {
+    auto draw = [](bool exclude) {
+        return [exclude](HDC dc) {
+            if (exclude) {
+                ExcludeClipRect(dc, 40, 30, 80, 70); // a region of several rectangles
+            } else {
+                IntersectClipRect(dc, 40, 30, 80, 70);
+            }
+            HBRUSH b = CreateSolidBrush(RGB(0, 255, 0));
+            HGDIOBJ old = SelectObject(dc, b);
+            withPen(dc, 5, RGB(255, 0, 0), [&] {
+                polyline(dc, {{0, 0}, {119, 99}});
+                polyline(dc, {{0, 50}, {119, 50}});
+                Ellipse(dc, 10, 10, 110, 90);
+                Rectangle(dc, 30, 20, 90, 80);
+            });
+            SelectObject(dc, old);
+            DeleteObject(b);
+        };
+    };
+    for (bool exclude : {false, true}) {
+        const QImage img = render(QImage::Format_RGB32, draw(exclude));
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool inside = x >= 40 && x < 80 && y >= 30 && y < 70;
+                const bool white = img.pixel(x, y) == qRgb(255, 255, 255);
+                if (inside == exclude) {
+                    EXPECT_TRUE(white) << x << "," << y << (exclude ? " excluded" : " clipped");
+                }
+                if (!white) ++inked;
+            }
+        EXPECT_GT(inked, 200);
+    }
+}
+
+TEST(RasterPens, FarPointsAndTallImages) {
+    // Points far outside the image, through a mapping that makes them farther still: only the parts
+    // that cross the image show, where they should.
+    const QImage far = render(QImage::Format_RGB32, [](HDC dc) {
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExt(dc, 1, 1);
+        SetViewportExt(dc, 2, 2);
+        withPen(dc, 1, RGB(0, 0, 0), [&] {
+            polyline(dc, {{-32000, -32000}, {32000, 32000}});
+            polyline(dc, {{-30000, 40}, {30000, 40}});
+        });
+    });
+    EXPECT_EQ(qRed(far.pixel(60, 60)), 0);
+    EXPECT_EQ(qRed(far.pixel(10, 80)), 0);
+    EXPECT_EQ(qRed(far.pixel(100, 30)), 255);
+    // A stroke whose box is larger than one band of coverage goes through in bands without seams.
+    const int w = 2600, h = 2000;
+    const QImage big = render(
+        QImage::Format_ARGB32_Premultiplied,
+        [](HDC dc) {
+            withPen(dc, 3, RGB(0, 0, 0), [&] { polyline(dc, {{0, 0}, {2599, 1999}, {0, 1999}}); });
+        },
+        w, h);
+    for (int y = 10; y < h - 10; ++y) {
+        const int x = int(std::lround(y * 2599.0 / 1999));
+        ASSERT_EQ(qRed(big.pixel(x, y)), 0) << y;
+    }
+    for (int x = 10; x < w - 10; ++x)
+        ASSERT_EQ(qRed(big.pixel(x, 1999)), 0) << x;
+}
+
+} // namespace
