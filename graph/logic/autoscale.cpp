@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace zl {
@@ -18,6 +19,13 @@ bool isX(Axis axis) {
 }
 bool isMain(Axis axis) {
     return axis == Axis::MX || axis == Axis::MY;
+}
+
+// 10^n as the float nearest to it; repeated multiplication or division by 10 in float drifts (five
+// divisions give 9.999999E-06 for 1E-05), which put the bounds off their decimal values.
+float powerOfTen(int n) {
+    double p = std::pow(10.0, n);
+    return p > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity() : static_cast<float>(p);
 }
 
 // b rounded up (or a rounded down) to a whole multiple of u; left alone when the quotient is too large
@@ -41,8 +49,12 @@ RoundedRange roundedOrdered(float a, float b) {
     } else {
         f = 1, numbered = 0.5f, longP = 0.1f, shortP = 0.05f;
     }
-    float u = (f / 5) * s.p;
-    return {roundToUnit(a, u, false), roundToUnit(b, u, true), numbered * s.p, longP * s.p, shortP * s.p};
+    // The unit and the pitches are the floats nearest to their decimal values (2E-05, not a product
+    // that has drifted below it), so that data ending on a whole multiple keep that multiple as bound.
+    double p = std::pow(10.0, s.n);
+    float u = static_cast<float>(f / 5 * p);
+    return {roundToUnit(a, u, false), roundToUnit(b, u, true), static_cast<float>(numbered * p),
+            static_cast<float>(longP * p), static_cast<float>(shortP * p)};
 }
 
 } // namespace
@@ -82,23 +94,16 @@ DecimalSplit decimalSplit(float x) {
     float ax = std::fabs(x);
     // Zero, and spans that overflowed, have no decimal exponent; the loops below would not end on them.
     if (ax == 0 || !std::isfinite(ax)) return s;
-    float p = 1;
     int n = 0;
     if (ax >= 1) {
-        while (p * 10 <= ax && std::isfinite(p * 10)) {
-            p *= 10;
-            ++n;
-        }
+        while (std::isfinite(powerOfTen(n + 1)) && powerOfTen(n + 1) <= ax) ++n;
     } else {
-        while (p > ax && p > 0) {
-            p /= 10;
-            --n;
-        }
-        if (p == 0) return s; // below the smallest float with a power of ten
+        while (powerOfTen(n) > ax && powerOfTen(n) > 0) --n;
+        if (powerOfTen(n) == 0) return s; // below the smallest float with a power of ten
     }
     s.n = n;
-    s.p = p;
-    s.m = x / p;
+    s.p = powerOfTen(n);
+    s.m = x / s.p;
     return s;
 }
 

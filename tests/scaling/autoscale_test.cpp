@@ -133,6 +133,29 @@ TEST(Autoscale, RoundedRangeOfAReversedPairStaysReversed) {
     EXPECT_FLOAT_EQ(r.shortPitch, -10);
 }
 
+TEST(Autoscale, SmallSpansKeepDecimalBoundsAndPitches) {
+    // Data ending on a whole multiple of a small unit keep it as the bound, and bounds and pitches are
+    // the floats nearest their decimal values (written to the graph file as 4E-05, not 4.999999E-05).
+    struct Case {
+        float a, b;
+        float min, max, numbered, longP, shortP;
+    } cases[] = {
+        {0, 4e-5f, 0, 4e-5f, 1e-5f, 1e-5f, 2e-6f},
+        {0, 9.57e-5f, 0, 1e-4f, 2e-5f, 1e-5f, 5e-6f},
+        {0, 4.35e-6f, 0, 5e-6f, 1e-6f, 1e-6f, 2e-7f},
+        {1e-7f, 4e-7f, 1e-7f, 4e-7f, 1e-7f, 1e-7f, 2e-8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b);
+        RoundedRange r = roundedRange(c.a, c.b);
+        EXPECT_EQ(r.min, c.min);
+        EXPECT_EQ(r.max, c.max);
+        EXPECT_EQ(r.numberedPitch, c.numbered);
+        EXPECT_EQ(r.longPitch, c.longP);
+        EXPECT_EQ(r.shortPitch, c.shortP);
+    }
+}
+
 TEST(Autoscale, UnitTooSmallForTheValuesLeavesThemAlone) {
     // The span asks for a unit of 0.2, and 1e6 / 0.2 is beyond a 16-bit whole number.
     RoundedRange r = roundedRange(1000000.0f, 1000001.3f);
