@@ -5,7 +5,6 @@
 #include "painter_device.h"
 #include "zepdll.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -126,12 +125,3 @@ void BM_BareQPainterPolyline(benchmark::State& state) {
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

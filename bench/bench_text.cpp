@@ -4,7 +4,6 @@
 #include "painter_device.h"
 #include "zepdll.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -75,12 +74,3 @@ void UncachedLabels(benchmark::State& state) {
 BENCHMARK(UncachedLabels);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
