@@ -18,20 +18,6 @@ namespace {
 
 constexpr int kLines = 16000;
 
-// Answers every question with its default and shows nothing.
-class SilentUi : public zl::UiPort {
-  public:
-    int messageBox(const std::string&, const std::string&, unsigned type) override {
-        return zp::defaultButton(type);
-    }
-    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    void status(const std::string&) override {}
-    void waitCursor(bool) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> clipboardText() override { return std::nullopt; }
-};
-
 // The files of the benchmarks, in a directory of their own that goes at the end of the run.
 struct Files {
     std::string dir, data, graph;
@@ -62,7 +48,7 @@ Files& files() {
 // Reads the data file into a fresh document as the data file command does, then checks the scales
 // (the X values pass the axis, so this adjusts them after its message). False unless it gave the one
 // curve of 16000 points.
-bool readInto(zl::Document& doc, SilentUi& ui) {
+bool readInto(zl::Document& doc, zl::SilentUiPort& ui) {
     zl::resetDocument(doc);
     zl::ReadingState state;
     bool ticked = zl::openReadingDialog(state, doc);
@@ -76,7 +62,7 @@ const char* const kNotRead = "the data file did not become one curve of 16000 po
 
 void BM_ReadDataFile(benchmark::State& state) {
     auto doc = std::make_unique<zl::Document>();
-    SilentUi ui;
+    zl::SilentUiPort ui;
     for (auto _ : state) {
         if (!readInto(*doc, ui)) state.SkipWithError(kNotRead);
         benchmark::DoNotOptimize(doc->Xdata.data());
@@ -86,7 +72,7 @@ BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_GraphFileText(benchmark::State& state) {
     auto doc = std::make_unique<zl::Document>();
-    SilentUi ui;
+    zl::SilentUiPort ui;
     if (!readInto(*doc, ui)) state.SkipWithError(kNotRead);
     size_t bytes = 0;
     for (auto _ : state) {
@@ -101,7 +87,7 @@ BENCHMARK(BM_GraphFileText)->Unit(benchmark::kMillisecond);
 // The first target: from the data file to the saved graph file (written, flushed to disk, renamed).
 void BM_ReadDataFileAndSaveGraphFile(benchmark::State& state) {
     auto doc = std::make_unique<zl::Document>();
-    SilentUi ui;
+    zl::SilentUiPort ui;
     for (auto _ : state) {
         if (!readInto(*doc, ui)) state.SkipWithError(kNotRead);
         if (!zl::saveDocumentTo(*doc, files().graph, ui)) state.SkipWithError("save failed");
@@ -112,7 +98,7 @@ BENCHMARK(BM_ReadDataFileAndSaveGraphFile)->Unit(benchmark::kMillisecond);
 // The second target: that graph file loaded back as the document.
 void BM_LoadGraphFile(benchmark::State& state) {
     auto doc = std::make_unique<zl::Document>();
-    SilentUi ui;
+    zl::SilentUiPort ui;
     if (!readInto(*doc, ui)) state.SkipWithError(kNotRead);
     if (!zl::saveDocumentTo(*doc, files().graph, ui)) state.SkipWithError("save failed");
     for (auto _ : state) {

@@ -12,16 +12,6 @@
 
 namespace {
 
-struct QuietUi : zl::UiPort {
-    int messageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    void status(const std::string&) override {}
-    void waitCursor(bool) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> clipboardText() override { return std::nullopt; }
-};
-
 std::string tempPath(const char* name) {
     return "/tmp/zep_bench_" + std::to_string(getpid()) + "_" + name;
 }
@@ -39,7 +29,7 @@ const std::string& dataFile() {
 }
 
 void BM_ReadDataAndSave(benchmark::State& state) {
-    QuietUi ui;
+    zl::SilentUiPort ui;
     auto doc = std::make_unique<zl::Document>();
     std::string out = tempPath("out.zep");
     for (auto _ : state) {
@@ -55,7 +45,7 @@ void BM_ReadDataAndSave(benchmark::State& state) {
 BENCHMARK(BM_ReadDataAndSave)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGraphFile(benchmark::State& state) {
-    QuietUi ui;
+    zl::SilentUiPort ui;
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     zl::ReadingState rs;

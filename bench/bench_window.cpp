@@ -16,22 +16,8 @@
 
 namespace {
 
-// Answers every question with its default, shows nothing.
-class QuietPort final : public zl::UiPort {
-  public:
-    int messageBox(const std::string&, const std::string&, unsigned type) override {
-        return zp::defaultButton(type);
-    }
-    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    void status(const std::string&) override {}
-    void waitCursor(bool) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> clipboardText() override { return std::nullopt; }
-};
-
 void BM_StartToFirstGraph(benchmark::State& state) {
-    QuietPort ui;
+    zl::SilentUiPort ui;
     for (auto _ : state) {
         zg::GraphWindow w(&ui);
         w.show();
@@ -66,7 +52,7 @@ void fillMaximal(zl::Document& doc) {
 
 // range(0): view scale in percent.
 void BM_ScrollRedraw(benchmark::State& state) {
-    QuietPort ui;
+    zl::SilentUiPort ui;
     zg::GraphWindow w(&ui);
     w.show();
     w.start({});
@@ -81,7 +67,7 @@ void BM_ScrollRedraw(benchmark::State& state) {
 BENCHMARK(BM_ScrollRedraw)->ArgName("percent")->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_ViewScaleRedraw(benchmark::State& state) {
-    QuietPort ui;
+    zl::SilentUiPort ui;
     zg::GraphWindow w(&ui);
     w.show();
     w.start({});

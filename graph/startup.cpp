@@ -65,18 +65,12 @@ int runWindows(const ProgramArgs& args) {
 namespace {
 
 // Messages of a run without windows: to standard error, each question answered by its default button.
-class StderrUiPort : public zl::UiPort {
+class StderrUiPort : public zl::SilentUiPort {
   public:
-    int messageBox(const std::string& text, const std::string&, unsigned type) override {
+    int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
         std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
-        return zp::defaultButton(type);
+        return SilentUiPort::messageBox(text, caption, type);
     }
-    std::optional<std::string> openFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const zl::FileDialogRequest&) override { return std::nullopt; }
-    void status(const std::string&) override {}
-    void waitCursor(bool) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> clipboardText() override { return std::nullopt; }
 };
 
 } // namespace

@@ -47,6 +47,19 @@ public:
     }
 };
 
+// A port with nobody in front of it: every question takes its default answer, no file is chosen,
+// nothing is shown and the clipboard stays empty. Derive from it to show the messages somewhere.
+class SilentUiPort : public UiPort {
+public:
+    int messageBox(const std::string&, const std::string&, unsigned type) override { return zp::defaultButton(type); }
+    std::optional<std::string> openFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    void status(const std::string&) override {}
+    void waitCursor(bool) override {}
+    void setClipboardText(const std::string&) override {}
+    std::optional<std::string> clipboardText() override { return std::nullopt; }
+};
+
 // Shows the wait cursor for the life of the object.
 class WaitCursor {
 public:
