@@ -8,21 +8,6 @@
 
 using namespace zt;
 
-namespace {
-
-int addCurve(zl::Document& doc, const std::vector<float>& x, const std::vector<float>& y) {
-    int first = doc.DataKosu;
-    for (size_t k = 0; k < x.size(); ++k) {
-        doc.Xdata[first + 1 + k] = x[k];
-        doc.Ydata[first + 1 + k] = y[k];
-    }
-    doc.DataKosu = int16_t(first + x.size());
-    zl::appendCurve(doc, int16_t(x.size()));
-    return doc.Nseries;
-}
-
-} // namespace
-
 TEST(AllCopy, TablesOfTheCurves) {
     struct Case {
         const char* name;
@@ -43,7 +28,7 @@ TEST(AllCopy, TablesOfTheCurves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto doc = newFigureDocument();
+        auto doc = newDocument();
         for (const auto& [x, y] : c.curves) addCurve(*doc, x, y);
         FakeUiPort ui;
         ASSERT_TRUE(zl::allCopyMenu(*doc, ui));
@@ -56,7 +41,7 @@ TEST(AllCopy, TablesOfTheCurves) {
 }
 
 TEST(AllCopy, RefusesCurvesThatAreNeitherMonotonicNorEqual) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     addCurve(*doc, {1, 3, 2}, {1, 2, 3});
     addCurve(*doc, {1, 2, 3}, {1, 2, 3});
     FakeUiPort ui;
@@ -68,12 +53,12 @@ TEST(AllCopy, RefusesCurvesThatAreNeitherMonotonicNorEqual) {
     EXPECT_EQ(ui.messages[0].type & 0xF0, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(*ui.clipboard, "before");
     // A curve of another length is no equal-X case either.
-    auto other = newFigureDocument();
+    auto other = newDocument();
     addCurve(*other, {1, 3, 2}, {1, 2, 3});
     addCurve(*other, {1, 3}, {1, 2});
     EXPECT_FALSE(zl::allCopyMenu(*other, ui));
 
-    auto empty = newFigureDocument();
+    auto empty = newDocument();
     FakeUiPort quiet;
     EXPECT_FALSE(zl::allCopyMenu(*empty, quiet));
     EXPECT_TRUE(quiet.messages.empty());
@@ -81,7 +66,7 @@ TEST(AllCopy, RefusesCurvesThatAreNeitherMonotonicNorEqual) {
 }
 
 TEST(AllCopy, NotANumberInXStillEnds) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     addCurve(*doc, {1, NAN, 3}, {1, 2, 3});
     addCurve(*doc, {2, 3}, {5, 6});
     std::optional<std::string> t = zl::allCurvesTable(*doc);
@@ -90,7 +75,7 @@ TEST(AllCopy, NotANumberInXStillEnds) {
 }
 
 TEST(OneCopy, ChosenCurveAsLines) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     addCurve(*doc, {1, 2}, {3, 4});
     addCurve(*doc, {-0.5f, 7}, {100000, 0});
     FakeUiPort ui;

@@ -1,7 +1,8 @@
-// Shared pieces of the figure tests: documents on the heap, a fake UI port with a picture clipboard,
+// Shared pieces of the figure tests: a fake UI port with a picture clipboard,
 // small metafiles, and a walk over the records of a recorded metafile.
 #pragma once
 #include "../platform/metafile_builder.h"
+#include "doc_fixture.h"
 #include "document.h"
 #include "fake_uiport.h"
 #include "figures.h"
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace zt {
-
-inline std::unique_ptr<zl::Document> newFigureDocument() {
-    auto doc = std::make_unique<zl::Document>();
-    zl::resetDocument(*doc);
-    return doc;
-}
 
 // The fake port with a clipboard of picture forms by MIME type.
 class PictureUiPort : public FakeUiPort {

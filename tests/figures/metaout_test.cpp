@@ -49,7 +49,7 @@ TEST(ZoomRule, LargestRatioFollowsThePaper) {
     } cases[] = {{0, 116}, {1, 101}, {2, 82}, {3, 71}};
     for (const auto& c : cases) {
         for (int16_t orientation : {0, 1}) {
-            auto doc = newFigureDocument();
+            auto doc = newDocument();
             setPaper(*doc, c.size, orientation);
             EXPECT_EQ(zl::maxZoomPercent(*doc), c.pmax) << c.size << " " << orientation;
         }
@@ -60,9 +60,9 @@ TEST(ZoomRule, LargestRatioFollowsThePaper) {
 }
 
 TEST(ZoomRule, RatiosOutsideTheRangeKeepTheDialogOpen) {
-    auto a4 = newFigureDocument();
+    auto a4 = newDocument();
     setPaper(*a4, 1, 0);
-    auto a3 = newFigureDocument();
+    auto a3 = newDocument();
     setPaper(*a3, 3, 0);
     const struct {
         zl::Document* doc;
@@ -94,7 +94,7 @@ TEST(ZoomRule, RatiosOutsideTheRangeKeepTheDialogOpen) {
 }
 
 TEST(MetafileRecording, A4LandscapeAtFullSize) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     setPaper(*doc, 1, 0);
     FakeUiPort ui;
     std::optional<zl::GraphMetafile> g = zl::recordGraph(*doc, 1.0, ui);
@@ -168,7 +168,7 @@ TEST(MetafileRecording, A4LandscapeAtFullSize) {
 }
 
 TEST(MetafileRecording, FiguresArriveAtTheirPlaceInMetafileUnits) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     setPaper(*doc, 1, 0);
     FakeUiPort ui;
     // A picture of 100 x 50 window units drawing a line across its middle.
@@ -211,7 +211,7 @@ TEST(MetafileRecording, FiguresArriveAtTheirPlaceInMetafileUnits) {
 }
 
 TEST(MetafileRecording, MalformedFigureRecordIsToldAndTheRestStillRecords) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     FakeUiPort ui;
     std::vector<uint8_t> mf = windowMetafile(100, 100);
     put32(mf.data() + HeaderBytes + 10 + 10 + 14 + 8, 500); // the RECTANGLE runs past the end
@@ -226,7 +226,7 @@ TEST(MetafileRecording, MalformedFigureRecordIsToldAndTheRestStillRecords) {
 }
 
 TEST(FigureDrawing, ScreenPathPlaysTheFigureIntoItsRectangle) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     setPaper(*doc, 1, 0);
     FakeUiPort ui;
     ASSERT_TRUE(zl::pasteFigure(*doc, picture(10000, 5000, windowMetafile(10, 5)), ui));
@@ -257,7 +257,7 @@ TEST(FigureDrawing, ScreenPathPlaysTheFigureIntoItsRectangle) {
 }
 
 TEST(FigureDrawing, SizeBeyondSixteenBitsStaysAPositiveExtent) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     setPaper(*doc, 1, 0);
     FakeUiPort ui;
     // A picture without a window extent of its own: it draws in the figure's size units, here a
@@ -299,7 +299,7 @@ TEST(FigureDrawing, SizeBeyondSixteenBitsStaysAPositiveExtent) {
 }
 
 TEST(FigureDrawing, FrameIsDrawnWithItsWidth) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     FakeUiPort ui;
     wmftest::Builder empty;
     empty.record(SETWINDOWEXT, {10, 10});
@@ -319,7 +319,7 @@ TEST(FigureDrawing, FrameIsDrawnWithItsWidth) {
 }
 
 TEST(WmfFile, WrittenWholeOrNotAtAll) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     std::string dir = tempDir();
     std::string path = dir + "/graph.wmf";
     FakeUiPort ui;
@@ -339,7 +339,7 @@ TEST(WmfFile, WrittenWholeOrNotAtAll) {
 }
 
 TEST(WmfFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     std::string dir = tempDir();
     std::string real = dir + "/real.wmf", link = dir + "/link.wmf";
     {
@@ -364,7 +364,7 @@ TEST(WmfFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
 }
 
 TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     EXPECT_EQ(zl::proposedWmfName(*doc), "*.WMF");
     std::string dir = tempDir();
     zl::setCurrentFile(*doc, dir + "/Data1.ZEP");
@@ -394,7 +394,7 @@ TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {
 }
 
 TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     PictureUiPort ui;
     EXPECT_FALSE(zl::graphCopyMenu(*doc, std::nullopt, ui));
     EXPECT_EQ(ui.pictureCopies, 0);
@@ -410,7 +410,7 @@ TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     EXPECT_EQ(ui.waitDepth, 0);
 
     // What we copy pastes back as a figure of the zoomed page's size.
-    auto other = newFigureDocument();
+    auto other = newDocument();
     ASSERT_TRUE(zl::pasteClipboardFigure(*other, ui));
     EXPECT_NEAR(other->XsizeMetaPic[1], 148.5, 0.05);
     EXPECT_NEAR(other->YsizeMetaPic[1], 105, 0.05);

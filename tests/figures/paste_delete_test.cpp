@@ -8,7 +8,7 @@
 using namespace zt;
 
 TEST(FigurePaste, PictureBecomesA70mmFigureAtItsCorner) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     FakeUiPort ui;
     zl::MetafilePicture pic = picture(12000, 6000);
     ASSERT_TRUE(zl::pasteFigure(*doc, pic, ui));
@@ -59,7 +59,7 @@ TEST(FigurePaste, RefusalsLeaveTheDocumentAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto doc = newFigureDocument();
+        auto doc = newDocument();
         std::optional<zl::MetafilePicture> pic = picture(5000, 5000);
         c.setUp(*doc, pic);
         int16_t count = doc->MetaPicCount;
@@ -74,7 +74,7 @@ TEST(FigurePaste, RefusalsLeaveTheDocumentAsItWas) {
 }
 
 TEST(FigurePaste, AFigureThatExactlyFillsTheStoreIsTaken) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     zl::MetafilePicture pic = picture(5000, 5000);
     doc->MetaPicCount = 1;
     doc->SizeMetaPic[1] = zl::FigureStore::kCapacity - int32_t(pic.bytes.size());
@@ -129,7 +129,7 @@ TEST(FigurePaste, ClipboardWmfWithAndWithoutPlaceableHeader) {
     EXPECT_FALSE(zl::pictureFromWmf(zeroUnits.data(), zeroUnits.size()));
 
     // Through the port: pasted from image/x-wmf.
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     PictureUiPort ui;
     ui.pictures["image/x-wmf"] = placeable;
     ASSERT_TRUE(zl::pasteClipboardFigure(*doc, ui));
@@ -141,7 +141,7 @@ TEST(FigurePaste, ClipboardWmfWithAndWithoutPlaceableHeader) {
 }
 
 TEST(FigureDelete, LaterFiguresMoveDownInOrder) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     FakeUiPort ui;
     std::vector<std::vector<uint8_t>> mfs = {windowMetafile(10, 10), windowMetafile(20, 30, 1),
                                              windowMetafile(300, 40, 2)};
@@ -180,7 +180,7 @@ TEST(FigureDelete, LaterFiguresMoveDownInOrder) {
 }
 
 TEST(FigureGraphFile, PastedFiguresSurviveARoundTripByteForByte) {
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     FakeUiPort ui;
     // A metafile of odd length as another program may write it, and one of our own.
     std::vector<uint8_t> foreign = windowMetafile(1234, 567, 3);
@@ -189,7 +189,7 @@ TEST(FigureGraphFile, PastedFiguresSurviveARoundTripByteForByte) {
     ASSERT_TRUE(zl::pasteFigure(*doc, picture(100, 200, windowMetafile(1, 2)), ui));
     std::string text = zl::graphFileText(*doc);
 
-    auto back = newFigureDocument();
+    auto back = newDocument();
     zl::LoadResult r = zl::readGraphText(*back, text);
     ASSERT_EQ(r.status, 0);
     ASSERT_EQ(back->MetaPicCount, 2);

@@ -71,7 +71,7 @@ TEST_F(ZepbatchWmf, FigureFilesPasteAndKeepTheirBytes) {
     std::vector<uint8_t> wmf = bytes("g.wmf");
     ASSERT_EQ(run("d.txt --figure g.wmf -o withfig.zep -o withfig.wmf"), 0);
     std::vector<uint8_t> text = bytes("withfig.zep");
-    auto doc = newFigureDocument();
+    auto doc = newDocument();
     ASSERT_EQ(zl::readGraphText(*doc, std::string(text.begin(), text.end())).status, 0);
     ASSERT_EQ(doc->MetaPicCount, 1);
     EXPECT_EQ(figureBytes(*doc, 1), std::vector<uint8_t>(wmf.begin() + 22, wmf.end()));

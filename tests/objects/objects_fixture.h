@@ -1,6 +1,7 @@
 // A page of free objects drawn on a recording DC through the redraw's target, with helpers to pick out
 // the GDI calls the drawing made.
 #pragma once
+#include "doc_fixture.h"
 #include "document.h"
 #include "gdi.h"
 #include "objects.h"
@@ -20,8 +21,7 @@ namespace zt {
 constexpr int kObjectsDpi = 254;
 
 inline std::unique_ptr<zl::Document> objectsDocument() {
-    auto doc = std::make_unique<zl::Document>();
-    zl::resetDocument(*doc);
+    auto doc = newDocument();
     doc->JikuStyle = 10; // no axes: only the objects draw
     return doc;
 }

@@ -1,6 +1,6 @@
-// Documents for the redraw tests: a reset document on the heap, curves appended to it, and pages
-// drawn on a recording device.
+// Pages of the redraw tests drawn on a recording device, and where page positions land on it.
 #pragma once
+#include "doc_fixture.h"
 #include "document.h"
 #include "gdi.h"
 #include "recording_device.h"
@@ -12,24 +12,6 @@
 #include <vector>
 
 namespace zt {
-
-inline std::unique_ptr<zl::Document> newDocument() {
-    auto doc = std::make_unique<zl::Document>();
-    zl::resetDocument(*doc);
-    return doc;
-}
-
-// Appends the points as a new curve with the default style; returns its number.
-inline int addCurve(zl::Document& doc, const std::vector<float>& x, const std::vector<float>& y) {
-    int first = doc.DataKosu;
-    for (size_t k = 0; k < x.size(); ++k) {
-        doc.Xdata[first + 1 + k] = x[k];
-        doc.Ydata[first + 1 + k] = y[k];
-    }
-    doc.DataKosu = int16_t(first + x.size());
-    zl::appendCurve(doc, int16_t(x.size()));
-    return doc.Nseries;
-}
 
 // At 1440 dpi one device unit is one twip, so expected positions are easy to write down.
 constexpr int kTwipDpi = 1440;
