@@ -85,7 +85,7 @@ Qt::BrushStyle hatchStyle(int hatch) {
 
 void PainterDevice::applyPen(const DcState& st) {
     const LOGPEN& lp = st.penAttr;
-    widePen_ = false;
+    solidPen_ = false;
     noPen_ = lp.style == PS_NULL || st.rop2 == R2_NOP;
     if (noPen_) {
         pen_ = QPen(Qt::NoPen);
@@ -102,7 +102,7 @@ void PainterDevice::applyPen(const DcState& st) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(patterns[lp.style - PS_DASH]);
     }
-    widePen_ = w > 1;
+    solidPen_ = !(w <= 1 && lp.style >= PS_DASH && lp.style <= PS_DASHDOTDOT);
     penWidth_ = w;
     penColor_ = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     pen_ = pen;
@@ -190,13 +190,13 @@ void PainterDevice::polygon(const DcState& st, const POINT* pts, int n) {
     sync(st);
     const QPointF* m = mapPoints(st, pts, n);
     const Qt::FillRule rule = st.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    if (!fillsDirect() || !(noPen_ || widePen_)) {
+    if (!fillsDirect() || !(noPen_ || solidPen_)) {
         painter_->drawPolygon(m, n, rule);
         return;
     }
     if (!noBrush_ && !(solidBrush_ && raster_.fillConvex(*direct_, directClip_, m, n, brushColor_)))
         fillWithoutPen([&] { painter_->drawPolygon(m, n, rule); });
-    if (widePen_) raster_.stroke(*direct_, directClip_, m, n, true, penWidth_, penColor_);
+    if (solidPen_) raster_.stroke(*direct_, directClip_, m, n, true, penWidth_, penColor_);
 }
 
 void PainterDevice::polyPolygon(const DcState& st, const POINT* pts, const int16_t* counts, int npolys) {
@@ -222,7 +222,7 @@ void PainterDevice::rectangle(const DcState& st, int l, int t, int r, int b) {
     }
     if (!noBrush_) raster_.fillRect(*direct_, directClip_, box, brushColor_);
     if (noPen_) return;
-    if (!widePen_) { // thin and styled pens stay the painter's
+    if (!solidPen_) { // styled pens stay the painter's
         painter_->setBrush(Qt::NoBrush);
         painter_->drawRect(box);
         painter_->setBrush(brush_);
@@ -241,7 +241,7 @@ void PainterDevice::roundRect(const DcState& st, int l, int t, int r, int b, int
 void PainterDevice::ellipse(const DcState& st, int l, int t, int r, int b) {
     sync(st);
     const QRectF box = mapRect(st, l, t, r, b);
-    if (!fillsDirect() || !solidBrush_ || !(noPen_ || widePen_)) {
+    if (!fillsDirect() || !solidBrush_ || !(noPen_ || solidPen_)) {
         painter_->drawEllipse(box);
         return;
     }

@@ -46,7 +46,7 @@ protected:
     QRectF mapRect(const DcState& st, int l, int t, int r, int b) const;
 
     // Whether the current pen strokes straight into the image rather than through the painter.
-    bool strokesDirect() const { return direct_ && widePen_ && painter_->worldTransform().isIdentity(); }
+    bool strokesDirect() const { return direct_ && solidPen_ && painter_->worldTransform().isIdentity(); }
     bool fillsDirect() const { return direct_ && painter_->worldTransform().isIdentity(); }
     // Fills with the painter alone, the pen set aside for the call.
     template <class Fill> void fillWithoutPen(Fill fill);
@@ -59,12 +59,12 @@ protected:
     QTransform toDevice_;
     std::vector<QPointF> mapped_;
 
-    // Wide pens and plain fills on a 32-bit image go straight into its pixels, when the state allows.
+    // Solid pens and plain fills on a 32-bit image go straight into its pixels, when the state allows.
     QImage* direct_ = nullptr; // the image, while the state draws antialiased, copying, in one clip rect
     QRect directClip_;
     QPen pen_;
     QBrush brush_;
-    bool widePen_ = false;    // a solid pen wider than a pixel
+    bool solidPen_ = false;   // a pen of one colour all along (styled pens are dashed and one pixel wide)
     bool noPen_ = false;
     bool solidBrush_ = false; // a plain brush, or none
     bool noBrush_ = false;

@@ -62,11 +62,12 @@ inline void blend4(uint32_t* px, uint32_t a4, __m128i s16) {
 // at once: m then points at the first pixel, and stride is the image's.
 template <int Rows, bool Across, bool Direct>
 inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, float c, float ds, float dc,
-                      float rs, float rc, float len, float r, uint32_t src) {
+                      float rs, float rc, float len, float r, float scale, uint32_t src) {
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
                  half = _mm_set1_ps(0.5f);
-    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0);
+    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0),
+                 vscale = _mm_set1_ps(scale);
     const __m128 tiny = _mm_set1_ps(1e-12f), sign = _mm_set1_ps(-0.0f);
     const __m128 vds = _mm_set1_ps(4 * ds), vdc = _mm_set1_ps(4 * dc);
     const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
@@ -86,7 +87,7 @@ inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, fl
                 const __m128 d2 = _mm_max_ps(_mm_add_ps(_mm_mul_ps(vc[k], vc[k]), _mm_mul_ps(e, e)), tiny);
                 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
             }
-            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
+            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, _mm_mul_ps(d, vscale)), zero), one);
             __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
             v = _mm_packs_epi32(v, v);
             v = _mm_packus_epi16(v, v);
@@ -125,7 +126,7 @@ inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, fl
         float rowS = s + float(k) * rs, rowC = c + float(k) * rc;
         for (int i = 0; i < n; ++i, rowS += ds, rowC += dc) {
             const float e = Across ? 0.0f : rowS - std::clamp(rowS, 0.0f, len);
-            const float cover = std::clamp(r - std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
+            const float cover = std::clamp(r - scale * std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
             const uint8_t v = uint8_t(cover * 255 + 0.5f);
             if (Direct) {
                 put(reinterpret_cast<uint32_t*>(m + k * stride) + i, src, v);
@@ -205,6 +206,7 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     if (n < 1 || !handles(image)) return;
     // Coverage falls from full to none over the pixel across the edge.
     const double radius = radius_ = width / 2 + 0.5;
+    thin_ = width <= 1;
     bits_ = image.bits(); // once for the whole stroke
     src_ = color | 0xff000000u;
     bytesPerLine_ = size_t(image.bytesPerLine());
@@ -225,12 +227,16 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     const int top = int(std::max(double(limit.top()), std::floor(minY - radius)));
     const int bottom = int(std::min(double(limit.bottom()), std::ceil(maxY + radius)));
     if (left > right || top > bottom) return;
+    const int segments = n == 1 ? 1 : closed ? n : n - 1;
+    if (segments >= 2 && segments <= kFewSegments) {
+        strokeFew(pts, n, closed, QRect(QPoint(left, top), QPoint(right, bottom)));
+        return;
+    }
     maskStride_ = right - left + 1;
     const int bandRows =
         int(std::clamp<size_t>(kMaskBytes / size_t(maskStride_), 1, size_t(bottom - top + 1)));
     if (mask_.size() < size_t(maskStride_) * size_t(bandRows))
         mask_.resize(size_t(maskStride_) * size_t(bandRows));
-    const int segments = n == 1 ? 1 : closed ? n : n - 1;
     for (int y0 = top; y0 <= bottom; y0 += bandRows) {
         const QRect band(QPoint(left, y0), QPoint(right, std::min(bottom, y0 + bandRows - 1)));
         // The runs of a segment go into the image once the stroke has gone on well past it, while they
@@ -289,7 +295,217 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
     return true;
 }
 
+// A segment of a short polyline, as its rows are drawn: the rows it reaches; across a row, where its line
+// lies and how far the capsule reaches either side of it, within the columns it reaches; its direction
+// and length, and along it s = x ux + y uy + k1, across it c = x uy - y ux + k2.
+struct FewSegment {
+    float rowLo, rowHi, colLo, colHi, ax, ay, lineX, lineHalf;
+    float ux, uy, len, k1, k2;
+    float scale2; // the squared distance counts this many times (a one-pixel pen: in rows or columns)
+};
+
+// The rows of a short polyline within area, each pixel by the nearest of its segments, blended into the
+// image (bits, bytesPerLine) at once. The rows go four at a time, with one run across them from the first
+// pixel that any segment reaches to the last; Spread keeps the runs apart where more than a few pixels
+// lie between them (a large box).
+template <bool Spread>
+void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, size_t bytesPerLine,
+             uint32_t src, float r) {
+    constexpr int kMax = 16, kBlock = 4;
+    constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
+    const int left = area.left(), right = area.right(), bottom = area.bottom();
+    // The image's rows are asked for a block ahead of their turn: most are not in the cache.
+    auto fetch = [&](int j) {
+        for (int k = j; k < j + kBlock && k <= bottom; ++k) {
+            const uchar* line = bits + size_t(k) * bytesPerLine;
+            prefetch(line + 4 * size_t(left));
+            prefetch(line + 4 * size_t(right));
+        }
+    };
+    fetch(area.top());
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
+                 half = _mm_set1_ps(0.5f), vr = _mm_set1_ps(r), tiny = _mm_set1_ps(1e-12f),
+                 lanes = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f), big = _mm_set1_ps(float(kInf));
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
+#endif
+    struct Run {
+        int i0, i1;
+        unsigned segs; // the segments that reach into it, one bit each
+    };
+    // Blocks begin on rows that are multiples of four, so that a pixel comes out the same whichever
+    // part of the shape is drawn at a time.
+    for (int j = area.top(), next; j <= bottom; j = next) {
+        next = std::min(bottom, j | (kBlock - 1)) + 1;
+        fetch(next);
+        const int rows = next - j;
+        const float top = float(j) + 0.5f, last = top + float(rows - 1);
+        Run runs[kMax];
+        int nruns = 0;
+        int u0 = right + 1, u1 = left - 1; // the union, when not spread
+        unsigned near = 0;
+        for (int k = 0; k < count; ++k) {
+            const FewSegment& g = seg[k];
+            if (!(last > g.rowLo && top < g.rowHi)) continue;
+            const float mid0 = g.ax + (top - g.ay) * g.lineX, mid1 = g.ax + (last - g.ay) * g.lineX;
+            const float lo = std::max(std::min(mid0, mid1) - g.lineHalf, g.colLo),
+                        hi = std::min(std::max(mid0, mid1) + g.lineHalf, g.colHi);
+            // The pixel centres in [lo, hi].
+            const int i0 = std::max(left, int(lo + (bias - 0.5f)) - int(bias) + 1);
+            const int i1 = std::min(right, int(hi + (bias - 0.5f)) - int(bias));
+            if (i0 > i1) continue;
+            if (!Spread) {
+                u0 = std::min(u0, i0);
+                u1 = std::max(u1, i1);
+                near |= 1u << k;
+                continue;
+            }
+            // In order of their starts; runs less than four pixels apart are taken as one below.
+            int at = nruns;
+            while (at > 0 && runs[at - 1].i0 > i0) {
+                runs[at] = runs[at - 1];
+                --at;
+            }
+            runs[at] = {i0, i1, 1u << k};
+            ++nruns;
+        }
+        if (!Spread) {
+            if (!near) continue;
+            runs[0] = {u0, u1, near};
+            nruns = 1;
+        } else if (nruns > 1) {
+            int merged = 0;
+            for (int q = 1; q < nruns; ++q) {
+                if (runs[q].i0 <= runs[merged].i1 + 4) {
+                    runs[merged].i1 = std::max(runs[merged].i1, runs[q].i1);
+                    runs[merged].segs |= runs[q].segs;
+                } else {
+                    runs[++merged] = runs[q];
+                }
+            }
+            nruns = merged + 1;
+        }
+        uint32_t* const line = row(bits, bytesPerLine, j);
+        const size_t pitch = bytesPerLine / 4;
+        for (int q = 0; q < nruns; ++q) {
+            const Run run = runs[q];
+#if defined(__SSE2__)
+            // Of each segment near the run, on the block's first row, along it s = x ux + s0 and across
+            // it c = x uy + c0; a row down, s grows by uy and c by -ux.
+            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax], sc[kMax];
+            int nnear = 0;
+            for (unsigned b = run.segs; b; b &= b - 1) {
+                const FewSegment& g = seg[__builtin_ctz(b)];
+                ux[nnear] = _mm_set1_ps(g.ux);
+                uy[nnear] = _mm_set1_ps(g.uy);
+                len[nnear] = _mm_set1_ps(g.len);
+                sc[nnear] = _mm_set1_ps(g.scale2);
+                s0[nnear] = _mm_set1_ps(top * g.uy + g.k1);
+                c0[nnear] = _mm_set1_ps(g.k2 - top * g.ux);
+                ++nnear;
+            }
+            for (int i = run.i0; i <= run.i1; i += 4) {
+                const __m128 x = _mm_add_ps(_mm_set1_ps(float(i)), lanes);
+                __m128 s[kMax], c[kMax];
+                for (int m = 0; m < nnear; ++m) {
+                    s[m] = _mm_add_ps(_mm_mul_ps(x, ux[m]), s0[m]);
+                    c[m] = _mm_add_ps(_mm_mul_ps(x, uy[m]), c0[m]);
+                }
+                const int rest = run.i1 - i + 1;
+                const uint32_t inRun = rest < 4 ? (1u << (8 * rest)) - 1 : ~0u; // past it: another's
+                for (int k = 0; k < rows; ++k) {
+                    __m128 d2 = big;
+                    for (int m = 0; m < nnear; ++m) {
+                        const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
+                        d2 = _mm_min_ps(d2,
+                                        _mm_mul_ps(_mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)), sc[m]));
+                        s[m] = _mm_add_ps(s[m], uy[m]);
+                        c[m] = _mm_sub_ps(c[m], ux[m]);
+                    }
+                    d2 = _mm_max_ps(d2, tiny);
+                    const __m128 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
+                    const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
+                    __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
+                    v = _mm_packs_epi32(v, v);
+                    v = _mm_packus_epi16(v, v);
+                    const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v)) & inRun;
+                    if (!a4) continue;
+                    uint32_t* px = line + size_t(k) * pitch + i;
+                    if (right - i + 1 >= 4) {
+                        blend4(px, a4, s16);
+                    } else {
+                        for (int b = 0; b < std::min(4, rest); ++b)
+                            put(px + b, src, int((a4 >> (8 * b)) & 0xff));
+                    }
+                }
+            }
+#else
+            for (int k = 0; k < rows; ++k) {
+                const float py = top + float(k);
+                uint32_t* px = line + size_t(k) * pitch;
+                for (int i = run.i0; i <= run.i1; ++i) {
+                    const float x = float(i) + 0.5f;
+                    float d2 = kInf;
+                    for (unsigned b = run.segs; b; b &= b - 1) {
+                        const FewSegment& g = seg[__builtin_ctz(b)];
+                        const float s = x * g.ux + py * g.uy + g.k1, c = x * g.uy - py * g.ux + g.k2;
+                        const float e = s - std::clamp(s, 0.0f, g.len);
+                        d2 = std::min(d2, (c * c + e * e) * g.scale2);
+                    }
+                    const float cover = std::clamp(r - std::sqrt(d2), 0.0f, 1.0f);
+                    put(px + i, src, int(cover * 255 + 0.5f));
+                }
+            }
+#endif
+        }
+    }
+}
+
 } // namespace
+
+// A short polyline (a dash, a mark's outline, a box) drawn in one go: per row, the pixels that may hold
+// coverage, and for each of them the nearest of the segments near the row, its coverage blended into the
+// image at once. No pixel is blended twice, and nothing passes through the mask.
+void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect& area) {
+    const int segments = closed ? n : n - 1;
+    FewSegment seg[kFewSegments];
+    int count = 0;
+    const double radius = radius_, margin = radius + 2;
+    for (int k = 0; k < segments; ++k) {
+        double ax = pts[k].x(), ay = pts[k].y(), bx = pts[(k + 1) % n].x(), by = pts[(k + 1) % n].y();
+        // Cut to the area and a margin: a pixel in the area whose nearest point lies beyond it has none.
+        if (!clipSegment(ax, ay, bx, by, area.left() - margin, area.top() - margin,
+                         area.right() + 1 + margin, area.bottom() + 1 + margin))
+            continue;
+        const double dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
+        const double ux = len > 1e-9 ? dx / len : 1, uy = len > 1e-9 ? dy / len : 0;
+        FewSegment& g = seg[count++];
+        g.rowLo = float(std::min(ay, by) - radius);
+        g.rowHi = float(std::max(ay, by) + radius);
+        g.colLo = float(std::min(ax, bx) - radius);
+        g.colHi = float(std::max(ax, bx) + radius);
+        g.ax = float(ax);
+        g.ay = float(ay);
+        // Every point of the capsule lies within the radius of the segment's line: across a row, between
+        // ax + (y - ay) dx / dy -+ r len / |dy|. A nearly level segment is bounded by its columns only.
+        const bool acrossLine = len > 1e-9 && std::fabs(uy) > 1e-3;
+        g.lineX = acrossLine ? float(dx / dy) : 0.0f;
+        g.lineHalf = acrossLine ? float(radius / std::fabs(uy)) : float(kInf);
+        g.ux = float(ux);
+        g.uy = float(uy);
+        g.len = len > 1e-9 ? float(len) : 0.0f;
+        g.k1 = float(-(ax * ux + ay * uy));
+        g.k2 = float(ay * ux - ax * uy);
+        g.scale2 = thin_ ? float(1 / (std::max(std::fabs(ux), std::fabs(uy)) * std::max(std::fabs(ux), std::fabs(uy))))
+                         : 1.0f;
+    }
+    if (count == 0) return;
+    // A wide outline (a large box) has long gaps between its runs on a row: those go separately.
+    if (area.width() > 48)
+        fewRows<true>(seg, count, area, bits_, bytesPerLine_, src_, float(radius));
+    else
+        fewRows<false>(seg, count, area, bits_, bytesPerLine_, src_, float(radius));
+}
 
 // The capsule of the stroke's radius around the segment a-b: per row a run of pixels that holds its part
 // of the capsule, each pixel's coverage from its distance to the segment, kept where it is more than the
@@ -302,6 +518,8 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     // Only the part near the band matters; what lies farther than the radius from it is cut away, which
     // also keeps the numbers below small.
     const double margin = radius + 2;
+    if (std::max(ay, by) + margin < band.top() || std::min(ay, by) - margin > band.bottom() + 1)
+        return length;
     if (!clipSegment(ax, ay, bx, by, band.left() - margin, band.top() - margin, band.right() + 1 + margin,
                      band.bottom() + 1 + margin))
         return length;
@@ -319,6 +537,9 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     if (!centres(std::min(ay - start, by - radius), std::max(ay + start, by + radius), band.top(),
                  band.bottom(), j0, j1))
         return length;
+    // A one-pixel pen spreads each column (row) of a flat (steep) line over a pixel's height (width), as
+    // thin lines are drawn: the distance counts in rows (columns).
+    const float fscale = thin_ ? float(1 / std::max(std::fabs(ux), std::fabs(uy))) : 1.0f;
     const float fr = float(radius), fl = float(len), fux = float(ux), fuy = float(uy), fax = float(ax),
                 fay = float(ay);
     const float ylo = float(std::min(ay, by)), yhi = float(std::max(ay, by));
@@ -390,17 +611,17 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
                 const ptrdiff_t line = ptrdiff_t(bytesPerLine_);
                 if (rows == 2) {
                     if (middle)
-                        coverRows<2, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                        coverRows<2, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
                                                  src_);
                     else
-                        coverRows<2, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                        coverRows<2, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
                                                   src_);
                 } else {
                     if (middle)
-                        coverRows<1, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                        coverRows<1, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
                                                  src_);
                     else
-                        coverRows<1, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr,
+                        coverRows<1, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
                                                   src_);
                 }
                 j = last + 1;
@@ -412,14 +633,14 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
             if (rows == 2) {
                 if (middle)
-                    coverRows<2, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                    coverRows<2, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
                 else
-                    coverRows<2, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                    coverRows<2, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
             } else {
                 if (middle)
-                    coverRows<1, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                    coverRows<1, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
                 else
-                    coverRows<1, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, 0);
+                    coverRows<1, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
             }
             for (int k = j; k <= last; ++k) {
                 spans[count++] = {k, i0, i1};
@@ -487,11 +708,12 @@ void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box,
     }
 }
 
+bool StrokeRaster::ellipseFits(const QRectF& box) { return box.width() >= 2 && box.height() >= 2; }
+
 bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, double penWidth, QRgb pen,
                            bool filled, QRgb brush) {
     const double cx = box.center().x(), cy = box.center().y(), a = box.width() / 2, b = box.height() / 2;
-    if (!handles(image)) return false;
-    if (!(a >= 1) || !(b >= 1)) return false;
+    if (!handles(image) || !ellipseFits(box)) return false;
     const QRect limit = clip.intersected(image.rect());
     if (limit.isEmpty()) return true;
     const bool stroked = penWidth > 0;
@@ -546,17 +768,16 @@ bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, 
     return true;
 }
 
-bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color) {
-    if (!handles(image) || n < 3 || n > kMaxConvex) return false;
+bool StrokeRaster::convex(const QPointF* pts, int n) {
+    if (n < 3 || n > kMaxConvex) return false;
     // Convex: every turn the same way, and the outline going round once (its direction across changes
     // sign twice at most), which a star drawn in one line does not.
-    double area = 0, turn = 0;
+    double turn = 0;
     int flips = 0, lastSign = 0;
     for (int i = 0; i < n; ++i) {
         const QPointF& a = pts[i];
         const QPointF& b = pts[(i + 1) % n];
         const QPointF& c = pts[(i + 2) % n];
-        area += a.x() * b.y() - b.x() * a.y();
         const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
         if (cross != 0) {
             if (turn != 0 && (cross > 0) != (turn > 0)) return false;
@@ -569,7 +790,17 @@ bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* p
             lastSign = sign;
         }
     }
-    if (flips > 2) return false;
+    return flips <= 2;
+}
+
+bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color) {
+    if (!handles(image) || !convex(pts, n)) return false;
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& a = pts[i];
+        const QPointF& b = pts[(i + 1) % n];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
     if (std::fabs(area) < 1e-9) return true; // no inside
     // Each edge as a line a x + b y + c = 0 with (a, b) a unit normal pointing out: the signed distance
     // of a point from the shape is, close to the outline, the largest of its distances from the lines.

@@ -31,10 +31,12 @@ class StrokeRaster {
     // nothing, for an ellipse less than two pixels across either way.
     bool ellipse(QImage& image, const QRect& clip, const QRectF& box, double penWidth, QRgb pen, bool filled,
                  QRgb brush);
+    static bool ellipseFits(const QRectF& box);
 
     // A convex polygon of up to kMaxConvex corners filled, edge pixels by their coverage. False, drawing
     // nothing, for any other polygon.
     static constexpr int kMaxConvex = 16;
+    static bool convex(const QPointF* pts, int n);
     bool fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color);
 
   private:
@@ -45,6 +47,9 @@ class StrokeRaster {
         size_t end;    // of the segment's runs in spans_
         double length; // of the segment
     };
+    // Polylines of up to this many segments are drawn in one go, straight into the image.
+    static constexpr int kFewSegments = 8;
+    void strokeFew(const QPointF* pts, int n, bool closed, const QRect& area);
     // Returns the segment's length.
     double segment(double ax, double ay, double bx, double by, const QRect& band, bool joined, bool direct);
     void composite(const QRect& band, QRgb color, size_t first, size_t end);
@@ -58,6 +63,7 @@ class StrokeRaster {
     size_t bytesPerLine_ = 0;
     uint32_t src_ = 0;  // the stroke's colour as a pixel
     double radius_ = 0; // of the stroke being drawn: half the pen width and half a pixel
+    bool thin_ = false; // the stroke being drawn is one pixel wide
 };
 
 } // namespace zp

@@ -74,6 +74,22 @@ void drawSnapGrid(RedrawTarget& t, const PageGeometry& page, double pitch) {
     }
 }
 
+// Clears the canvas of width x height to the brush, but for the box [left, right) x [top, bottom) that the
+// paper is about to cover: a full page is millions of pixels, and painting them twice costs a good part
+// of a redraw.
+void clearAround(HDC canvas, int width, int height, int left, int top, int right, int bottom) {
+    const int l = std::clamp(left, 0, width), r = std::clamp(right, 0, width);
+    const int t = std::clamp(top, 0, height), b = std::clamp(bottom, 0, height);
+    if (l >= r || t >= b) {
+        PatBlt(canvas, 0, 0, width, height, PATCOPY);
+        return;
+    }
+    if (t > 0) PatBlt(canvas, 0, 0, width, t, PATCOPY);
+    if (b < height) PatBlt(canvas, 0, b, width, height - b, PATCOPY);
+    if (l > 0) PatBlt(canvas, 0, t, l, b - t, PATCOPY);
+    if (r < width) PatBlt(canvas, r, t, width - r, b - t, PATCOPY);
+}
+
 } // namespace
 
 void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& state,
@@ -83,14 +99,17 @@ void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const Canv
     t.setDisplaySpeed(settings.displaySpeed);
     t.setPolylineLimit(settings.polylineLimit);
 
+    // The paper covers [left, right) x [top, bottom) of the canvas, outline and all.
+    const int left = t.devX(0), top = t.devY(page.paperHeight), right = t.devX(page.paperWidth) + 1,
+              bottom = t.devY(0) + 1;
     showStage(ui, stage::kCls);
     t.setBrush(kCanvasBackground);
-    PatBlt(canvas, 0, 0, state.view.width, state.view.height, PATCOPY);
+    clearAround(canvas, state.view.width, state.view.height, left, top, right, bottom);
 
     showStage(ui, stage::kPaper);
     t.setPen(RGB(0, 0, 0), 1);
     t.setBrush(RGB(255, 255, 255));
-    t.rectangle(t.devX(0), t.devY(page.paperHeight), t.devX(page.paperWidth) + 1, t.devY(0) + 1);
+    t.rectangle(left, top, right, bottom);
 
     showStage(ui, stage::kPaperCalc);
     if (state.gridShown) {

@@ -1,6 +1,6 @@
-// Wide pens and plain fills on a raster DC go straight into the image's pixels. They must look as the
+// Solid pens and plain fills on a raster DC go straight into the image's pixels. They must look as the
 // painter draws them: the same width, round joins and caps, antialiased edges, and nothing outside the
-// clip. An image in a format the direct drawing does not take (ARGB32) is drawn by the painter alone,
+// clip; one-pixel pens as thin lines are drawn. An image in a format the direct drawing does not take (ARGB32) is drawn by the painter alone,
 // which gives the picture to compare with.
 #include "gdi.h"
 #include "painter_device.h"
@@ -153,6 +153,19 @@ TEST(RasterPens, WidePensLookAsThePainterDrawsThem) {
                  });
              });
          }},
+        {"thin steep zigzag",
+         [](HDC dc) { withPen(dc, 1, RGB(0, 0, 255), [&] {
+                          polyline(dc, {{10, 95}, {20, 5}, {30, 95}, {40, 5}, {50, 95}});
+                      }); }},
+        {"thin rectangle",
+         [&](HDC dc) {
+             brushed(dc, RGB(0, 200, 200),
+                     [&] { withPen(dc, 1, RGB(0, 0, 0), [&] { Rectangle(dc, 15, 20, 95, 75); }); });
+         }},
+        {"short dash",
+         [](HDC dc) { withPen(dc, 3, RGB(160, 0, 0), [&] {
+                          polyline(dc, {{20, 80}, {24, 60}, {29, 45}, {36, 38}});
+                      }); }},
         {"scaled",
          [](HDC dc) {
              SetMapMode(dc, MM_ANISOTROPIC);
@@ -192,9 +205,45 @@ TEST(RasterPens, JoinsAreNoDarkerThanTheLine) {
             pts.push_back({int16_t(x), 50});
         withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, pts); });
     };
+    // A short dash of a few points goes another way; its joints too are blended once.
+    auto fewPieces = [](HDC dc) {
+        withPen(dc, 3, RGB(0, 0, 255), [&] { polyline(dc, {{5, 20}, {29, 32}, {53, 44}, {89, 62}, {113, 74}}); });
+    };
     EXPECT_LE(compare(render(QImage::Format_RGB32, pieces), render(QImage::Format_RGB32, straight)).largest,
               40);
+    EXPECT_LE(compare(render(QImage::Format_RGB32, fewPieces), render(QImage::Format_RGB32, straight)).largest,
+              3);
     EXPECT_EQ(render(QImage::Format_RGB32, levelPieces), render(QImage::Format_RGB32, level));
+}
+
+TEST(RasterPens, ThinLinesPutOnePixelOfInkOnTheLineInEveryColumn) {
+    // A one-pixel pen: whatever the slant, each column of a flat line (each row of a steep one) holds
+    // one pixel's worth of ink, centred on the line, as thin lines are drawn.
+    struct Case {
+        POINT a, b;
+    };
+    for (const Case c : {Case{{5, 90}, {110, 13}}, Case{{5, 10}, {115, 60}}, Case{{5, 50}, {115, 50}},
+                         Case{{20, 5}, {70, 95}}, Case{{10, 10}, {100, 100}}}) {
+        const QImage img = render(QImage::Format_RGB32, [&](HDC dc) {
+            withPen(dc, 1, RGB(0, 0, 0), [&] { polyline(dc, {c.a, c.b}); });
+        });
+        const bool flat = std::abs(c.b.x - c.a.x) >= std::abs(c.b.y - c.a.y);
+        const int from = flat ? std::min(c.a.x, c.b.x) : std::min(c.a.y, c.b.y);
+        const int to = flat ? std::max(c.a.x, c.b.x) : std::max(c.a.y, c.b.y);
+        for (int u = from + 2; u <= to - 2; ++u) { // away from the ends
+            double ink = 0, moment = 0;
+            for (int v = 0; v < (flat ? img.height() : img.width()); ++v) {
+                const double k = (255 - qRed(flat ? img.pixel(u, v) : img.pixel(v, u))) / 255.0;
+                ink += k;
+                moment += k * v;
+            }
+            // The line's position at this column (row), through pixel centres at the end points.
+            const double t = double(u - (flat ? c.a.x : c.a.y)) / (flat ? c.b.x - c.a.x : c.b.y - c.a.y);
+            const double want = flat ? c.a.y + t * (c.b.y - c.a.y) : c.a.x + t * (c.b.x - c.a.x);
+            EXPECT_NEAR(ink, 1.0, 0.02) << "column/row " << u << " of " << c.a.x << "," << c.a.y;
+            EXPECT_NEAR(moment / ink, want, 0.05) << "column/row " << u << " of " << c.a.x << "," << c.a.y;
+        }
+    }
 }
 
 TEST(RasterPens, CrispEdgesOfALevelLine) {

@@ -3,6 +3,7 @@
 #include "handles.h"
 #include "redraw_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,11 +64,7 @@ TEST(RedrawSequence, ScreenClearsAndDrawsThePaperOnePixelWide) {
     HDC hdc = zp::createRecordingDC(&device, 96);
     CanvasState state;
     redrawScreen(*doc, hdc, 0, state, RedrawSettings{}, nullptr);
-    auto blits = device->named("PatBlt");
     auto rects = device->named("Rectangle");
-    ASSERT_EQ(blits.size(), 1u);
-    EXPECT_EQ(blits[0].args[2], state.view.width);
-    EXPECT_EQ(blits[0].args[3], state.view.height);
     ASSERT_EQ(rects.size(), 2u); // the paper, then the frame
     EXPECT_EQ(rects[0].pen.width, 1);
     EXPECT_EQ(rects[0].brush.color & 0xffffff, RGB(255, 255, 255));
@@ -76,6 +73,41 @@ TEST(RedrawSequence, ScreenClearsAndDrawsThePaperOnePixelWide) {
     EXPECT_NEAR(w, state.view.width * 6.0 / 7, 2);
     EXPECT_NEAR(double(w) / h, 297.0 / 210, 0.01);
     DeleteDC(hdc);
+}
+
+// The clearing and the paper cover every pixel of the canvas once: the clearing leaves out the paper, at
+// any scale and scroll position.
+TEST(RedrawSequence, ClearingAndPaperCoverTheCanvasOnce) {
+    struct Case {
+        double scale;
+        int hScroll, vScroll;
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{0.3, 0, 0}, Case{3, 0, 0}, Case{3, 400, 300}, Case{1.2, 50, 0}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " scroll " << c.hScroll << "," << c.vScroll);
+        auto doc = zt::newDocument();
+        zp::RecordingDevice* device = nullptr;
+        HDC hdc = zp::createRecordingDC(&device, 96);
+        CanvasState state;
+        state.view.width = 300;
+        state.view.height = 200;
+        state.view.scale = c.scale;
+        state.view.hScroll = c.hScroll;
+        state.view.vScroll = c.vScroll;
+        redrawScreen(*doc, hdc, 0, state, RedrawSettings{}, nullptr);
+        auto blits = device->named("PatBlt");
+        auto rects = device->named("Rectangle");
+        ASSERT_FALSE(rects.empty());
+        std::vector<int> covered(size_t(state.view.width) * size_t(state.view.height), 0);
+        auto cover = [&](int l, int t, int r, int b) {
+            for (int y = std::max(t, 0); y < std::min(b, state.view.height); ++y)
+                for (int x = std::max(l, 0); x < std::min(r, state.view.width); ++x)
+                    ++covered[size_t(y) * size_t(state.view.width) + size_t(x)];
+        };
+        for (const auto& b : blits) cover(b.args[0], b.args[1], b.args[0] + b.args[2], b.args[1] + b.args[3]);
+        cover(rects[0].args[0], rects[0].args[1], rects[0].args[2], rects[0].args[3]);
+        EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), std::ptrdiff_t(covered.size()));
+        DeleteDC(hdc);
+    }
 }
 
 TEST(RedrawSequence, SnapGridLinesAreLightGreyAtEveryPitch) {
