@@ -85,7 +85,7 @@ Qt::BrushStyle hatchStyle(int hatch) {
 
 void PainterDevice::applyPen(const DcState& st) {
     const LOGPEN& lp = st.penAttr;
-    solidPen_ = false;
+    widePen_ = thinPen_ = false;
     noPen_ = lp.style == PS_NULL || st.rop2 == R2_NOP;
     if (noPen_) {
         pen_ = QPen(Qt::NoPen);
@@ -102,7 +102,8 @@ void PainterDevice::applyPen(const DcState& st) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(patterns[lp.style - PS_DASH]);
     }
-    solidPen_ = !(w <= 1 && lp.style >= PS_DASH && lp.style <= PS_DASHDOTDOT);
+    widePen_ = w > 1;
+    thinPen_ = !widePen_ && (lp.style == PS_SOLID || lp.style == PS_INSIDEFRAME);
     penWidth_ = w;
     penColor_ = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     pen_ = pen;
@@ -153,6 +154,13 @@ void PainterDevice::sync(const DcState& st) {
     }
 }
 
+void PainterDevice::drawOutline(const QPointF* pts, int n) {
+    if (widePen_)
+        raster_.stroke(*direct_, directClip_, pts, n, true, penWidth_, penColor_);
+    else if (thinPen_)
+        raster_.thinLine(*direct_, directClip_, pts, n, true, penColor_);
+}
+
 template <class Fill> void PainterDevice::fillWithoutPen(Fill fill) {
     if (noBrush_) return;
     painter_->setPen(Qt::NoPen);
@@ -182,6 +190,8 @@ void PainterDevice::polyline(const DcState& st, const POINT* pts, int n) {
     const QPointF* m = mapPoints(st, pts, n);
     if (strokesDirect())
         raster_.stroke(*direct_, directClip_, m, n, false, penWidth_, penColor_);
+    else if (thinDirect())
+        raster_.thinLine(*direct_, directClip_, m, n, false, penColor_);
     else
         painter_->drawPolyline(m, n);
 }
@@ -190,13 +200,13 @@ void PainterDevice::polygon(const DcState& st, const POINT* pts, int n) {
     sync(st);
     const QPointF* m = mapPoints(st, pts, n);
     const Qt::FillRule rule = st.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    if (!fillsDirect() || !(noPen_ || solidPen_)) {
+    if (!fillsDirect() || !outlinesDirect()) {
         painter_->drawPolygon(m, n, rule);
         return;
     }
     if (!noBrush_ && !(solidBrush_ && raster_.fillConvex(*direct_, directClip_, m, n, brushColor_)))
         fillWithoutPen([&] { painter_->drawPolygon(m, n, rule); });
-    if (solidPen_) raster_.stroke(*direct_, directClip_, m, n, true, penWidth_, penColor_);
+    drawOutline(m, n);
 }
 
 void PainterDevice::polyPolygon(const DcState& st, const POINT* pts, const int16_t* counts, int npolys) {
@@ -222,14 +232,14 @@ void PainterDevice::rectangle(const DcState& st, int l, int t, int r, int b) {
     }
     if (!noBrush_) raster_.fillRect(*direct_, directClip_, box, brushColor_);
     if (noPen_) return;
-    if (!solidPen_) { // styled pens stay the painter's
+    if (!outlinesDirect()) { // styled pens stay the painter's
         painter_->setBrush(Qt::NoBrush);
         painter_->drawRect(box);
         painter_->setBrush(brush_);
         return;
     }
     const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    raster_.stroke(*direct_, directClip_, corners, 4, true, penWidth_, penColor_);
+    drawOutline(corners, 4);
 }
 
 void PainterDevice::roundRect(const DcState& st, int l, int t, int r, int b, int w, int h) {
@@ -241,7 +251,7 @@ void PainterDevice::roundRect(const DcState& st, int l, int t, int r, int b, int
 void PainterDevice::ellipse(const DcState& st, int l, int t, int r, int b) {
     sync(st);
     const QRectF box = mapRect(st, l, t, r, b);
-    if (!fillsDirect() || !solidBrush_ || !(noPen_ || solidPen_)) {
+    if (!fillsDirect() || !solidBrush_ || !outlinesDirect()) {
         painter_->drawEllipse(box);
         return;
     }
@@ -259,7 +269,7 @@ void PainterDevice::ellipse(const DcState& st, int l, int t, int r, int b) {
         const double a = 2 * M_PI * i / n;
         outline_[i] = QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
     }
-    raster_.stroke(*direct_, directClip_, outline_.data(), n, true, penWidth_, penColor_);
+    drawOutline(outline_.data(), n);
 }
 
 void PainterDevice::arc(const DcState& st, ArcKind kind, int l, int t, int r, int b, int x1, int y1, int x2,

@@ -46,8 +46,14 @@ protected:
     QRectF mapRect(const DcState& st, int l, int t, int r, int b) const;
 
     // Whether the current pen strokes straight into the image rather than through the painter.
-    bool strokesDirect() const { return direct_ && solidPen_ && painter_->worldTransform().isIdentity(); }
+    bool strokesDirect() const { return direct_ && widePen_ && painter_->worldTransform().isIdentity(); }
     bool fillsDirect() const { return direct_ && painter_->worldTransform().isIdentity(); }
+    // Whether the current pen draws one-pixel lines straight into the image.
+    bool thinDirect() const { return direct_ && thinPen_ && painter_->worldTransform().isIdentity(); }
+    // Whether the outlines of shapes go straight into the image (or there are none), when they are filled so.
+    bool outlinesDirect() const { return noPen_ || widePen_ || thinPen_; }
+    // The closed outline through n points in the current pen, straight into the image.
+    void drawOutline(const QPointF* pts, int n);
     // Fills with the painter alone, the pen set aside for the call.
     template <class Fill> void fillWithoutPen(Fill fill);
 
@@ -64,7 +70,8 @@ protected:
     QRect directClip_;
     QPen pen_;
     QBrush brush_;
-    bool solidPen_ = false;   // a pen of one colour all along (styled pens are dashed and one pixel wide)
+    bool widePen_ = false;    // a solid pen wider than a pixel
+    bool thinPen_ = false;    // a solid pen one pixel wide
     bool noPen_ = false;
     bool solidBrush_ = false; // a plain brush, or none
     bool noBrush_ = false;

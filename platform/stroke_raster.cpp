@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "stroke_raster.h"
 
 #include <algorithm>
@@ -58,19 +59,16 @@ inline void blend4(uint32_t* px, uint32_t a4, __m128i s16) {
 // pixel centre's distance along and across the segment; they grow by ds and dc from pixel to pixel and
 // by rs and rc from row to row. Across says that the nearest point of the segment lies between its ends
 // for every pixel that has coverage, so that the distance is the distance across. Each row has room
-// for that many pixels from its start on. Direct blends the colour src into the pixels by the coverage
-// at once: m then points at the first pixel, and stride is the image's.
-template <int Rows, bool Across, bool Direct>
+// for that many pixels from its start on.
+template <int Rows, bool Across>
 inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, float c, float ds, float dc,
-                      float rs, float rc, float len, float r, float scale, uint32_t src) {
+                      float rs, float rc, float len, float r) {
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
                  half = _mm_set1_ps(0.5f);
-    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0),
-                 vscale = _mm_set1_ps(scale);
+    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0);
     const __m128 tiny = _mm_set1_ps(1e-12f), sign = _mm_set1_ps(-0.0f);
     const __m128 vds = _mm_set1_ps(4 * ds), vdc = _mm_set1_ps(4 * dc);
-    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
     __m128 vs[Rows], vc[Rows];
     for (int k = 0; k < Rows; ++k) {
         vs[k] = _mm_add_ps(_mm_set1_ps(s + float(k) * rs), _mm_mul_ps(lanes, _mm_set1_ps(ds)));
@@ -87,23 +85,10 @@ inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, fl
                 const __m128 d2 = _mm_max_ps(_mm_add_ps(_mm_mul_ps(vc[k], vc[k]), _mm_mul_ps(e, e)), tiny);
                 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
             }
-            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, _mm_mul_ps(d, vscale)), zero), one);
+            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
             __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
             v = _mm_packs_epi32(v, v);
             v = _mm_packus_epi16(v, v);
-            if (Direct) {
-                uint32_t* at = reinterpret_cast<uint32_t*>(m + k * stride) + i;
-                const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v));
-                if (room - i >= 4) { // pixels past the run lie outside the capsule and stay as they are
-                    if (a4) blend4(at, a4, s16);
-                } else {
-                    for (int b = 0; b < n - i; ++b)
-                        put(at + b, src, int((a4 >> (8 * b)) & 0xff));
-                }
-                vs[k] = _mm_add_ps(vs[k], vds);
-                vc[k] = _mm_add_ps(vc[k], vdc);
-                continue;
-            }
             uint8_t* at = m + k * stride + i;
             if (room - i >= 4) { // pixels past the run lie outside the capsule: their coverage is none
                 uint32_t old;
@@ -126,14 +111,10 @@ inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, fl
         float rowS = s + float(k) * rs, rowC = c + float(k) * rc;
         for (int i = 0; i < n; ++i, rowS += ds, rowC += dc) {
             const float e = Across ? 0.0f : rowS - std::clamp(rowS, 0.0f, len);
-            const float cover = std::clamp(r - scale * std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
+            const float cover = std::clamp(r - std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
             const uint8_t v = uint8_t(cover * 255 + 0.5f);
-            if (Direct) {
-                put(reinterpret_cast<uint32_t*>(m + k * stride) + i, src, v);
-            } else {
-                uint8_t& at = m[k * stride + i];
-                at = std::max(at, v);
-            }
+            uint8_t& at = m[k * stride + i];
+            at = std::max(at, v);
         }
     }
 #endif
@@ -166,6 +147,17 @@ inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
     }
 }
 
+// The pixels [from, to) set to one value, four at a time.
+inline void fillPixels(uint32_t* from, uint32_t* to, uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(value));
+    for (; to - from >= 4; from += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(from), v);
+#endif
+    for (; from < to; ++from)
+        *from = value;
+}
+
 // Asks for the memory at p to be brought near, for writing.
 inline void prefetch(const void* p) {
 #if defined(__GNUC__)
@@ -173,6 +165,28 @@ inline void prefetch(const void* p) {
 #else
     (void)p;
 #endif
+}
+
+// Most of a page-sized image is not in the cache when a shape is drawn: the ends of its rows are asked
+// for at once, and come while the shape is set up.
+inline void prefetchRows(const uchar* bits, size_t bytesPerLine, int left, int right, int top, int bottom) {
+    for (int k = top; k <= bottom; ++k) {
+        const uchar* line = bits + size_t(k) * bytesPerLine;
+        prefetch(line + 4 * size_t(left));
+        prefetch(line + 4 * size_t(right));
+    }
+}
+
+// The smallest and largest coordinates of n points.
+inline void extent(const QPointF* pts, int n, double& minX, double& minY, double& maxX, double& maxY) {
+    minX = minY = kInf;
+    maxX = maxY = -kInf;
+    for (int i = 0; i < n; ++i) {
+        minX = std::min(minX, pts[i].x());
+        maxX = std::max(maxX, pts[i].x());
+        minY = std::min(minY, pts[i].y());
+        maxY = std::max(maxY, pts[i].y());
+    }
 }
 
 inline uint32_t* row(uchar* bits, size_t bytesPerLine, int y) {
@@ -206,17 +220,11 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     if (n < 1 || !handles(image)) return;
     // Coverage falls from full to none over the pixel across the edge.
     const double radius = radius_ = width / 2 + 0.5;
-    thin_ = width <= 1;
     bits_ = image.bits(); // once for the whole stroke
     src_ = color | 0xff000000u;
     bytesPerLine_ = size_t(image.bytesPerLine());
-    double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
-    for (int i = 0; i < n; ++i) {
-        minX = std::min(minX, pts[i].x());
-        maxX = std::max(maxX, pts[i].x());
-        minY = std::min(minY, pts[i].y());
-        maxY = std::max(maxY, pts[i].y());
-    }
+    double minX, minY, maxX, maxY;
+    extent(pts, n, minX, minY, maxX, maxY);
     if (minX == maxX && minY == maxY) return; // a line of no length draws nothing
     const QRect limit = clip.intersected(image.rect());
     if (limit.isEmpty() || !(maxX + radius > limit.left() && minX - radius < limit.right() + 1 &&
@@ -228,7 +236,8 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     const int bottom = int(std::min(double(limit.bottom()), std::ceil(maxY + radius)));
     if (left > right || top > bottom) return;
     const int segments = n == 1 ? 1 : closed ? n : n - 1;
-    if (segments >= 2 && segments <= kFewSegments) {
+    prefetchRows(bits_, bytesPerLine_, left, right, top, std::min(bottom, top + 63));
+    if (segments <= kFewSegments) {
         strokeFew(pts, n, closed, QRect(QPoint(left, top), QPoint(right, bottom)));
         return;
     }
@@ -249,7 +258,7 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
         for (int k = 0; k < segments; ++k) {
             const QPointF& a = pts[k];
             const QPointF& b = pts[n == 1 ? 0 : (k + 1) % n];
-            const double len = segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0, segments == 1);
+            const double len = segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0);
             if (closed) continue;
             waiting_.push_back({spanCount_, len});
             ahead += len;
@@ -301,7 +310,6 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
 struct FewSegment {
     float rowLo, rowHi, colLo, colHi, ax, ay, lineX, lineHalf;
     float ux, uy, len, k1, k2;
-    float scale2; // the squared distance counts this many times (a one-pixel pen: in rows or columns)
 };
 
 // The rows of a short polyline within area, each pixel by the nearest of its segments, blended into the
@@ -314,15 +322,6 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
     constexpr int kMax = 16, kBlock = 4;
     constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
     const int left = area.left(), right = area.right(), bottom = area.bottom();
-    // The image's rows are asked for a block ahead of their turn: most are not in the cache.
-    auto fetch = [&](int j) {
-        for (int k = j; k < j + kBlock && k <= bottom; ++k) {
-            const uchar* line = bits + size_t(k) * bytesPerLine;
-            prefetch(line + 4 * size_t(left));
-            prefetch(line + 4 * size_t(right));
-        }
-    };
-    fetch(area.top());
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
                  half = _mm_set1_ps(0.5f), vr = _mm_set1_ps(r), tiny = _mm_set1_ps(1e-12f),
@@ -337,7 +336,6 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
     // part of the shape is drawn at a time.
     for (int j = area.top(), next; j <= bottom; j = next) {
         next = std::min(bottom, j | (kBlock - 1)) + 1;
-        fetch(next);
         const int rows = next - j;
         const float top = float(j) + 0.5f, last = top + float(rows - 1);
         Run runs[kMax];
@@ -392,52 +390,60 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
 #if defined(__SSE2__)
             // Of each segment near the run, on the block's first row, along it s = x ux + s0 and across
             // it c = x uy + c0; a row down, s grows by uy and c by -ux.
-            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax], sc[kMax];
+            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax];
             int nnear = 0;
             for (unsigned b = run.segs; b; b &= b - 1) {
                 const FewSegment& g = seg[__builtin_ctz(b)];
                 ux[nnear] = _mm_set1_ps(g.ux);
                 uy[nnear] = _mm_set1_ps(g.uy);
                 len[nnear] = _mm_set1_ps(g.len);
-                sc[nnear] = _mm_set1_ps(g.scale2);
                 s0[nnear] = _mm_set1_ps(top * g.uy + g.k1);
                 c0[nnear] = _mm_set1_ps(g.k2 - top * g.ux);
                 ++nnear;
             }
-            for (int i = run.i0; i <= run.i1; i += 4) {
-                const __m128 x = _mm_add_ps(_mm_set1_ps(float(i)), lanes);
-                __m128 s[kMax], c[kMax];
-                for (int m = 0; m < nnear; ++m) {
-                    s[m] = _mm_add_ps(_mm_mul_ps(x, ux[m]), s0[m]);
-                    c[m] = _mm_add_ps(_mm_mul_ps(x, uy[m]), c0[m]);
-                }
-                const int rest = run.i1 - i + 1;
-                const uint32_t inRun = rest < 4 ? (1u << (8 * rest)) - 1 : ~0u; // past it: another's
-                for (int k = 0; k < rows; ++k) {
-                    __m128 d2 = big;
-                    for (int m = 0; m < nnear; ++m) {
-                        const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
-                        d2 = _mm_min_ps(d2,
-                                        _mm_mul_ps(_mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)), sc[m]));
-                        s[m] = _mm_add_ps(s[m], uy[m]);
-                        c[m] = _mm_sub_ps(c[m], ux[m]);
+            // N segments near the run, known when the code is made (0: any number, nnear).
+            auto groups = [&]<int N>() {
+                const int count = N ? N : nnear;
+                for (int i = run.i0; i <= run.i1; i += 4) {
+                    const __m128 x = _mm_add_ps(_mm_set1_ps(float(i)), lanes);
+                    __m128 s[N ? N : kMax], c[N ? N : kMax];
+                    for (int m = 0; m < count; ++m) {
+                        s[m] = _mm_add_ps(_mm_mul_ps(x, ux[m]), s0[m]);
+                        c[m] = _mm_add_ps(_mm_mul_ps(x, uy[m]), c0[m]);
                     }
-                    d2 = _mm_max_ps(d2, tiny);
-                    const __m128 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
-                    const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
-                    __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
-                    v = _mm_packs_epi32(v, v);
-                    v = _mm_packus_epi16(v, v);
-                    const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v)) & inRun;
-                    if (!a4) continue;
-                    uint32_t* px = line + size_t(k) * pitch + i;
-                    if (right - i + 1 >= 4) {
-                        blend4(px, a4, s16);
-                    } else {
-                        for (int b = 0; b < std::min(4, rest); ++b)
-                            put(px + b, src, int((a4 >> (8 * b)) & 0xff));
+                    const int rest = run.i1 - i + 1;
+                    const uint32_t inRun = rest < 4 ? (1u << (8 * rest)) - 1 : ~0u; // past it: another's
+                    for (int k = 0; k < rows; ++k) {
+                        __m128 d2 = big;
+                        for (int m = 0; m < count; ++m) {
+                            const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
+                            d2 = _mm_min_ps(d2, _mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)));
+                            s[m] = _mm_add_ps(s[m], uy[m]);
+                            c[m] = _mm_sub_ps(c[m], ux[m]);
+                        }
+                        d2 = _mm_max_ps(d2, tiny);
+                        const __m128 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
+                        const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
+                        __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
+                        v = _mm_packs_epi32(v, v);
+                        v = _mm_packus_epi16(v, v);
+                        const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v)) & inRun;
+                        if (!a4) continue;
+                        uint32_t* px = line + size_t(k) * pitch + i;
+                        if (right - i + 1 >= 4) {
+                            blend4(px, a4, s16);
+                        } else {
+                            for (int b = 0; b < std::min(4, rest); ++b)
+                                put(px + b, src, int((a4 >> (8 * b)) & 0xff));
+                        }
                     }
                 }
+            };
+            switch (nnear) {
+            case 1: groups.template operator()<1>(); break;
+            case 2: groups.template operator()<2>(); break;
+            case 3: groups.template operator()<3>(); break;
+            default: groups.template operator()<0>(); break;
             }
 #else
             for (int k = 0; k < rows; ++k) {
@@ -450,7 +456,7 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                         const FewSegment& g = seg[__builtin_ctz(b)];
                         const float s = x * g.ux + py * g.uy + g.k1, c = x * g.uy - py * g.ux + g.k2;
                         const float e = s - std::clamp(s, 0.0f, g.len);
-                        d2 = std::min(d2, (c * c + e * e) * g.scale2);
+                        d2 = std::min(d2, c * c + e * e);
                     }
                     const float cover = std::clamp(r - std::sqrt(d2), 0.0f, 1.0f);
                     put(px + i, src, int(cover * 255 + 0.5f));
@@ -474,9 +480,11 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
     for (int k = 0; k < segments; ++k) {
         double ax = pts[k].x(), ay = pts[k].y(), bx = pts[(k + 1) % n].x(), by = pts[(k + 1) % n].y();
         // Cut to the area and a margin: a pixel in the area whose nearest point lies beyond it has none.
-        if (!clipSegment(ax, ay, bx, by, area.left() - margin, area.top() - margin,
-                         area.right() + 1 + margin, area.bottom() + 1 + margin))
-            continue;
+        const double x0 = area.left() - margin, y0 = area.top() - margin, x1 = area.right() + 1 + margin,
+                     y1 = area.bottom() + 1 + margin;
+        const bool inside = std::min(ax, bx) >= x0 && std::max(ax, bx) <= x1 && std::min(ay, by) >= y0 &&
+                            std::max(ay, by) <= y1;
+        if (!inside && !clipSegment(ax, ay, bx, by, x0, y0, x1, y1)) continue;
         const double dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
         const double ux = len > 1e-9 ? dx / len : 1, uy = len > 1e-9 ? dy / len : 0;
         FewSegment& g = seg[count++];
@@ -496,8 +504,6 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
         g.len = len > 1e-9 ? float(len) : 0.0f;
         g.k1 = float(-(ax * ux + ay * uy));
         g.k2 = float(ay * ux - ax * uy);
-        g.scale2 = thin_ ? float(1 / (std::max(std::fabs(ux), std::fabs(uy)) * std::max(std::fabs(ux), std::fabs(uy))))
-                         : 1.0f;
     }
     if (count == 0) return;
     // A wide outline (a large box) has long gaps between its runs on a row: those go separately.
@@ -511,8 +517,7 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
 // of the capsule, each pixel's coverage from its distance to the segment, kept where it is more than the
 // mask holds. A segment joined to the one before leaves out the rows that only its round start would
 // reach: the end of the one before covers them.
-double StrokeRaster::segment(double ax, double ay, double bx, double by, const QRect& band, bool joined,
-                             bool direct) {
+double StrokeRaster::segment(double ax, double ay, double bx, double by, const QRect& band, bool joined) {
     const double radius = radius_;
     const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
     // Only the part near the band matters; what lies farther than the radius from it is cut away, which
@@ -537,9 +542,6 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     if (!centres(std::min(ay - start, by - radius), std::max(ay + start, by + radius), band.top(),
                  band.bottom(), j0, j1))
         return length;
-    // A one-pixel pen spreads each column (row) of a flat (steep) line over a pixel's height (width), as
-    // thin lines are drawn: the distance counts in rows (columns).
-    const float fscale = thin_ ? float(1 / std::max(std::fabs(ux), std::fabs(uy))) : 1.0f;
     const float fr = float(radius), fl = float(len), fux = float(ux), fuy = float(uy), fax = float(ax),
                 fay = float(ay);
     const float ylo = float(std::min(ay, by)), yhi = float(std::max(ay, by));
@@ -605,42 +607,20 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             const float rx = float(i0) + 0.5f - fax;
             const float s0 = rx * fux + ry * fuy, c0 = rx * fuy - ry * fux;
             const int n = i1 - i0 + 1, room = right - i0 + 1;
-            if (direct) {
-                // A lone segment covers each pixel once: straight into the image.
-                uint8_t* px = bits_ + size_t(j) * bytesPerLine_ + 4 * size_t(i0);
-                const ptrdiff_t line = ptrdiff_t(bytesPerLine_);
-                if (rows == 2) {
-                    if (middle)
-                        coverRows<2, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
-                                                 src_);
-                    else
-                        coverRows<2, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
-                                                  src_);
-                } else {
-                    if (middle)
-                        coverRows<1, true, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
-                                                 src_);
-                    else
-                        coverRows<1, false, true>(px, line, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale,
-                                                  src_);
-                }
-                j = last + 1;
-                continue;
-            }
             uint8_t* m = mask + (j - top) * stride + i0;
             // The coverage of the rows to come, asked for in time.
             const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
             if (rows == 2) {
                 if (middle)
-                    coverRows<2, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
+                    coverRows<2, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
                 else
-                    coverRows<2, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
+                    coverRows<2, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
             } else {
                 if (middle)
-                    coverRows<1, true, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
+                    coverRows<1, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
                 else
-                    coverRows<1, false, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr, fscale, 0);
+                    coverRows<1, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
             }
             for (int k = j; k <= last; ++k) {
                 spans[count++] = {k, i0, i1};
@@ -672,6 +652,71 @@ void StrokeRaster::composite(const QRect& band, QRgb color, size_t first, size_t
     }
 }
 
+void StrokeRaster::thinLine(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed,
+                            QRgb color) {
+    if (n < 2 || !handles(image)) return;
+    const QRect limit = clip.intersected(image.rect());
+    if (limit.isEmpty()) return;
+    const uint32_t src = color | 0xff000000u;
+    uchar* bits = image.bits();
+    const size_t bytesPerLine = size_t(image.bytesPerLine());
+    double minX, minY, maxX, maxY;
+    extent(pts, n, minX, minY, maxX, maxY);
+    if (!(minX <= maxX && minY <= maxY) || (minX == maxX && minY == maxY)) return; // nothing, or no length
+    const int l = int(std::max(double(limit.left()), std::floor(minX - 1))),
+              r = int(std::min(double(limit.right()), std::ceil(maxX + 1))),
+              t = int(std::max(double(limit.top()), std::floor(minY - 1))),
+              b = int(std::min(double(limit.bottom()), std::ceil(maxY + 1)));
+    if (l > r || t > b) return;
+    prefetchRows(bits, bytesPerLine, l, r, t, std::min(b, t + 63));
+    // One pixel at (i, j) by coverage a, if it lies in the clip.
+    auto plot = [&](int i, int j, double a) {
+        if (i < limit.left() || i > limit.right() || j < limit.top() || j > limit.bottom()) return;
+        put(row(bits, bytesPerLine, j) + i, src, int(a * 255 + 0.5));
+    };
+    const int segments = closed ? n : n - 1;
+    for (int k = 0; k < segments; ++k) {
+        const QPointF a = pts[k], e = pts[(k + 1) % n];
+        const bool lastOne = !closed && k == segments - 1;
+        const double dx = e.x() - a.x(), dy = e.y() - a.y();
+        if (dx == 0 && dy == 0) continue;
+        const bool flat = std::fabs(dx) >= std::fabs(dy);
+        // Along the major axis u the line runs from u0 to u1; across it, v = v0 + (u - u0) slope.
+        const double u0 = flat ? a.x() : a.y(), u1 = flat ? e.x() : e.y();
+        const double v0 = flat ? a.y() : a.x(), slope = flat ? dy / dx : dx / dy;
+        if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(slope)) continue;
+        // The columns (rows) whose centres lie from the start up to the end, the end left out but for the
+        // last segment of an open line.
+        const int dir = u1 > u0 ? 1 : -1;
+        int first = dir > 0 ? int(std::ceil(u0 - 0.5)) : int(std::floor(u0 - 0.5));
+        int last = dir > 0 ? int(std::floor(u1 - 0.5)) : int(std::ceil(u1 - 0.5));
+        if (!lastOne && double(last) + 0.5 == u1) last -= dir;
+        const int lo = flat ? limit.left() : limit.top(), hi = flat ? limit.right() : limit.bottom();
+        if (dir > 0) {
+            first = std::max(first, lo);
+            last = std::min(last, hi);
+        } else {
+            first = std::min(first, hi);
+            last = std::max(last, lo);
+        }
+        if ((last - first) * dir < 0) continue;
+        for (int u = first;; u += dir) {
+            const double v = std::clamp(v0 + (u + 0.5 - u0) * slope - 0.5, -1e6, 1e6);
+            const double fv = std::floor(v);
+            const int w = int(fv);
+            const double f = v - fv;
+            if (flat) {
+                plot(u, w, 1 - f);
+                plot(u, w + 1, f);
+            } else {
+                plot(w, u, 1 - f);
+                plot(w + 1, u, f);
+            }
+            if (u == last) break;
+        }
+    }
+}
+
 void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box, QRgb color) {
     if (!handles(image) || !(box.width() > 0) || !(box.height() > 0)) return;
     const QRect limit = clip.intersected(image.rect());
@@ -699,7 +744,7 @@ void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box,
         if (i1 > i0) {
             const int a = int(cy * 255 + 0.5);
             if (a >= 255)
-                std::fill(px + i0 + 1, px + i1, src);
+                fillPixels(px + i0 + 1, px + i1, src);
             else
                 for (int i = i0 + 1; i < i1; ++i)
                     put(px + i, src, a);
@@ -746,7 +791,7 @@ bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, 
                 // The middle of the run holds only the brush.
                 const int last = std::min(i1, int(std::floor(cx + inner - 0.5)));
                 if (last >= i) {
-                    if (filled) std::fill(px + i, px + last + 1, brushSrc);
+                    if (filled) fillPixels(px + i, px + last + 1, brushSrc);
                     i = last;
                     continue;
                 }
@@ -866,7 +911,7 @@ bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* p
         const float x0 = float(a0) + 0.5f;
         for (int i = a0; i <= a1; ++i) {
             if (i == f0) {
-                std::fill(px + f0, px + f1 + 1, src);
+                fillPixels(px + f0, px + f1 + 1, src);
                 i = f1;
                 continue;
             }

@@ -24,6 +24,10 @@ class StrokeRaster {
     // The polyline through n points, closed back to the first when asked, with a pen of the given width.
     void stroke(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed, double width,
                 QRgb color);
+    // The polyline through n points, closed back to the first when asked, one pixel wide: each column of
+    // a flat segment (row of a steep one) holds one pixel's worth of ink, split between the two pixels
+    // nearest the line. Each segment leaves its last column (row) to the next, which starts there.
+    void thinLine(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed, QRgb color);
     // The box filled, its edge pixels by the part of them it covers.
     void fillRect(QImage& image, const QRect& clip, const QRectF& box, QRgb color);
     // The ellipse inscribed in box, filled with the brush when asked, and its outline drawn with a pen of
@@ -51,7 +55,7 @@ class StrokeRaster {
     static constexpr int kFewSegments = 8;
     void strokeFew(const QPointF* pts, int n, bool closed, const QRect& area);
     // Returns the segment's length.
-    double segment(double ax, double ay, double bx, double by, const QRect& band, bool joined, bool direct);
+    double segment(double ax, double ay, double bx, double by, const QRect& band, bool joined);
     void composite(const QRect& band, QRgb color, size_t first, size_t end);
 
     std::vector<uint8_t> mask_; // one byte per pixel of the band; all zero between strokes
@@ -63,7 +67,6 @@ class StrokeRaster {
     size_t bytesPerLine_ = 0;
     uint32_t src_ = 0;  // the stroke's colour as a pixel
     double radius_ = 0; // of the stroke being drawn: half the pen width and half a pixel
-    bool thin_ = false; // the stroke being drawn is one pixel wide
 };
 
 } // namespace zp

@@ -1,6 +1,6 @@
-// Solid pens and plain fills on a raster DC go straight into the image's pixels. They must look as the
+// Wide pens and plain fills on a raster DC go straight into the image's pixels. They must look as the
 // painter draws them: the same width, round joins and caps, antialiased edges, and nothing outside the
-// clip; one-pixel pens as thin lines are drawn. An image in a format the direct drawing does not take (ARGB32) is drawn by the painter alone,
+// clip. An image in a format the direct drawing does not take (ARGB32) is drawn by the painter alone,
 // which gives the picture to compare with.
 #include "gdi.h"
 #include "painter_device.h"
@@ -153,19 +153,29 @@ TEST(RasterPens, WidePensLookAsThePainterDrawsThem) {
                  });
              });
          }},
-        {"thin steep zigzag",
-         [](HDC dc) { withPen(dc, 1, RGB(0, 0, 255), [&] {
-                          polyline(dc, {{10, 95}, {20, 5}, {30, 95}, {40, 5}, {50, 95}});
+        {"short dash",
+         [](HDC dc) { withPen(dc, 3, RGB(160, 0, 0), [&] {
+                          polyline(dc, {{20, 80}, {24, 60}, {29, 45}, {36, 38}});
                       }); }},
         {"thin rectangle",
          [&](HDC dc) {
              brushed(dc, RGB(0, 200, 200),
                      [&] { withPen(dc, 1, RGB(0, 0, 0), [&] { Rectangle(dc, 15, 20, 95, 75); }); });
          }},
-        {"short dash",
-         [](HDC dc) { withPen(dc, 3, RGB(160, 0, 0), [&] {
-                          polyline(dc, {{20, 80}, {24, 60}, {29, 45}, {36, 38}});
-                      }); }},
+        {"thin ellipse",
+         [&](HDC dc) {
+             brushed(dc, RGB(255, 255, 0),
+                     [&] { withPen(dc, 1, RGB(0, 0, 255), [&] { Ellipse(dc, 10, 10, 100, 80); }); });
+         }},
+        {"thin triangle",
+         [&](HDC dc) {
+             brushed(dc, RGB(255, 128, 0), [&] {
+                 withPen(dc, 1, RGB(0, 0, 0), [&] {
+                     POINT tri[3] = {{60, 10}, {100, 85}, {15, 70}};
+                     Polygon(dc, tri, 3);
+                 });
+             });
+         }},
         {"scaled",
          [](HDC dc) {
              SetMapMode(dc, MM_ANISOTROPIC);
@@ -218,30 +228,34 @@ TEST(RasterPens, JoinsAreNoDarkerThanTheLine) {
 
 TEST(RasterPens, ThinLinesPutOnePixelOfInkOnTheLineInEveryColumn) {
     // A one-pixel pen: whatever the slant, each column of a flat line (each row of a steep one) holds
-    // one pixel's worth of ink, centred on the line, as thin lines are drawn.
+    // one pixel's worth of ink, centred on the line, as thin lines are drawn; a line through several
+    // points on it is the same line, its joints not blended twice.
     struct Case {
-        POINT a, b;
+        std::vector<POINT> pts;
     };
-    for (const Case c : {Case{{5, 90}, {110, 13}}, Case{{5, 10}, {115, 60}}, Case{{5, 50}, {115, 50}},
-                         Case{{20, 5}, {70, 95}}, Case{{10, 10}, {100, 100}}}) {
+    const Case cases[] = {{{{5, 90}, {110, 13}}}, {{{5, 10}, {115, 60}}},       {{{5, 50}, {115, 50}}},
+                          {{{20, 5}, {70, 95}}},  {{{10, 5}, {95, 90}}},       {{{5, 10}, {49, 30}, {115, 60}}},
+                          {{{20, 95}, {45, 50}, {70, 5}}}};
+    for (const Case& c : cases) {
+        const POINT a = c.pts.front(), b = c.pts.back();
         const QImage img = render(QImage::Format_RGB32, [&](HDC dc) {
-            withPen(dc, 1, RGB(0, 0, 0), [&] { polyline(dc, {c.a, c.b}); });
+            withPen(dc, 1, RGB(0, 0, 0), [&] { polyline(dc, c.pts); });
         });
-        const bool flat = std::abs(c.b.x - c.a.x) >= std::abs(c.b.y - c.a.y);
-        const int from = flat ? std::min(c.a.x, c.b.x) : std::min(c.a.y, c.b.y);
-        const int to = flat ? std::max(c.a.x, c.b.x) : std::max(c.a.y, c.b.y);
-        for (int u = from + 2; u <= to - 2; ++u) { // away from the ends
+        const bool flat = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
+        const int from = flat ? std::min(a.x, b.x) : std::min(a.y, b.y);
+        const int to = flat ? std::max(a.x, b.x) : std::max(a.y, b.y);
+        for (int u = from; u <= to; ++u) {
             double ink = 0, moment = 0;
             for (int v = 0; v < (flat ? img.height() : img.width()); ++v) {
                 const double k = (255 - qRed(flat ? img.pixel(u, v) : img.pixel(v, u))) / 255.0;
                 ink += k;
                 moment += k * v;
             }
-            // The line's position at this column (row), through pixel centres at the end points.
-            const double t = double(u - (flat ? c.a.x : c.a.y)) / (flat ? c.b.x - c.a.x : c.b.y - c.a.y);
-            const double want = flat ? c.a.y + t * (c.b.y - c.a.y) : c.a.x + t * (c.b.x - c.a.x);
-            EXPECT_NEAR(ink, 1.0, 0.02) << "column/row " << u << " of " << c.a.x << "," << c.a.y;
-            EXPECT_NEAR(moment / ink, want, 0.05) << "column/row " << u << " of " << c.a.x << "," << c.a.y;
+            // The line's position at this column (row), through the pixel centres of its end points.
+            const double t = double(u - (flat ? a.x : a.y)) / (flat ? b.x - a.x : b.y - a.y);
+            const double want = flat ? a.y + t * (b.y - a.y) : a.x + t * (b.x - a.x);
+            EXPECT_NEAR(ink, 1.0, 0.01) << "column/row " << u << " of " << a.x << "," << a.y;
+            EXPECT_NEAR(moment / ink, want, 0.01) << "column/row " << u << " of " << a.x << "," << a.y;
         }
     }
 }
@@ -263,8 +277,8 @@ TEST(RasterPens, CrispEdgesOfALevelLine) {
 }
 
 TEST(RasterPens, NothingOutsideTheClip) {
-    auto draw = [](bool exclude) {
-        return [exclude](HDC dc) {
+    auto draw = [](bool exclude, int width) {
+        return [exclude, width](HDC dc) {
             if (exclude) {
                 ExcludeClipRect(dc, 40, 30, 80, 70); // a region of several rectangles
             } else {
@@ -272,7 +286,7 @@ TEST(RasterPens, NothingOutsideTheClip) {
             }
             HBRUSH b = CreateSolidBrush(RGB(0, 255, 0));
             HGDIOBJ old = SelectObject(dc, b);
-            withPen(dc, 5, RGB(255, 0, 0), [&] {
+            withPen(dc, width, RGB(255, 0, 0), [&] {
                 polyline(dc, {{0, 0}, {119, 99}});
                 polyline(dc, {{0, 50}, {119, 50}});
                 Ellipse(dc, 10, 10, 110, 90);
@@ -282,8 +296,10 @@ TEST(RasterPens, NothingOutsideTheClip) {
             DeleteObject(b);
         };
     };
-    for (bool exclude : {false, true}) {
-        const QImage img = render(QImage::Format_RGB32, draw(exclude));
+    for (const auto& [exclude, width] :
+         {std::pair{false, 5}, std::pair{true, 5}, std::pair{false, 1}, std::pair{true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "pen " << width);
+        const QImage img = render(QImage::Format_RGB32, draw(exclude, width));
         int inked = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
