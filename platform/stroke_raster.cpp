@@ -569,12 +569,13 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
         m0 = int(std::ceil(double(ylo) + radius - 0.5));
         m1 = int(std::floor(double(yhi) - radius - 0.5));
     }
-    // Steep segments go two rows at a time: one run across both, which is hardly wider than either.
+    // Steep segments go four rows at a time (two, one at the end): one run across them, which is hardly
+    // wider than each.
     constexpr int ahead = 8;
     const ptrdiff_t aheadX = ptrdiff_t(std::clamp(ahead * lineX, -64.0f, 64.0f));
     const bool pairs = std::fabs(dx) <= std::fabs(dy);
     for (int j = j0; j <= j1;) {
-        const int rows = pairs && j < j1 ? 2 : 1;
+        const int rows = pairs && j + 3 <= j1 ? 4 : pairs && j < j1 ? 2 : 1;
         const int last = j + rows - 1;
         const float py = float(j) + 0.5f, ry = py - fay, below = float(rows - 1);
         const bool middle = j >= m0 && last <= m1;
@@ -611,7 +612,12 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             // The coverage of the rows to come, asked for in time.
             const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
-            if (rows == 2) {
+            if (rows == 4) {
+                if (middle)
+                    coverRows<4, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
+                else
+                    coverRows<4, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
+            } else if (rows == 2) {
                 if (middle)
                     coverRows<2, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
                 else
