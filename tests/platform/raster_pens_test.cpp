@@ -9,9 +9,11 @@
 
 #include <QImage>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,42 @@ TEST(RasterPens, NothingOutsideTheClip) {
                 if (!white) ++inked;
             }
         EXPECT_GT(inked, 200);
+    }
+}
+
+TEST(RasterPens, RandomShapesStayInsideTheirClip) {
+    // Shapes of every kind the raster draws itself, thin and wide, anywhere around a small image and
+    // its clip rectangle: not a pixel outside the clip changes.
+    std::mt19937 random(20261220);
+    auto coord = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(random)); };
+    for (int round = 0; round < 300; ++round) {
+        const int l = coord(0, 40), t = coord(0, 30), r = l + coord(1, 24), b = t + coord(1, 18);
+        const int width = std::array{1, 2, 3, 6, 11}[size_t(coord(0, 4))];
+        const int kind = coord(0, 3);
+        std::vector<POINT> pts(size_t(coord(2, 9)));
+        for (POINT& p : pts)
+            p = {coord(-30, 94), coord(-30, 78)};
+        const QImage img = render(QImage::Format_RGB32, [&](HDC dc) {
+            IntersectClipRect(dc, l, t, r, b);
+            HBRUSH brush = CreateSolidBrush(RGB(0, 160, 0));
+            HGDIOBJ old = SelectObject(dc, brush);
+            withPen(dc, width, RGB(200, 0, 0), [&] {
+                switch (kind) {
+                case 0: polyline(dc, pts); break;
+                case 1: Polygon(dc, pts.data(), int(pts.size())); break;
+                case 2: Rectangle(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
+                default: Ellipse(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
+                }
+            });
+            SelectObject(dc, old);
+            DeleteObject(brush);
+        }, 64, 48);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!(x >= l && x < r && y >= t && y < b)) {
+                    ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255))
+                        << "round " << round << " kind " << kind << " pen " << width << " at " << x << "," << y;
+                }
     }
 }
 
