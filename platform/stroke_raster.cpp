@@ -310,6 +310,7 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, doub
 struct FewSegment {
     float rowLo, rowHi, colLo, colHi, ax, ay, lineX, lineHalf;
     float ux, uy, len, k1, k2;
+    float midLo, midHi; // rows (pixel centres) whose pixels near the line are nearest to its middle
 };
 
 // The rows of a short polyline within area, each pixel by the nearest of its segments, blended into the
@@ -325,7 +326,8 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
                  half = _mm_set1_ps(0.5f), vr = _mm_set1_ps(r), tiny = _mm_set1_ps(1e-12f),
-                 lanes = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f), big = _mm_set1_ps(float(kInf));
+                 lanes = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f), big = _mm_set1_ps(float(kInf)),
+                 sign = _mm_set1_ps(-0.0f);
     const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
 #endif
     struct Run {
@@ -401,8 +403,10 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                 c0[nnear] = _mm_set1_ps(g.k2 - top * g.ux);
                 ++nnear;
             }
-            // N segments near the run, known when the code is made (0: any number, nnear).
-            auto groups = [&]<int N>() {
+            // N segments near the run, known when the code is made (0: any number, nnear). Across: one
+            // segment, and the pixels of the block near its line lie beside it, not beyond its ends, so
+            // that the distance is the distance across.
+            auto groups = [&]<int N, bool Across = false>() {
                 const int count = N ? N : nnear;
                 for (int i = run.i0; i <= run.i1; i += 4) {
                     const __m128 x = _mm_add_ps(_mm_set1_ps(float(i)), lanes);
@@ -414,15 +418,22 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                     const int rest = run.i1 - i + 1;
                     const uint32_t inRun = rest < 4 ? (1u << (8 * rest)) - 1 : ~0u; // past it: another's
                     for (int k = 0; k < rows; ++k) {
-                        __m128 d2 = big;
-                        for (int m = 0; m < count; ++m) {
-                            const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
-                            d2 = _mm_min_ps(d2, _mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)));
-                            s[m] = _mm_add_ps(s[m], uy[m]);
-                            c[m] = _mm_sub_ps(c[m], ux[m]);
+                        __m128 d;
+                        if (Across) {
+                            d = _mm_andnot_ps(sign, c[0]);
+                            c[0] = _mm_sub_ps(c[0], ux[0]);
+                        } else {
+                            __m128 d2 = big;
+                            for (int m = 0; m < count; ++m) {
+                                const __m128 e =
+                                    _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
+                                d2 = _mm_min_ps(d2, _mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)));
+                                s[m] = _mm_add_ps(s[m], uy[m]);
+                                c[m] = _mm_sub_ps(c[m], ux[m]);
+                            }
+                            d2 = _mm_max_ps(d2, tiny);
+                            d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
                         }
-                        d2 = _mm_max_ps(d2, tiny);
-                        const __m128 d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
                         const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
                         __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
                         v = _mm_packs_epi32(v, v);
@@ -440,7 +451,14 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                 }
             };
             switch (nnear) {
-            case 1: groups.template operator()<1>(); break;
+            case 1: {
+                const FewSegment& g = seg[__builtin_ctz(run.segs)];
+                if (top >= g.midLo && last <= g.midHi)
+                    groups.template operator()<1, true>();
+                else
+                    groups.template operator()<1>();
+                break;
+            }
             case 2: groups.template operator()<2>(); break;
             case 3: groups.template operator()<3>(); break;
             default: groups.template operator()<0>(); break;
@@ -489,6 +507,8 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
         const double ux = len > 1e-9 ? dx / len : 1, uy = len > 1e-9 ? dy / len : 0;
         FewSegment& g = seg[count++];
         g.rowLo = float(std::min(ay, by) - radius);
+        g.midLo = float(std::min(ay, by) + radius);
+        g.midHi = float(std::max(ay, by) - radius);
         g.rowHi = float(std::max(ay, by) + radius);
         g.colLo = float(std::min(ax, bx) - radius);
         g.colHi = float(std::max(ax, bx) + radius);
