@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "stroke_raster.h"
 
 #include <algorithm>
