@@ -15,6 +15,9 @@ namespace zp {
 
 class StrokeRaster {
   public:
+    // Eight pixels at a time where the processor has the instructions (the default); off, four at a time
+    // draw the same pixels.
+    static void allowWideLanes(bool on);
     // Whether this image takes direct drawing (opaque colour blended into 32-bit pixels).
     static bool handles(const QImage& image);
 

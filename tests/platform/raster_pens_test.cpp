@@ -4,6 +4,7 @@
 // which gives the picture to compare with.
 #include "gdi.h"
 #include "painter_device.h"
+#include "stroke_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,34 @@ TEST(RasterPens, RandomShapesStayInsideTheirClip) {
                     ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255))
                         << "round " << round << " kind " << kind << " pen " << width << " at " << x << "," << y;
                 }
+    }
+}
+
+TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
+    // Where the processor has wider instructions, short strokes go eight pixels at a time: the picture
+    // must be the one the four-pixel code draws, to the last bit.
+    std::mt19937 random(7);
+    auto coord = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(random)); };
+    auto scene = [&](unsigned seed) {
+        return [seed](HDC dc) {
+            std::mt19937 shapes(seed);
+            auto at = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(shapes)); };
+            for (int k = 0; k < 40; ++k) {
+                std::vector<POINT> pts(size_t(at(2, 9)));
+                for (POINT& p : pts)
+                    p = {at(-10, 130), at(-10, 110)};
+                withPen(dc, std::array{2, 3, 4, 7}[size_t(at(0, 3))], RGB(at(0, 255), at(0, 255), at(0, 255)),
+                        [&] { polyline(dc, pts); });
+            }
+        };
+    };
+    for (int round = 0; round < 20; ++round) {
+        const auto draw = scene(unsigned(coord(0, 1 << 30)));
+        zp::StrokeRaster::allowWideLanes(false);
+        const QImage four = render(QImage::Format_RGB32, draw);
+        zp::StrokeRaster::allowWideLanes(true);
+        const QImage eight = render(QImage::Format_RGB32, draw);
+        EXPECT_EQ(eight, four) << "round " << round;
     }
 }
 
