@@ -443,6 +443,13 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
         unsigned segs; // the segments that reach into it, one bit each
     };
     const bool wide = wideLanes();
+#if defined(__x86_64__) && defined(__GNUC__)
+    GroupRun groupRun; // the fields that stay for the whole shape set once
+    groupRun.right = right;
+    groupRun.pitch = bytesPerLine / 4;
+    groupRun.r = r;
+    groupRun.src = src;
+#endif
     // Blocks begin on rows that are multiples of four, so that a pixel comes out the same whichever
     // part of the shape is drawn at a time.
     for (int j = area.top(), next; j <= bottom; j = next) {
@@ -563,7 +570,12 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                                 last <= seg[__builtin_ctz(run.segs)].midHi;
 #if defined(__x86_64__) && defined(__GNUC__)
             if (wide) {
-                GroupRun g{run.i0, run.i1, rows, right, nnear, line, pitch, r, src, {}, {}, {}, {}, {}};
+                GroupRun& g = groupRun;
+                g.i0 = run.i0;
+                g.i1 = run.i1;
+                g.rows = rows;
+                g.count = nnear;
+                g.line = line;
                 int m = 0;
                 for (unsigned b = run.segs; b; b &= b - 1, ++m) {
                     const FewSegment& f = seg[__builtin_ctz(b)];
@@ -713,6 +725,16 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     if (acrossLine && !level) {
         m0 = int(std::ceil(double(ylo) + radius - 0.5));
         m1 = int(std::floor(double(yhi) - radius - 0.5));
+    }
+    {
+        // The mask's rows for the segment are asked for before they are wanted: most are not in the cache.
+        const int c0 = std::max(left, int(std::floor(xlo - fr)));
+        const int c1 = std::min(right, int(std::ceil(xhi + fr)));
+        if (c0 <= c1)
+            for (int k = j0; k <= std::min(j1, j0 + 63); ++k) {
+                prefetch(mask + (k - top) * stride + c0);
+                prefetch(mask + (k - top) * stride + c1);
+            }
     }
     // Steep segments go four rows at a time (two, one at the end): one run across them, which is hardly
     // wider than each.
