@@ -399,8 +399,8 @@ __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
                 __m256i out[2];
                 for (int h = 0; h < 2; ++h) {
                     const __m256i a16 = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(a, h ? spreadHi : spreadLo));
-                    const __m256i d16 =
-                        _mm256_cvtepu8_epi16(h ? _mm256_extracti128_si256(dst, 1) : _mm256_castsi256_si128(dst));
+                    const __m128i four = h ? _mm256_extracti128_si256(dst, 1) : _mm256_castsi256_si128(dst);
+                    const __m256i d16 = _mm256_cvtepu8_epi16(four);
                     __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16),
                                                  _mm256_mullo_epi16(d16, _mm256_sub_epi16(full16, a16)));
                     t = _mm256_add_epi16(t, round16);

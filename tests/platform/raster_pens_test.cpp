@@ -220,7 +220,8 @@ TEST(RasterPens, JoinsAreNoDarkerThanTheLine) {
     };
     // A short dash of a few points goes another way; its joints too are blended once.
     auto fewPieces = [](HDC dc) {
-        withPen(dc, 3, RGB(0, 0, 255), [&] { polyline(dc, {{5, 20}, {29, 32}, {53, 44}, {89, 62}, {113, 74}}); });
+        withPen(dc, 3, RGB(0, 0, 255),
+                [&] { polyline(dc, {{5, 20}, {29, 32}, {53, 44}, {89, 62}, {113, 74}}); });
     };
     EXPECT_LE(compare(render(QImage::Format_RGB32, pieces), render(QImage::Format_RGB32, straight)).largest,
               40);
@@ -361,7 +362,9 @@ TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
     auto scene = [&](unsigned seed) {
         return [seed](HDC dc) {
             std::mt19937 shapes(seed);
-            auto at = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(shapes)); };
+            auto at = [&](int lo, int hi) {
+                return int16_t(std::uniform_int_distribution<int>(lo, hi)(shapes));
+            };
             for (int k = 0; k < 40; ++k) {
                 std::vector<POINT> pts(size_t(at(2, 9)));
                 for (POINT& p : pts)
