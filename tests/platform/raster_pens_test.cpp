@@ -355,8 +355,8 @@ TEST(RasterPens, RandomShapesStayInsideTheirClip) {
 }
 
 TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
-    // Where the processor has wider instructions, short strokes go eight pixels at a time: the picture
-    // must be the one the four-pixel code draws, to the last bit.
+    // Where the processor has wider instructions, strokes go eight pixels at a time: the picture must be
+    // the one the four-pixel code draws, to the last bit.
     std::mt19937 random(7);
     auto coord = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(random)); };
     auto scene = [&](unsigned seed) {
@@ -366,7 +366,7 @@ TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
                 return int16_t(std::uniform_int_distribution<int>(lo, hi)(shapes));
             };
             for (int k = 0; k < 40; ++k) {
-                std::vector<POINT> pts(size_t(at(2, 9)));
+                std::vector<POINT> pts(size_t(k % 4 ? at(2, 9) : at(10, 40))); // short and long strokes
                 for (POINT& p : pts)
                     p = {at(-10, 130), at(-10, 110)};
                 withPen(dc, std::array{2, 3, 4, 7}[size_t(at(0, 3))], RGB(at(0, 255), at(0, 255), at(0, 255)),
