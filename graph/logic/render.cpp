@@ -33,8 +33,8 @@ void drawPage(const Document& doc, HDC hdc, int dpi) {
 QString titleOf(const Document& doc) { return zp::fromCp932(doc.fileName); }
 
 // The generator gives the drawing's size from whole pixels and its resolution (297.011 mm); the paper
-// is said in the root element as it is.
-void exactSvgSize(QByteArray& svg, const PageGeometry& page) {
+// is said in the root element as it is, times scale.
+void exactSvgSize(QByteArray& svg, const PageGeometry& page, double scale) {
     qsizetype root = svg.indexOf("<svg ");
     qsizetype w = svg.indexOf("width=\"", root), h = svg.indexOf("height=\"", root);
     qsizetype close = svg.indexOf('>', root);
@@ -45,11 +45,11 @@ void exactSvgSize(QByteArray& svg, const PageGeometry& page) {
         svg.replace(from, to - from, QByteArray::number(mm, 'g', 10) + "mm");
     };
     // Height first: it stands after the width, whose new text would move it.
-    replaceValue(h, page.paperHeight);
-    replaceValue(w, page.paperWidth);
+    replaceValue(h, page.paperHeight * scale);
+    replaceValue(w, page.paperWidth * scale);
 }
 
-std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi) {
+std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
     const PageGeometry page = pageGeometry(doc);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -61,11 +61,16 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     drawPage(doc, hdc, dpi);
     bool ok = pdf ? zp::closePdfDC(hdc) : zp::closeSvgDC(hdc);
     if (!ok || bytes.isEmpty()) return std::nullopt;
-    if (!pdf) exactSvgSize(bytes, page);
+    if (!pdf) exactSvgSize(bytes, page, scale);
     return bytes;
 }
 
 } // namespace
+
+std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale) {
+    if (!(scale > 0)) return std::nullopt;
+    return vectorPage(doc, RenderFormat::Svg, dpi, scale);
+}
 
 std::optional<RenderFormat> renderFormatFor(const std::string& path) {
     std::string ext = lowerExtension(path);
@@ -100,7 +105,7 @@ QImage renderPageImage(const Document& doc, int dpi) {
 }
 
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi) {
-    if (format != RenderFormat::Png) return vectorPage(doc, format, dpi);
+    if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1);
     QImage image = renderPageImage(doc, dpi);
     if (image.isNull()) return std::nullopt;
     return encodePng(image);

@@ -29,6 +29,8 @@ int defaultRenderDpi(RenderFormat format);
 QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi);
 // The page as the bytes of a file of the format; nothing when it could not be made.
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi);
+// The page as an SVG drawn at dpi whose stated size is the paper's times scale (a zoomed copy).
+std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale);
 
 // Writes the page to path in the format at dpi (0: the format's default). The file is written beside
 // the target and renamed over it only when complete, so a failure leaves what was there. A resolution

@@ -407,6 +407,12 @@ TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     EXPECT_EQ(u32(wmf.data()), zp::PlaceableKey);
     EXPECT_EQ(u16(wmf.data() + 10), 3368);
     EXPECT_EQ(std::string(ui.pictures["image/png"].begin() + 1, ui.pictures["image/png"].begin() + 4), "PNG");
+    // The SVG says the zoomed paper's size too (A4 landscape at 50 %).
+    const std::string svg(ui.pictures["image/svg+xml"].begin(), ui.pictures["image/svg+xml"].end());
+    const size_t at = svg.find("<svg ");
+    const std::string root = svg.substr(at, svg.find('>', at) - at);
+    EXPECT_NE(root.find("width=\"148.5mm\""), std::string::npos) << root;
+    EXPECT_NE(root.find("height=\"105mm\""), std::string::npos) << root;
     EXPECT_EQ(ui.waitDepth, 0);
 
     // What we copy pastes back as a figure of the zoomed page's size.
