@@ -1,5 +1,7 @@
 #include "stroke_raster.h"
 
+#include "segment_clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -251,7 +253,7 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     const int top = int(std::max(double(limit.top()), std::floor(minY - radius)));
     const int bottom = int(std::min(double(limit.bottom()), std::ceil(maxY + radius)));
     if (left > right || top > bottom) return;
-    const int segments = n == 1 ? 1 : closed ? n : n - 1;
+    const int segments = closed ? n : n - 1; // a lone point has no length: n is 2 or more here
     prefetchRows(bits_, bytesPerLine_, left, right, top, std::min(bottom, top + 63));
     if (segments <= kFewSegments) {
         strokeFew(pts, n, closed, QRect(QPoint(left, top), QPoint(right, bottom)));
@@ -273,7 +275,7 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
         waiting_.clear();
         for (int k = 0; k < segments; ++k) {
             const QPointF& a = pts[k];
-            const QPointF& b = pts[n == 1 ? 0 : (k + 1) % n];
+            const QPointF& b = pts[(k + 1) % n];
             const double len = segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0);
             if (closed) continue;
             waiting_.push_back({spanCount_, len});
@@ -292,34 +294,6 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
 
 namespace {
 
-// Cuts the segment a-b to the box, keeping the part inside; false when none is.
-bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
-    const double dx = bx - ax, dy = by - ay;
-    double t0 = 0, t1 = 1;
-    auto edge = [&](double p, double q) { // p t <= q
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, ax - x0) || !edge(dx, x1 - ax) || !edge(-dy, ay - y0) || !edge(dy, y1 - ay)) return false;
-    if (t1 < 1) {
-        bx = ax + dx * t1;
-        by = ay + dy * t1;
-    }
-    if (t0 > 0) {
-        ax += dx * t0;
-        ay += dy * t0;
-    }
-    return true;
-}
-
 // A segment of a short polyline, as its rows are drawn: the rows it reaches; across a row, where its line
 // lies and how far the capsule reaches either side of it, within the columns it reaches; its direction
 // and length, and along it s = x ux + y uy + k1, across it c = x uy - y ux + k2.
@@ -329,8 +303,6 @@ struct FewSegment {
     float midLo, midHi; // rows (pixel centres) whose pixels near the line are nearest to its middle
 };
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same pixels as the four-lane code below, eight at a time, on processors that have the instructions.
 // What the pixel groups of a run need: the run [i0, i1] on rows rows of the image from line (pitch pixels
 // apart), the clip's right edge, and for each of the near segments, on the block's first row, along it
 // s = x ux + s0 and across it c = x uy + c0 (a row down, s grows by uy and c by -ux).
@@ -343,6 +315,8 @@ struct GroupRun {
     float ux[16], uy[16], len[16], s0[16], c0[16];
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same pixels as the four-lane code below, eight at a time, on processors that have the instructions.
 template <int N, bool Across>
 __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
     const int count = N ? N : g.count;
@@ -442,14 +416,12 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
         int i0, i1;
         unsigned segs; // the segments that reach into it, one bit each
     };
-    const bool wide = wideLanes();
-#if defined(__x86_64__) && defined(__GNUC__)
-    GroupRun groupRun; // the fields that stay for the whole shape set once
-    groupRun.right = right;
-    groupRun.pitch = bytesPerLine / 4;
-    groupRun.r = r;
-    groupRun.src = src;
-#endif
+    [[maybe_unused]] const bool wide = wideLanes();
+    [[maybe_unused]] GroupRun group; // the fields that stay for the whole shape set once
+    group.right = right;
+    group.pitch = bytesPerLine / 4;
+    group.r = r;
+    group.src = src;
     // Blocks begin on rows that are multiples of four, so that a pixel comes out the same whichever
     // part of the shape is drawn at a time.
     for (int j = area.top(), next; j <= bottom; j = next) {
@@ -506,18 +478,40 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
         for (int q = 0; q < nruns; ++q) {
             const Run run = runs[q];
 #if defined(__SSE2__)
-            // Of each segment near the run, on the block's first row, along it s = x ux + s0 and across
-            // it c = x uy + c0; a row down, s grows by uy and c by -ux.
-            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax];
+            group.i0 = run.i0;
+            group.i1 = run.i1;
+            group.rows = rows;
+            group.line = line;
             int nnear = 0;
-            for (unsigned b = run.segs; b; b &= b - 1) {
-                const FewSegment& g = seg[__builtin_ctz(b)];
-                ux[nnear] = _mm_set1_ps(g.ux);
-                uy[nnear] = _mm_set1_ps(g.uy);
-                len[nnear] = _mm_set1_ps(g.len);
-                s0[nnear] = _mm_set1_ps(top * g.uy + g.k1);
-                c0[nnear] = _mm_set1_ps(g.k2 - top * g.ux);
-                ++nnear;
+            for (unsigned b = run.segs; b; b &= b - 1, ++nnear) {
+                const FewSegment& f = seg[__builtin_ctz(b)];
+                group.ux[nnear] = f.ux;
+                group.uy[nnear] = f.uy;
+                group.len[nnear] = f.len;
+                group.s0[nnear] = top * f.uy + f.k1;
+                group.c0[nnear] = f.k2 - top * f.ux;
+            }
+            group.count = nnear;
+            const bool across = nnear == 1 && top >= seg[__builtin_ctz(run.segs)].midLo &&
+                                last <= seg[__builtin_ctz(run.segs)].midHi;
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (wide) {
+                switch (nnear) {
+                case 1: across ? groups8<1, true>(group) : groups8<1, false>(group); break;
+                case 2: groups8<2, false>(group); break;
+                case 3: groups8<3, false>(group); break;
+                default: groups8<0, false>(group); break;
+                }
+                continue;
+            }
+#endif
+            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax];
+            for (int m = 0; m < nnear; ++m) {
+                ux[m] = _mm_set1_ps(group.ux[m]);
+                uy[m] = _mm_set1_ps(group.uy[m]);
+                len[m] = _mm_set1_ps(group.len[m]);
+                s0[m] = _mm_set1_ps(group.s0[m]);
+                c0[m] = _mm_set1_ps(group.c0[m]);
             }
             // N segments near the run, known when the code is made (0: any number, nnear). Across: one
             // segment, and the pixels of the block near its line lie beside it, not beyond its ends, so
@@ -566,34 +560,6 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                     }
                 }
             };
-            const bool across = nnear == 1 && top >= seg[__builtin_ctz(run.segs)].midLo &&
-                                last <= seg[__builtin_ctz(run.segs)].midHi;
-#if defined(__x86_64__) && defined(__GNUC__)
-            if (wide) {
-                GroupRun& g = groupRun;
-                g.i0 = run.i0;
-                g.i1 = run.i1;
-                g.rows = rows;
-                g.count = nnear;
-                g.line = line;
-                int m = 0;
-                for (unsigned b = run.segs; b; b &= b - 1, ++m) {
-                    const FewSegment& f = seg[__builtin_ctz(b)];
-                    g.ux[m] = f.ux;
-                    g.uy[m] = f.uy;
-                    g.len[m] = f.len;
-                    g.s0[m] = top * f.uy + f.k1;
-                    g.c0[m] = f.k2 - top * f.ux;
-                }
-                switch (nnear) {
-                case 1: across ? groups8<1, true>(g) : groups8<1, false>(g); break;
-                case 2: groups8<2, false>(g); break;
-                case 3: groups8<3, false>(g); break;
-                default: groups8<0, false>(g); break;
-                }
-                continue;
-            }
-#endif
             switch (nnear) {
             case 1: across ? groups.template operator()<1, true>() : groups.template operator()<1>(); break;
             case 2: groups.template operator()<2>(); break;

@@ -3,6 +3,7 @@
 #include "redraw.h"
 
 #include "gdi.h"
+#include "segment_clip.h"
 #include "zepbind.h"
 
 #include <algorithm>
@@ -47,28 +48,9 @@ struct SafeBox {
         y1 = std::max(a, b);
     }
     bool inside(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    // Cuts the segment a-b to the box (Liang-Barsky); false when none of it lies inside.
+    // Cuts the segment a-b to the box; false when none of it lies inside.
     bool clip(double& ax, double& ay, double& bx, double& by) const {
-        double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
-        auto edge = [&](double p, double q) {
-            if (p == 0) return q >= 0;
-            double r = q / p;
-            if (p < 0) {
-                if (r > t1) return false;
-                t0 = std::max(t0, r);
-            } else {
-                if (r < t0) return false;
-                t1 = std::min(t1, r);
-            }
-            return true;
-        };
-        if (!edge(-dx, ax - x0) || !edge(dx, x1 - ax) || !edge(-dy, ay - y0) || !edge(dy, y1 - ay)) return false;
-        double nax = ax + t0 * dx, nay = ay + t0 * dy;
-        bx = ax + t1 * dx;
-        by = ay + t1 * dy;
-        ax = nax;
-        ay = nay;
-        return true;
+        return zp::clipSegment(ax, ay, bx, by, x0, y0, x1, y1);
     }
 };
 

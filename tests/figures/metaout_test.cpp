@@ -35,6 +35,29 @@ std::string tempDir() {
     return mkdtemp(name);
 }
 
+// The figures of an A4 landscape page as a printer of 96 dpi draws them, on white.
+constexpr int kFigureDpi = 96;
+QImage drawnFigures(const zl::Document& doc) {
+    QImage image(1123, 794, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    HDC hdc = zp::createRasterDC(&image, kFigureDpi, kFigureDpi);
+    {
+        const zl::DeviceTransform printer = zl::printerTransform(210 * zl::kTwipsPerMm, kFigureDpi);
+        zl::RedrawTarget t(zl::kTargetPrinter, hdc, 0, printer);
+        zl::drawFigureList(doc, t);
+        // The DC comes back in its own mapping.
+        EXPECT_EQ(GetMapMode(hdc), MM_TEXT);
+    }
+    DeleteDC(hdc);
+    return image;
+}
+
+// Whether the picture is black at (xMm, yMm) from the paper's lower left.
+bool blackAt(const QImage& image, double xMm, double yMm) {
+    const double px = kFigureDpi / 25.4;
+    return qGray(image.pixel(int(xMm * px), int((210 - yMm) * px))) < 64;
+}
+
 std::vector<uint8_t> fileBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
@@ -231,22 +254,9 @@ TEST(FigureDrawing, ScreenPathPlaysTheFigureIntoItsRectangle) {
     FakeUiPort ui;
     ASSERT_TRUE(zl::pasteFigure(*doc, picture(10000, 5000, windowMetafile(10, 5)), ui));
     doc->WakuMetaPic[1] = 0; // no frame: the picture alone
-    const int dpi = 96;
-    QImage image(1123, 794, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    HDC hdc = zp::createRasterDC(&image, dpi, dpi);
-    {
-        zl::RedrawTarget t(zl::kTargetPrinter, hdc, 0, zl::printerTransform(210 * zl::kTwipsPerMm, dpi));
-        zl::drawFigureList(*doc, t);
-        // The DC comes back in its own mapping.
-        EXPECT_EQ(GetMapMode(hdc), MM_TEXT);
-    }
-    DeleteDC(hdc);
-    double px = dpi / 25.4;
+    const QImage image = drawnFigures(*doc);
     // 70 mm wide, 35 mm high, its corner at (70, 100) from the lower left.
-    auto black = [&](double xMm, double yMm) {
-        return qGray(image.pixel(int(xMm * px), int((210 - yMm) * px))) < 64;
-    };
+    auto black = [&](double xMm, double yMm) { return blackAt(image, xMm, yMm); };
     EXPECT_TRUE(black(71, 99));
     EXPECT_TRUE(black(139, 66));
     EXPECT_TRUE(black(105, 82));
@@ -276,19 +286,8 @@ TEST(FigureDrawing, SizeBeyondSixteenBitsStaysAPositiveExtent) {
     doc->BaiMetaPic[1] = float(doc->BaiMetaPic[1] / k);
     ASSERT_FLOAT_EQ(doc->YsizeMetaPic[1], 20000);
 
-    const int dpi = 96;
-    QImage image(1123, 794, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    HDC hdc = zp::createRasterDC(&image, dpi, dpi);
-    {
-        zl::RedrawTarget t(zl::kTargetPrinter, hdc, 0, zl::printerTransform(210 * zl::kTwipsPerMm, dpi));
-        zl::drawFigureList(*doc, t);
-    }
-    DeleteDC(hdc);
-    double px = dpi / 25.4;
-    auto black = [&](double xMm, double yMm) {
-        return qGray(image.pixel(int(xMm * px), int((210 - yMm) * px))) < 64;
-    };
+    const QImage image = drawnFigures(*doc);
+    auto black = [&](double xMm, double yMm) { return blackAt(image, xMm, yMm); };
     // The figure spans 70..140 mm across, 100..65 mm down; the width is kept to 32767 units.
     EXPECT_TRUE(black(72, 98));
     EXPECT_TRUE(black(100, 85));
