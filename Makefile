@@ -3,11 +3,11 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
-PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev
 EXAMPLE := examples/sample.zep
 
-.PHONY: setup build build-asan test run bench clean
+.PHONY: setup build build-asan test run bench clean format format-check
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -53,6 +53,14 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# The sources in the repository's clang-format style: `format` rewrites them, `format-check` only reports.
+FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format: setup
+	@clang-format -i $(FORMAT_SOURCES)
+
+format-check: setup
+	@clang-format --dry-run -Werror $(FORMAT_SOURCES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

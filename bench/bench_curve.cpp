@@ -117,8 +117,7 @@ void BM_BareQPainterPolyline(benchmark::State& state) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
-    for (auto _ : state)
-        painter.drawPolyline(pts.data(), int(pts.size()));
+    for (auto _ : state) painter.drawPolyline(pts.data(), int(pts.size()));
     counters(state, LinePoints);
     state.SetLabel(std::to_string(pts.size()) + " distinct device points");
 }

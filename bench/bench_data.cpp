@@ -63,14 +63,12 @@ void BM_BareSplitStrtod(benchmark::State& state) {
         for (const std::string& p : text) {
             const char* s = p.c_str();
             while (*s != '\0') {
-                while (*s == ' ' || *s == '\n')
-                    ++s;
+                while (*s == ' ' || *s == '\n') ++s;
                 if (*s == '\0') break;
                 char* end = nullptr;
                 values[n++] = float(std::strtod(s, &end));
                 s = end;
-                while (*s != '\0' && *s != ' ' && *s != '\n')
-                    ++s;
+                while (*s != '\0' && *s != ' ' && *s != '\n') ++s;
             }
         }
         benchmark::DoNotOptimize(values.data());

@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <memory>
 
 namespace {
@@ -73,10 +72,18 @@ template <class Stage> void runStage(benchmark::State& state, Stage&& stage) {
     DeleteDC(canvas);
 }
 
-void BM_Boxes(benchmark::State& s) { runStage(s, [](auto& d, auto& t) { zl::drawBoxes(d, t); }); }
-void BM_Labels(benchmark::State& s) { runStage(s, [](auto& d, auto& t) { zl::drawLabels(d, t); }); }
-void BM_LineItems(benchmark::State& s) { runStage(s, [](auto& d, auto& t) { zl::drawLineItems(d, t); }); }
-void BM_FreeMarks(benchmark::State& s) { runStage(s, [](auto& d, auto& t) { zl::drawFreeMarks(d, t); }); }
+void BM_Boxes(benchmark::State& s) {
+    runStage(s, [](auto& d, auto& t) { zl::drawBoxes(d, t); });
+}
+void BM_Labels(benchmark::State& s) {
+    runStage(s, [](auto& d, auto& t) { zl::drawLabels(d, t); });
+}
+void BM_LineItems(benchmark::State& s) {
+    runStage(s, [](auto& d, auto& t) { zl::drawLineItems(d, t); });
+}
+void BM_FreeMarks(benchmark::State& s) {
+    runStage(s, [](auto& d, auto& t) { zl::drawFreeMarks(d, t); });
+}
 void BM_AllObjects(benchmark::State& s) {
     runStage(s, [](auto& d, auto& t) {
         zl::drawBoxes(d, t);

@@ -12,16 +12,13 @@
 
 namespace {
 
-std::string tempPath(const char* name) {
-    return "/tmp/zep_bench_" + std::to_string(getpid()) + "_" + name;
-}
+std::string tempPath(const char* name) { return "/tmp/zep_bench_" + std::to_string(getpid()) + "_" + name; }
 
 const std::string& dataFile() {
     static const std::string path = [] {
         std::string p = tempPath("data.txt");
         std::FILE* f = std::fopen(p.c_str(), "wb");
-        for (int i = 0; i < 16000; ++i)
-            std::fprintf(f, "%.4f\t%.6f\r\n", i * 0.0625, 1000.0 / (i + 1.5));
+        for (int i = 0; i < 16000; ++i) std::fprintf(f, "%.4f\t%.6f\r\n", i * 0.0625, 1000.0 / (i + 1.5));
         std::fclose(f);
         return p;
     }();

@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <cmath>
 #include <memory>
 
@@ -88,7 +87,8 @@ public:
     void arc(const zp::DcState&, zp::ArcKind, int, int, int, int, int, int, int, int) override {}
     void setPixel(const zp::DcState&, int, int, COLORREF) override {}
     void patBlt(const zp::DcState&, int, int, int, int, DWORD) override {}
-    void textOut(const zp::DcState&, int, int, UINT, const RECT*, const char*, int, const int16_t*) override {}
+    void textOut(const zp::DcState&, int, int, UINT, const RECT*, const char*, int, const int16_t*) override {
+    }
     DWORD textExtent(const zp::DcState& st, const char*, int len) override {
         return MAKELONG(len * std::abs(st.fontAttr.height) / 2, std::abs(st.fontAttr.height));
     }

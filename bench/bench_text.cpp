@@ -10,9 +10,7 @@
 
 namespace {
 
-char* cs(const char* s) {
-    return const_cast<char*>(s);
-}
+char* cs(const char* s) { return const_cast<char*>(s); }
 const char* const Mincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 
 struct Page {
@@ -45,15 +43,9 @@ void MixedLabels(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         switch (i++ % 3) {
-        case 0:
-            printstrCD(page.dc, cs(voltage), 3000, 8000, cs(Mincho), 0, 240, 4);
-            break;
-        case 1:
-            printstrCD(page.dc, cs("Time / s"), 8000, 12000, cs("Times New Roman"), 2, 240, 0);
-            break;
-        default:
-            printstrCD(page.dc, cs(voltage), 9000, 1000, cs(Mincho), 1, 280, 0);
-            break;
+        case 0: printstrCD(page.dc, cs(voltage), 3000, 8000, cs(Mincho), 0, 240, 4); break;
+        case 1: printstrCD(page.dc, cs("Time / s"), 8000, 12000, cs("Times New Roman"), 2, 240, 0); break;
+        default: printstrCD(page.dc, cs(voltage), 9000, 1000, cs(Mincho), 1, 280, 0); break;
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "canvas.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace zg {
 

@@ -26,7 +26,8 @@ bool clipboardHasMetafile() {
     const QMimeData* m = QApplication::clipboard()->mimeData();
     if (!m) return false;
     for (const QString& f : m->formats())
-        if (f == "image/x-wmf" || f == "image/wmf" || f == "application/x-msmetafile" || f.contains("MetaFilePict"))
+        if (f == "image/x-wmf" || f == "image/wmf" || f == "application/x-msmetafile" ||
+            f.contains("MetaFilePict"))
             return true;
     return false;
 }
@@ -60,7 +61,7 @@ void GraphWindow::bindCommands() {
         if (zl::pasteClipboardFigure(*doc_, *ui_)) redraw();
     });
 
-    const std::pair<const char*, double> scales[] = {{"Bai50", 0.5},   {"Bai75", 0.75},  {"Bai100", 1.0},
+    const std::pair<const char*, double> scales[] = {{"Bai50", 0.5},   {"Bai75", 0.75}, {"Bai100", 1.0},
                                                      {"Bai115", 1.15}, {"Bai150", 1.5}, {"Bai200", 2.0},
                                                      {"Bai300", 3.0}};
     for (auto [name, scale] : scales) setCommand(name, [this, s = scale] { setViewScale(s); });
@@ -69,7 +70,8 @@ void GraphWindow::bindCommands() {
             speed_ = k;
             redraw();
         });
-    const std::pair<const char*, int> sizes[] = {{"SmallHandle", 40}, {"MiddleHandle", 70}, {"BigHandle", 100}};
+    const std::pair<const char*, int> sizes[] = {
+        {"SmallHandle", 40}, {"MiddleHandle", 70}, {"BigHandle", 100}};
     for (auto [name, size] : sizes)
         setCommand(name, [this, s = size] {
             handleSize_ = s;
@@ -101,12 +103,13 @@ void GraphWindow::prepareMenu(const QString& name) {
     const zl::Document& d = *doc_;
     if (name == "Hensyu") {
         const bool curves = d.Nseries > 0;
-        for (const char* n : {"DataHensyu", "ECurveEditMenu", "ClipOut", "Dataclear"}) command(n)->setEnabled(curves);
+        for (const char* n : {"DataHensyu", "ECurveEditMenu", "ClipOut", "Dataclear"})
+            command(n)->setEnabled(curves);
         command("ClipFile")->setEnabled(clipboardHasText());
         command("ZukeiPaste")->setEnabled(clipboardHasMetafile() && d.MetaPicCount < zl::kMaxObjects);
     }
     if (name == "Bairitsu" || name.startsWith("Bai")) {
-        const std::pair<const char*, double> scales[] = {{"Bai50", 0.5},   {"Bai75", 0.75},  {"Bai100", 1.0},
+        const std::pair<const char*, double> scales[] = {{"Bai50", 0.5},   {"Bai75", 0.75}, {"Bai100", 1.0},
                                                          {"Bai115", 1.15}, {"Bai150", 1.5}, {"Bai200", 2.0},
                                                          {"Bai300", 3.0}};
         bool listed = false;
@@ -124,7 +127,8 @@ void GraphWindow::prepareMenu(const QString& name) {
     if (name == "ZukeiMenu" || name.startsWith("Line_")) {
         const bool line = selection_.kind == zl::ObjectSelection::LineItem;
         const int i = line ? selection_.index : 0;
-        for (int k = 0; k <= 4; ++k) command(QString("Line_Style(%1)").arg(k))->setChecked(line && d.LineStyle[i] == k);
+        for (int k = 0; k <= 4; ++k)
+            command(QString("Line_Style(%1)").arg(k))->setChecked(line && d.LineStyle[i] == k);
         for (int k = 0; k <= 3; ++k)
             command(QString("Line_ArrowType(%1)").arg(k))->setChecked(line && d.ArrowType[i] == k);
         // A width or length that is not in its list checks "その他(&O)...".

@@ -35,7 +35,7 @@ constexpr int kDesignClientW = 8676, kDesignClientH = 5892;
 // The redraw names its stages in the status line and on the AutoRedraw button; everything else goes
 // to the window's port.
 class StagePort final : public zl::UiPort {
-  public:
+public:
     StagePort(zl::UiPort& base, QPushButton* button) : base_(base), button_(button) {}
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
         return base_.messageBox(text, caption, type);
@@ -61,7 +61,7 @@ class StagePort final : public zl::UiPort {
         return base_.clipboardData(mimeType);
     }
 
-  private:
+private:
     zl::UiPort& base_;
     QPushButton* button_;
 };
@@ -183,9 +183,7 @@ QString GraphWindow::captionText() const {
     return zp::fromCp932(doc_->caption);
 }
 
-void GraphWindow::captionChanged() {
-    setWindowTitle(captionText());
-}
+void GraphWindow::captionChanged() { setWindowTitle(captionText()); }
 
 void GraphWindow::documentReplaced() {
     if (curveEditing()) endCurveEdit();
@@ -203,9 +201,7 @@ void GraphWindow::setViewScale(double scale) {
     redraw();
 }
 
-void GraphWindow::scrolled() {
-    redraw();
-}
+void GraphWindow::scrolled() { redraw(); }
 
 void GraphWindow::setSelection(zl::ObjectSelection s) {
     if (s.index < 1 || s.index > zl::kMaxObjects) s = {};
@@ -229,9 +225,7 @@ void GraphWindow::setSelection(zl::ObjectSelection s) {
     toolbarButtons_[5]->setChecked(label && (style & 2));
 }
 
-void GraphWindow::disableSelectionCommands() {
-    setSelection({});
-}
+void GraphWindow::disableSelectionCommands() { setSelection({}); }
 
 void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
     finishTextEntry();
@@ -311,9 +305,7 @@ void GraphWindow::drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeRev
     zl::redrawPage(*doc_, target);
 }
 
-QImage GraphWindow::renderImage() {
-    return canvas_->snapshot();
-}
+QImage GraphWindow::renderImage() { return canvas_->snapshot(); }
 
 void GraphWindow::redraw() {
     if (!started_) return;

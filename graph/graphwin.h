@@ -134,7 +134,8 @@ private:
     void printerSetup();
     bool anyTextSelected() const { return selection_.kind == zl::ObjectSelection::Label; }
     bool lineOrFigureSelected() const {
-        return selection_.kind == zl::ObjectSelection::LineItem || selection_.kind == zl::ObjectSelection::Figure;
+        return selection_.kind == zl::ObjectSelection::LineItem ||
+               selection_.kind == zl::ObjectSelection::Figure;
     }
 
     std::unique_ptr<zl::Document> doc_;
@@ -153,11 +154,11 @@ private:
     QButtonGroup* toolGroup_ = nullptr;
     std::array<QToolButton*, 12> toolbarButtons_{};
     QCheckBox* addPoint_ = nullptr;
-    QLabel* changeLabel_ = nullptr;    // Label1
-    QLineEdit* changeEntry_ = nullptr; // Text1
+    QLabel* changeLabel_ = nullptr;     // Label1
+    QLineEdit* changeEntry_ = nullptr;  // Text1
     QPushButton* autoRedraw_ = nullptr; // autoredrawbutton
-    Panel3D* frame_ = nullptr; // Gaku
-    Canvas* canvas_ = nullptr; // Picture1
+    Panel3D* frame_ = nullptr;          // Gaku
+    Canvas* canvas_ = nullptr;          // Picture1
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     Panel3D* statusBar_ = nullptr;

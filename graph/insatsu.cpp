@@ -12,7 +12,8 @@ namespace zg {
 InsatsuDialog::InsatsuDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Form11");
     setWindowTitle("グラフの印刷");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(tw(5448), tw(4380));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowGrey());

@@ -6,7 +6,8 @@ namespace zg {
 
 QColor windowGrey() { return QColor(192, 192, 192); }
 
-Panel3D::Panel3D(QWidget* parent, Bevel outer, int bevelWidth) : QWidget(parent), outer_(outer), width_(bevelWidth) {
+Panel3D::Panel3D(QWidget* parent, Bevel outer, int bevelWidth)
+    : QWidget(parent), outer_(outer), width_(bevelWidth) {
     setAutoFillBackground(false);
 }
 

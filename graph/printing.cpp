@@ -67,7 +67,8 @@ bool PrinterSession::begin() {
     // Until the user chooses otherwise the sheet is the graph's paper.
     if (!userSetup_ && doc_.PaperWidth > 0 && doc_.PaperHeight > 0) {
         bool portrait = doc_.PaperHeight > doc_.PaperWidth;
-        QSizeF mm(portrait ? doc_.PaperWidth : doc_.PaperHeight, portrait ? doc_.PaperHeight : doc_.PaperWidth);
+        QSizeF mm(portrait ? doc_.PaperWidth : doc_.PaperHeight,
+                  portrait ? doc_.PaperHeight : doc_.PaperWidth);
         printer_->setPageLayout(QPageLayout(QPageSize(mm, QPageSize::Millimeter),
                                             portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                                             QMarginsF(0, 0, 0, 0)));

@@ -18,14 +18,11 @@ namespace zg {
 
 QtUiPort::QtUiPort(QWidget* owner) : owner_(owner) {}
 
-void QtUiPort::setStatusLabel(QLabel* label) {
-    statusLabel_ = label;
-}
+void QtUiPort::setStatusLabel(QLabel* label) { statusLabel_ = label; }
 
 QtUiPort::~QtUiPort() {
     if (ownsMessageBoxes_) zp::setMessageBoxHandler(nullptr);
-    while (waitDepth_ > 0)
-        waitCursor(false);
+    while (waitDepth_ > 0) waitCursor(false);
 }
 
 void QtUiPort::takeMessageBoxes() {
@@ -40,16 +37,11 @@ namespace {
 
 QMessageBox::Icon iconFor(unsigned type) {
     switch (type & 0xf0) {
-    case MB_ICONSTOP:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
     }
 }
 
@@ -68,24 +60,18 @@ std::vector<ButtonDef> buttonsFor(unsigned type) {
     static const ButtonDef retry{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole};
     static const ButtonDef ignore{IDIGNORE, "無視(&I)", QMessageBox::AcceptRole};
     switch (type & 0x0f) {
-    case MB_OKCANCEL:
-        return {ok, cancel};
-    case MB_ABORTRETRYIGNORE:
-        return {abort, retry, ignore};
-    case MB_YESNOCANCEL:
-        return {yes, no, cancel};
-    case MB_YESNO:
-        return {yes, no};
-    case MB_RETRYCANCEL:
-        return {retry, cancel};
-    default:
-        return {ok};
+    case MB_OKCANCEL: return {ok, cancel};
+    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_YESNO: return {yes, no};
+    case MB_RETRYCANCEL: return {retry, cancel};
+    default: return {ok};
     }
 }
 
 // While a modal window asks something, the pointer is the arrow even under the wait cursor.
 class ArrowWhileAsking {
-  public:
+public:
     explicit ArrowWhileAsking(bool waiting) : on_(waiting) {
         if (on_) QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
@@ -95,7 +81,7 @@ class ArrowWhileAsking {
     ArrowWhileAsking(const ArrowWhileAsking&) = delete;
     ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
 
-  private:
+private:
     bool on_;
 };
 

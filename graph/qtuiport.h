@@ -14,7 +14,7 @@ class QWidget;
 namespace zg {
 
 class QtUiPort : public zl::UiPort {
-  public:
+public:
     explicit QtUiPort(QWidget* owner = nullptr);
     ~QtUiPort() override;
 
@@ -33,7 +33,7 @@ class QtUiPort : public zl::UiPort {
     void setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) override;
     std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override;
 
-  private:
+private:
     std::optional<std::string> fileDialog(const zl::FileDialogRequest& req, bool save);
 
     QPointer<QWidget> owner_;

@@ -62,9 +62,7 @@ SaishoWindow::SaishoWindow(QWidget* parent)
     text("Label3", "Linux edition on Qt 6", 2040, 1800, 9);
 }
 
-void SaishoWindow::stepAsideForDialogs() {
-    qApp->installEventFilter(this);
-}
+void SaishoWindow::stepAsideForDialogs() { qApp->installEventFilter(this); }
 
 bool SaishoWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show && watched != this) {

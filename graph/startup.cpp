@@ -66,7 +66,7 @@ namespace {
 
 // Messages of a run without windows: to standard error, each question answered by its default button.
 class StderrUiPort : public zl::SilentUiPort {
-  public:
+public:
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
         std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
         return SilentUiPort::messageBox(text, caption, type);

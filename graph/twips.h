@@ -7,8 +7,8 @@ namespace zg {
 
 // Logical pixels per inch of the primary screen (96 when there is none).
 double screenDpi();
-int tw(int twips);        // twips to pixels, rounded
-int toTwips(int pixels);  // pixels to twips, rounded
+int tw(int twips);       // twips to pixels, rounded
+int toTwips(int pixels); // pixels to twips, rounded
 QRect twRect(int x, int y, int w, int h);
 // The installed font that stands for a face name of the windows ("ＭＳ 明朝", "Times New Roman", ...).
 QFont faceFont(const char* faceUtf8, double points);

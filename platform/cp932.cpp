@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 
 namespace zp {
 namespace {
@@ -37,8 +37,9 @@ std::string convert(const char* to, const char* from, std::string_view in, std::
             continue;
         }
         // EILSEQ or EINVAL: skip the bad unit and put the replacement in its place
-        size_t step = fromUtf8 ? utf8Len((unsigned char)*src)
-                               : (srcLeft >= 2 && isCp932Lead((unsigned char)*src) && errno == EILSEQ ? 2 : 1);
+        size_t step = fromUtf8
+                          ? utf8Len((unsigned char)*src)
+                          : (srcLeft >= 2 && isCp932Lead((unsigned char)*src) && errno == EILSEQ ? 2 : 1);
         step = std::min(step, srcLeft);
         src += step;
         srcLeft -= step;

@@ -54,7 +54,7 @@ struct DcState {
     int viewportOrgX = 0, viewportOrgY = 0, viewportExtX = 1, viewportExtY = 1;
     int curX = 0, curY = 0;
     bool clipped = false;
-    QRegion clip; // in device pixels, when clipped
+    QRegion clip;            // in device pixels, when clipped
     uint32_t generation = 0; // changes with every state change, so devices can cache derived things
 
     // Logical to device coordinates (device pixel (x, y) covers [x, x + 1) x [y, y + 1)).
@@ -66,10 +66,32 @@ struct DcState {
 // The calls that change state, handed to the device after the DC state has changed. args holds the
 // call's own arguments (for SelectObject the handle, for RestoreDC the level as given, ...).
 enum class StateOp {
-    SelectObject, SaveDC, RestoreDC, MapMode, WindowOrg, WindowExt, ViewportOrg, ViewportExt,
-    OffsetWindowOrg, OffsetViewportOrg, ScaleWindowExt, ScaleViewportExt, TextColor, BkColor, BkMode,
-    TextAlign, PolyFillMode, Rop2, StretchMode, MapperFlags, CharExtra, TextJustification, MoveTo,
-    IntersectClip, ExcludeClip, OffsetClip
+    SelectObject,
+    SaveDC,
+    RestoreDC,
+    MapMode,
+    WindowOrg,
+    WindowExt,
+    ViewportOrg,
+    ViewportExt,
+    OffsetWindowOrg,
+    OffsetViewportOrg,
+    ScaleWindowExt,
+    ScaleViewportExt,
+    TextColor,
+    BkColor,
+    BkMode,
+    TextAlign,
+    PolyFillMode,
+    Rop2,
+    StretchMode,
+    MapperFlags,
+    CharExtra,
+    TextJustification,
+    MoveTo,
+    IntersectClip,
+    ExcludeClip,
+    OffsetClip
 };
 
 enum class ArcKind { Arc, Chord, Pie };
@@ -104,8 +126,9 @@ public:
     // source rectangle in bitmap pixels as the DIB calls count them (from the bottom row of a bottom-up
     // bitmap) stretched over the destination rectangle in logical units. Devices that show no pictures
     // leave it out.
-    virtual void drawDib(const DcState&, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*srcX*/, int /*srcY*/,
-                         int /*srcW*/, int /*srcH*/, const uint8_t* /*dib*/, size_t /*size*/, DWORD /*rop*/) {}
+    virtual void drawDib(const DcState&, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*srcX*/,
+                         int /*srcY*/, int /*srcW*/, int /*srcH*/, const uint8_t* /*dib*/, size_t /*size*/,
+                         DWORD /*rop*/) {}
 };
 
 struct DcObject final : HandleObject {

@@ -17,7 +17,7 @@ struct DibInfo {
     int width = 0, height = 0; // height positive; topDown tells the row order
     bool topDown = false;
     int bitCount = 0;
-    size_t bitsOffset = 0; // from the start of the packed DIB
+    size_t bitsOffset = 0;  // from the start of the packed DIB
     size_t bytesNeeded = 0; // header, colour table and all rows
 };
 

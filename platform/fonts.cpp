@@ -47,8 +47,7 @@ QString mappedFamily(const QString& face) {
             {"Courier", "Liberation Mono"},
         };
         std::vector<std::pair<QString, QString>> t;
-        for (const auto& m : names)
-            t.emplace_back(QString::fromUtf8(m.face), QString::fromUtf8(m.family));
+        for (const auto& m : names) t.emplace_back(QString::fromUtf8(m.face), QString::fromUtf8(m.family));
         return t;
     }();
     for (const auto& [name, family] : table)

@@ -20,7 +20,7 @@ QString familyForFace(const QString& face);
 // The glyph substitutions a font's 'vert' feature makes for vertical writing (brackets turned, small
 // kana and punctuation moved to the upper right of their cell), read from its GSUB table.
 class VerticalForms {
-  public:
+public:
     VerticalForms() = default;
     // A damaged or missing table gives no substitutions; nothing outside the bytes is read.
     explicit VerticalForms(const QByteArray& gsub);
@@ -28,7 +28,7 @@ class VerticalForms {
     uint32_t map(uint32_t glyph) const;
     bool empty() const { return forms_.empty(); }
 
-  private:
+private:
     std::vector<std::pair<uint16_t, uint16_t>> forms_; // sorted by the first glyph
 };
 

@@ -10,7 +10,7 @@ namespace zp {
 namespace {
 
 class Table {
-  public:
+public:
     explicit Table(const QByteArray& b)
         : d_(reinterpret_cast<const uint8_t*>(b.constData())), n_(size_t(b.size())) {}
     std::optional<uint16_t> u16(size_t at) const {
@@ -26,7 +26,7 @@ class Table {
         return at <= n_ && n_ - at >= 4 && std::equal(tag, tag + 4, d_ + at);
     }
 
-  private:
+private:
     const uint8_t* d_;
     size_t n_;
 };

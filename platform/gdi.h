@@ -37,8 +37,8 @@ constexpr int ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128, OEM
 // GetDeviceCaps indexes
 constexpr int DRIVERVERSION = 0, TECHNOLOGY = 2, HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10,
               BITSPIXEL = 12, PLANES = 14, NUMBRUSHES = 16, NUMPENS = 18, NUMFONTS = 22, NUMCOLORS = 24,
-              ASPECTX = 40, ASPECTY = 42, ASPECTXY = 44, LOGPIXELSX = 88, LOGPIXELSY = 90,
-              RASTERCAPS = 38, SIZEPALETTE = 104;
+              ASPECTX = 40, ASPECTY = 42, ASPECTXY = 44, LOGPIXELSX = 88, LOGPIXELSY = 90, RASTERCAPS = 38,
+              SIZEPALETTE = 104;
 // TECHNOLOGY values
 constexpr int DT_PLOTTER = 0, DT_RASDISPLAY = 1, DT_RASPRINTER = 2, DT_METAFILE = 5;
 // Ternary raster operations of the block transfers
@@ -83,7 +83,7 @@ int GetObject(HGDIOBJ obj, int size, void* out);
 // Device contexts
 HDC CreateCompatibleDC(HDC hdc); // a memory DC on the raster device of 1 x 1 pixel
 BOOL DeleteDC(HDC hdc);
-int SaveDC(HDC hdc);              // the new level, 0 on failure
+int SaveDC(HDC hdc);                // the new level, 0 on failure
 BOOL RestoreDC(HDC hdc, int saved); // negative: relative to the current level
 int GetDeviceCaps(HDC hdc, int index);
 

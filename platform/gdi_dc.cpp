@@ -12,7 +12,8 @@ std::vector<HDC>& liveDcs();
 QTransform DcState::toDevice() const {
     double sx = scaleX(), sy = scaleY();
     // x' = (x - wox) * sx + vox; pixel centres lie half a unit inside each pixel
-    return QTransform(sx, 0, 0, sy, viewportOrgX - windowOrgX * sx + 0.5, viewportOrgY - windowOrgY * sy + 0.5);
+    return QTransform(sx, 0, 0, sy, viewportOrgX - windowOrgX * sx + 0.5,
+                      viewportOrgY - windowOrgY * sy + 0.5);
 }
 
 DcObject* dcObject(HDC hdc) { return handleAs<DcObject>(hdc); }
@@ -102,10 +103,10 @@ HDC createDC(std::unique_ptr<Device> device) {
 
 using namespace zp;
 
-#define DC_OR(ret)                                                                                         \
-    DcObject* dc = dcObject(hdc);                                                                          \
-    if (!dc) return ret;                                                                                   \
-    DcState& st = dc->state;                                                                               \
+#define DC_OR(ret)                                                                                           \
+    DcObject* dc = dcObject(hdc);                                                                            \
+    if (!dc) return ret;                                                                                     \
+    DcState& st = dc->state;                                                                                 \
     (void)st
 
 BOOL DeleteDC(HDC hdc) {
@@ -296,18 +297,18 @@ BOOL DPtoLP(HDC hdc, POINT* pts, int n) {
     return 1;
 }
 
-#define SETTER(Name, Type, field, op)                                                                      \
-    Type Name(HDC hdc, Type v) {                                                                           \
-        DC_OR(0);                                                                                          \
-        Type old = Type(st.field);                                                                         \
-        st.field = v;                                                                                      \
-        changed(dc, StateOp::op, {int(v)});                                                                \
-        return old;                                                                                        \
+#define SETTER(Name, Type, field, op)                                                                        \
+    Type Name(HDC hdc, Type v) {                                                                             \
+        DC_OR(0);                                                                                            \
+        Type old = Type(st.field);                                                                           \
+        st.field = v;                                                                                        \
+        changed(dc, StateOp::op, {int(v)});                                                                  \
+        return old;                                                                                          \
     }
-#define GETTER(Name, Type, field)                                                                          \
-    Type Name(HDC hdc) {                                                                                   \
-        DC_OR(0);                                                                                          \
-        return Type(st.field);                                                                             \
+#define GETTER(Name, Type, field)                                                                            \
+    Type Name(HDC hdc) {                                                                                     \
+        DC_OR(0);                                                                                            \
+        return Type(st.field);                                                                               \
     }
 
 COLORREF SetTextColor(HDC hdc, COLORREF c) {
@@ -414,8 +415,8 @@ int regionKind(const DcState& st) {
 }
 QRegion fullClip(DcObject* dc) {
     Device* d = dc->device.get();
-    return QRegion(-32768, -32768, 65536, 65536).intersected(
-        QRegion(0, 0, std::max(1, d->caps(HORZRES)), std::max(1, d->caps(VERTRES))));
+    return QRegion(-32768, -32768, 65536, 65536)
+        .intersected(QRegion(0, 0, std::max(1, d->caps(HORZRES)), std::max(1, d->caps(VERTRES))));
 }
 } // namespace
 

@@ -10,11 +10,11 @@ constexpr UINT GMEM_DDESHARE = 0x2000;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD size);
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD size, UINT flags);
-void* GlobalLock(HGLOBAL h);       // nullptr for a bad handle
-BOOL GlobalUnlock(HGLOBAL h);      // nonzero while the block stays locked
-DWORD GlobalSize(HGLOBAL h);       // 0 for a bad handle
-HGLOBAL GlobalFree(HGLOBAL h);     // 0 on success, else h
-UINT GlobalFlags(HGLOBAL h);       // the lock count in the low byte
+void* GlobalLock(HGLOBAL h);   // nullptr for a bad handle
+BOOL GlobalUnlock(HGLOBAL h);  // nonzero while the block stays locked
+DWORD GlobalSize(HGLOBAL h);   // 0 for a bad handle
+HGLOBAL GlobalFree(HGLOBAL h); // 0 on success, else h
+UINT GlobalFlags(HGLOBAL h);   // the lock count in the low byte
 
 namespace zp {
 // Test hooks: allocations fail once the bytes outstanding would exceed the limit (negative: no limit);

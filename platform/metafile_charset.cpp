@@ -16,8 +16,8 @@ bool doubleByte(const char* codePage) {
 
 const char* codePageOfCharset(int charSet) {
     switch (charSet) {
-    case 0: return "CP1252";   // ANSI
-    case 129: return "CP949";  // Hangul
+    case 0: return "CP1252";  // ANSI
+    case 129: return "CP949"; // Hangul
     case 130: return "JOHAB";
     case 134: return "GBK";    // simplified Chinese
     case 136: return "BIG5";   // traditional Chinese

@@ -90,10 +90,13 @@ public:
 
     void polyline(const DcState&, const POINT* pts, int n) override {
         // A longer line goes out in pieces that share their end points.
-        for (int from = 0; from < n - 1; from += MaxCount - 1) points(POLYLINE, pts + from, std::min(n - from, MaxCount));
+        for (int from = 0; from < n - 1; from += MaxCount - 1)
+            points(POLYLINE, pts + from, std::min(n - from, MaxCount));
     }
     void lineTo(const DcState&, int x, int y) override { record(LINETO, {y, x}); }
-    void polygon(const DcState&, const POINT* pts, int n) override { points(POLYGON, pts, std::min(n, MaxCount)); }
+    void polygon(const DcState&, const POINT* pts, int n) override {
+        points(POLYGON, pts, std::min(n, MaxCount));
+    }
 
     void polyPolygon(const DcState&, const POINT* pts, const int16_t* counts, int npolys) override {
         npolys = std::min(npolys, MaxCount);
@@ -266,10 +269,12 @@ private:
             HandleKind kind = handleKind(obj);
             if (kind == HandleKind::Pen) {
                 const LOGPEN& lp = st.penAttr;
-                record(CREATEPENINDIRECT, {lp.style, lp.width, 0, int(lp.color & 0xffff), int(lp.color >> 16)});
+                record(CREATEPENINDIRECT,
+                       {lp.style, lp.width, 0, int(lp.color & 0xffff), int(lp.color >> 16)});
             } else if (kind == HandleKind::Brush) {
                 const LOGBRUSH& lb = st.brushAttr;
-                record(CREATEBRUSHINDIRECT, {lb.style, int(lb.color & 0xffff), int(lb.color >> 16), lb.hatch});
+                record(CREATEBRUSHINDIRECT,
+                       {lb.style, int(lb.color & 0xffff), int(lb.color >> 16), lb.hatch});
             } else if (kind == HandleKind::Font) {
                 font(st.fontAttr);
             } else {

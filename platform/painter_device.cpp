@@ -15,7 +15,8 @@ namespace zp {
 QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 PainterDevice::PainterDevice(QPainter* painter, int dpiX, int dpiY, int widthPx, int heightPx, int technology)
-    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), width_(widthPx), height_(heightPx), technology_(technology) {}
+    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), width_(widthPx), height_(heightPx),
+      technology_(technology) {}
 
 PainterDevice::~PainterDevice() = default;
 
@@ -310,29 +311,29 @@ void PainterDevice::patBlt(const DcState& st, int x, int y, int w, int h, DWORD 
     painter_->save();
     painter_->setRenderHint(QPainter::Antialiasing, false);
     switch (rop) {
-    case 0x00000042: painter_->fillRect(box, Qt::black); break;        // BLACKNESS
-    case 0x00FF0062: painter_->fillRect(box, Qt::white); break;        // WHITENESS
-    case 0x00550009:                                                   // DSTINVERT
+    case 0x00000042: painter_->fillRect(box, Qt::black); break; // BLACKNESS
+    case 0x00FF0062: painter_->fillRect(box, Qt::white); break; // WHITENESS
+    case 0x00550009:                                            // DSTINVERT
         if (painter_->device() && painter_->device()->devType() == QInternal::Image) {
             painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
             painter_->fillRect(box, Qt::white);
         }
         break;
-    case 0x005A0049:                                                   // PATINVERT
+    case 0x005A0049: // PATINVERT
         if (painter_->device() && painter_->device()->devType() == QInternal::Image) {
             painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter_->fillRect(box, toQColor(st.brushAttr.color));
         }
         break;
-    default:                                                           // PATCOPY and the rest
+    default: // PATCOPY and the rest
         if (st.brushAttr.style != BS_NULL) painter_->fillRect(box, painter_->brush());
         break;
     }
     painter_->restore();
 }
 
-void PainterDevice::textOut(const DcState& st, int x, int y, UINT options, const RECT* rc, const char* s, int len,
-                            const int16_t* dx) {
+void PainterDevice::textOut(const DcState& st, int x, int y, UINT options, const RECT* rc, const char* s,
+                            int len, const int16_t* dx) {
     sync(st);
     paintText(*painter_, st, toDevice_, dpiY_, x, y, options, rc, s, len, dx);
 }
@@ -369,8 +370,8 @@ void PainterDevice::drawDib(const DcState& st, int x, int y, int w, int h, int s
     // The part of the source rectangle that lies outside the bitmap draws nothing.
     double sx = target.width() / srcW, sy = target.height() / srcH;
     QRect wanted(srcX, top, srcW, srcH);
-    QRectF part(target.left() + (source.left() - wanted.left()) * sx, target.top() + (source.top() - wanted.top()) * sy,
-                source.width() * sx, source.height() * sy);
+    QRectF part(target.left() + (source.left() - wanted.left()) * sx,
+                target.top() + (source.top() - wanted.top()) * sy, source.width() * sx, source.height() * sy);
     if (flipX) part.moveLeft(target.left() + target.right() - part.right());
     if (flipY) part.moveTop(target.top() + target.bottom() - part.bottom());
     QImage piece = picture.copy(source).mirrored(flipX, flipY);
@@ -379,9 +380,15 @@ void PainterDevice::drawDib(const DcState& st, int x, int y, int w, int h, int s
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, st.stretchMode == 4); // HALFTONE
     painter_->setRenderHint(QPainter::Antialiasing, false);
     switch (rop) {
-    case SRCPAINT: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
-    case SRCAND: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
-    case SRCINVERT: if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case SRCPAINT:
+        if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        break;
+    case SRCAND:
+        if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    case SRCINVERT:
+        if (toImage) painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
     case NOTSRCCOPY: piece.invertPixels(); [[fallthrough]];
     default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
     }
@@ -394,7 +401,8 @@ DWORD PainterDevice::textExtent(const DcState& st, const char* s, int len) {
 }
 
 RasterDevice::RasterDevice(QImage* image, int dpiX, int dpiY)
-    : PainterDevice(&painterStorage_, dpiX, dpiY, image->width(), image->height(), DT_RASDISPLAY), image_(image) {
+    : PainterDevice(&painterStorage_, dpiX, dpiY, image->width(), image->height(), DT_RASDISPLAY),
+      image_(image) {
     painterStorage_.begin(image_);
 }
 

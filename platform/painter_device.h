@@ -70,8 +70,8 @@ protected:
     QRect directClip_;
     QPen pen_;
     QBrush brush_;
-    bool widePen_ = false;    // a solid pen wider than a pixel
-    bool thinPen_ = false;    // a solid pen one pixel wide
+    bool widePen_ = false; // a solid pen wider than a pixel
+    bool thinPen_ = false; // a solid pen one pixel wide
     bool noPen_ = false;
     bool solidBrush_ = false; // a plain brush, or none
     bool noBrush_ = false;

@@ -13,9 +13,9 @@ constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr size_t PlaceableHeaderBytes = 22;
 
 struct PlaceableHeader {
-    RECT box{};                // left, top, right, bottom in metafile units
+    RECT box{}; // left, top, right, bottom in metafile units
     uint16_t unitsPerInch = 0;
-    bool checksumOk = false;   // a wrong checksum is read all the same, as readers commonly do
+    bool checksumOk = false; // a wrong checksum is read all the same, as readers commonly do
 };
 
 // The header for a picture of the given box, with its checksum.

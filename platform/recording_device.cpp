@@ -115,12 +115,17 @@ void RecordingDevice::polyPolygon(const DcState& st, const POINT* pts, const int
     add(st, "PolyPolygon", std::move(a));
 }
 
-void RecordingDevice::rectangle(const DcState& st, int l, int t, int r, int b) { add(st, "Rectangle", {l, t, r, b}); }
+void RecordingDevice::rectangle(const DcState& st, int l, int t, int r, int b) {
+    add(st, "Rectangle", {l, t, r, b});
+}
 void RecordingDevice::roundRect(const DcState& st, int l, int t, int r, int b, int w, int h) {
     add(st, "RoundRect", {l, t, r, b, w, h});
 }
-void RecordingDevice::ellipse(const DcState& st, int l, int t, int r, int b) { add(st, "Ellipse", {l, t, r, b}); }
-void RecordingDevice::arc(const DcState& st, ArcKind k, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+void RecordingDevice::ellipse(const DcState& st, int l, int t, int r, int b) {
+    add(st, "Ellipse", {l, t, r, b});
+}
+void RecordingDevice::arc(const DcState& st, ArcKind k, int l, int t, int r, int b, int x1, int y1, int x2,
+                          int y2) {
     add(st, k == ArcKind::Arc ? "Arc" : k == ArcKind::Chord ? "Chord" : "Pie", {l, t, r, b, x1, y1, x2, y2});
 }
 void RecordingDevice::setPixel(const DcState& st, int x, int y, COLORREF c) {
@@ -129,8 +134,8 @@ void RecordingDevice::setPixel(const DcState& st, int x, int y, COLORREF c) {
 void RecordingDevice::patBlt(const DcState& st, int x, int y, int w, int h, DWORD rop) {
     add(st, "PatBlt", {x, y, w, h, int(rop)});
 }
-void RecordingDevice::textOut(const DcState& st, int x, int y, UINT options, const RECT*, const char* s, int len,
-                              const int16_t*) {
+void RecordingDevice::textOut(const DcState& st, int x, int y, UINT options, const RECT*, const char* s,
+                              int len, const int16_t*) {
     add(st, "TextOut", {x, y, int(options)});
     calls.back().text.assign(s ? s : "", s ? size_t(len) : 0);
 }

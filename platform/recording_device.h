@@ -9,13 +9,13 @@
 namespace zp {
 
 struct RecordedCall {
-    std::string name;           // "Polyline", "Rectangle", "TextOut", "SelectObject", "SetMapMode", ...
-    std::vector<int> args;      // the call's integer arguments (for Polyline: x0, y0, x1, y1, ...)
-    std::string text;           // TextOut bytes (code page 932)
-    LOGPEN pen{};               // pen, brush and font selected when a drawing call was made
+    std::string name;      // "Polyline", "Rectangle", "TextOut", "SelectObject", "SetMapMode", ...
+    std::vector<int> args; // the call's integer arguments (for Polyline: x0, y0, x1, y1, ...)
+    std::string text;      // TextOut bytes (code page 932)
+    LOGPEN pen{};          // pen, brush and font selected when a drawing call was made
     LOGBRUSH brush{};
     LOGFONT font{};
-    HGDIOBJ object = 0;         // SelectObject / DeleteObject: the handle
+    HGDIOBJ object = 0; // SelectObject / DeleteObject: the handle
 };
 
 class RecordingDevice final : public Device {

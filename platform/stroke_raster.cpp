@@ -114,8 +114,7 @@ inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, fl
                 std::memcpy(at, &kept, 4);
             } else {
                 const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v));
-                for (int b = 0; b < n - i; ++b)
-                    at[b] = std::max(at[b], uint8_t(bytes >> (8 * b)));
+                for (int b = 0; b < n - i; ++b) at[b] = std::max(at[b], uint8_t(bytes >> (8 * b)));
             }
             vs[k] = _mm_add_ps(vs[k], vds);
             vc[k] = _mm_add_ps(vc[k], vdc);
@@ -167,11 +166,9 @@ inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
 inline void fillPixels(uint32_t* from, uint32_t* to, uint32_t value) {
 #if defined(__SSE2__)
     const __m128i v = _mm_set1_epi32(int(value));
-    for (; to - from >= 4; from += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(from), v);
+    for (; to - from >= 4; from += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(from), v);
 #endif
-    for (; from < to; ++from)
-        *from = value;
+    for (; from < to; ++from) *from = value;
 }
 
 // Asks for the memory at p to be brought near, for writing.
@@ -317,8 +314,7 @@ struct GroupRun {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same pixels as the four-lane code below, eight at a time, on processors that have the instructions.
-template <int N, bool Across>
-__attribute__((target("avx2"))) void groups8(const GroupRun& g) {
+template <int N, bool Across> __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
     const int count = N ? N : g.count;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1), full = _mm256_set1_ps(255),
                  half = _mm256_set1_ps(0.5f), vr = _mm256_set1_ps(g.r), tiny = _mm256_set1_ps(1e-12f),
@@ -343,7 +339,8 @@ __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
             c[m] = _mm256_add_ps(_mm256_mul_ps(x, uy[m]), _mm256_set1_ps(g.c0[m]));
         }
         const int rest = g.i1 - i + 1;
-        const uint64_t inRun = rest < 8 ? (uint64_t(1) << (8 * rest)) - 1 : ~uint64_t(0); // past it: another's
+        const uint64_t inRun =
+            rest < 8 ? (uint64_t(1) << (8 * rest)) - 1 : ~uint64_t(0); // past it: another's
         for (int k = 0; k < g.rows; ++k) {
             __m256 d;
             if (Across) {
@@ -384,8 +381,7 @@ __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
                 const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(out[0], out[1]), 0xd8);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), packed);
             } else {
-                for (int b = 0; b < std::min(8, rest); ++b)
-                    put(px + b, g.src, int((a8 >> (8 * b)) & 0xff));
+                for (int b = 0; b < std::min(8, rest); ++b) put(px + b, g.src, int((a8 >> (8 * b)) & 0xff));
             }
         }
     }
@@ -393,7 +389,6 @@ __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
 
 #else
 #endif
-
 
 // The rows of a short polyline within area, each pixel by the nearest of its segments, blended into the
 // image (bits, bytesPerLine) at once. The rows go four at a time, with one run across them from the first
@@ -535,8 +530,7 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
                         } else {
                             __m128 d2 = big;
                             for (int m = 0; m < count; ++m) {
-                                const __m128 e =
-                                    _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
+                                const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
                                 d2 = _mm_min_ps(d2, _mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)));
                                 s[m] = _mm_add_ps(s[m], uy[m]);
                                 c[m] = _mm_sub_ps(c[m], ux[m]);
@@ -885,8 +879,7 @@ void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box,
             if (a >= 255)
                 fillPixels(px + i0 + 1, px + i1, src);
             else
-                for (int i = i0 + 1; i < i1; ++i)
-                    put(px + i, src, a);
+                for (int i = i0 + 1; i < i1; ++i) put(px + i, src, a);
             put(px + i1, src, int(last * cy * 255 + 0.5));
         }
     }
@@ -1056,8 +1049,7 @@ bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* p
             }
             const float x = x0 + float(i - a0);
             float d = -kInf;
-            for (int k = 0; k < edges; ++k)
-                d = std::max(d, ea[k] * x + eb[k] * y + ec[k]);
+            for (int k = 0; k < edges; ++k) d = std::max(d, ea[k] * x + eb[k] * y + ec[k]);
             put(px + i, src, int(std::clamp(0.5f - d, 0.0f, 1.0f) * 255 + 0.5f));
         }
     }

@@ -14,7 +14,7 @@
 namespace zp {
 
 class StrokeRaster {
-  public:
+public:
     // Eight pixels at a time where the processor has the instructions (the default); off, four at a time
     // draw the same pixels.
     static void allowWideLanes(bool on);
@@ -46,7 +46,7 @@ class StrokeRaster {
     static bool convex(const QPointF* pts, int n);
     bool fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color);
 
-  private:
+private:
     struct Span {
         int y, x0, x1;
     };

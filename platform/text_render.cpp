@@ -20,10 +20,10 @@ namespace {
 // A piece of the text drawn in one go, lengths in device pixels.
 struct Piece {
     QString text;
-    bool upright = false;                // stands in the column of a vertical face
-    double advance = 0;                  // along the run
-    double natural = 0;                  // the piece's own width, to centre an upright character
-    int source = -1; // when set, the vertical form glyph of that glyph source is drawn instead of text
+    bool upright = false; // stands in the column of a vertical face
+    double advance = 0;   // along the run
+    double natural = 0;   // the piece's own width, to centre an upright character
+    int source = -1;      // when set, the vertical form glyph of that glyph source is drawn instead of text
     uint32_t glyph = 0;
     double emAscent = 0.88; // top of an upright character's em box above its baseline, in ems
     // The text shaped for drawing, made when a kept layout is first drawn, with the painter's font and
@@ -108,8 +108,7 @@ Layout layoutText(const ResolvedFont& rf, const char* s, int len, const int16_t*
         p.upright = upright;
         if (dx) {
             int sum = 0;
-            for (size_t b = c.start; b < c.start + c.size; ++b)
-                sum += dx[b];
+            for (size_t b = c.start; b < c.start + c.size; ++b) sum += dx[b];
             p.advance = sum * dxScale;
         }
         if (upright) findVerticalForm(rf, p);
@@ -129,7 +128,7 @@ Layout layoutText(const ResolvedFont& rf, const char* s, int len, const int16_t*
 // one, and when that fills up the older one is dropped. The font's serial number is part of the key,
 // so a layout is only ever found with the font it was made with.
 class LayoutCache {
-  public:
+public:
     // The layout of the text, from the cache or made now; valid until the next call.
     const Layout& get(const ResolvedFont& rf, const char* s, int len, const int16_t* dx, double dxScale,
                       double extra) {
@@ -150,7 +149,7 @@ class LayoutCache {
         return keep(layoutText(rf, s, len, nullptr, dxScale, extra));
     }
 
-  private:
+private:
     static constexpr size_t Generation = 512;
     static constexpr int LongestKept = 256; // bytes; longer texts are laid out every time
 

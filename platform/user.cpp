@@ -21,7 +21,7 @@ MessageBoxHandler setMessageBoxHandler(MessageBoxHandler h) {
 
 int defaultButton(UINT type) {
     int def = (type & 0x0f00) >> 8;
-    static const int buttons[6][3] = {{IDOK, IDOK, IDOK},         {IDOK, IDCANCEL, IDCANCEL},
+    static const int buttons[6][3] = {{IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL},
                                       {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
                                       {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL}};
     int set = type & 0x0f;

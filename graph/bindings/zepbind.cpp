@@ -80,29 +80,30 @@ void* entry(const char* name) {
 }
 
 // Each wrapper looks its entry up once, at its first call, and keeps the address.
-#define ZB_CALL(Ret, name, params, args)                                                                   \
-    Ret name params {                                                                                      \
-        using Fn = Ret(*) params;                                                                          \
-        static Fn fn = reinterpret_cast<Fn>(entry(#name));                                                 \
-        if (!fn) return Ret();                                                                             \
-        return fn args;                                                                                    \
+#define ZB_CALL(Ret, name, params, args)                                                                     \
+    Ret name params {                                                                                        \
+        using Fn = Ret(*) params;                                                                            \
+        static Fn fn = reinterpret_cast<Fn>(entry(#name));                                                   \
+        if (!fn) return Ret();                                                                               \
+        return fn args;                                                                                      \
     }
 
 ZB_CALL(int16_t, drawCinit,
         (int16_t hWnd0, int16_t ahDC0, int16_t nmax10, int16_t nmax20, int16_t nmax30, int16_t PrtFlag0,
          int16_t errormesflag0),
         (hWnd0, ahDC0, nmax10, nmax20, nmax30, PrtFlag0, errormesflag0))
-ZB_CALL(void, drawCcalc, (float* xsrc, float* xdest, int16_t n, float xmul, float xadd), (xsrc, xdest, n, xmul, xadd))
+ZB_CALL(void, drawCcalc, (float* xsrc, float* xdest, int16_t n, float xmul, float xadd),
+        (xsrc, xdest, n, xmul, xadd))
 ZB_CALL(int16_t, drawCline,
-        (float* xdata, float* ydata, int16_t ndata, int32_t color0, int16_t linewidth0, float xmul0, float xadd0,
-         float ymul0, float yadd0, int16_t SkipLate0, int16_t kind, float leng1, float leng2),
+        (float* xdata, float* ydata, int16_t ndata, int32_t color0, int16_t linewidth0, float xmul0,
+         float xadd0, float ymul0, float yadd0, int16_t SkipLate0, int16_t kind, float leng1, float leng2),
         (xdata, ydata, ndata, color0, linewidth0, xmul0, xadd0, ymul0, yadd0, SkipLate0, kind, leng1, leng2))
 ZB_CALL(int16_t, drawCcurve,
-        (float* x, float* y, int16_t n, int32_t color0, int16_t linewidth0, int16_t difflag1, int16_t difflag2,
-         float dif1, float dif2, float xmul0, float xadd0, float ymul0, float yadd0, float prec, int16_t algo,
-         int16_t kind, float leng1, float leng2),
-        (x, y, n, color0, linewidth0, difflag1, difflag2, dif1, dif2, xmul0, xadd0, ymul0, yadd0, prec, algo, kind,
-         leng1, leng2))
+        (float* x, float* y, int16_t n, int32_t color0, int16_t linewidth0, int16_t difflag1,
+         int16_t difflag2, float dif1, float dif2, float xmul0, float xadd0, float ymul0, float yadd0,
+         float prec, int16_t algo, int16_t kind, float leng1, float leng2),
+        (x, y, n, color0, linewidth0, difflag1, difflag2, dif1, dif2, xmul0, xadd0, ymul0, yadd0, prec, algo,
+         kind, leng1, leng2))
 ZB_CALL(void, drawCend, (), ())
 ZB_CALL(int16_t, printstrCinit, (int16_t ahDC0, int16_t prtflag0, int16_t textsizerev0),
         (ahDC0, prtflag0, textsizerev0))
@@ -144,8 +145,8 @@ ZB_CALL(int16_t, VarStore,
         (varX, varFlag, varN, nmax, columnX, columnY, Xdata, Ydata, nXYdata))
 ZB_CALL(void, VarStoreYonlyParam, (float XSetInitial0, float XSetStep0), (XSetInitial0, XSetStep0))
 ZB_CALL(int16_t, VarStoreYonly,
-        (float* varX, uint16_t* varFlag, int16_t* varN, int16_t nmax, int16_t columnY, float* Xdata, float* Ydata,
-         int16_t nXYdata),
+        (float* varX, uint16_t* varFlag, int16_t* varN, int16_t nmax, int16_t columnY, float* Xdata,
+         float* Ydata, int16_t nXYdata),
         (varX, varFlag, varN, nmax, columnY, Xdata, Ydata, nXYdata))
 ZB_CALL(void, copydataC, (void* src, void* dest, int16_t n), (src, dest, n))
 ZB_CALL(void, copydataHC, (void* src, int32_t isrc, void* dest, int32_t idest, int16_t n),

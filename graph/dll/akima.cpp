@@ -10,9 +10,7 @@ namespace zepdll {
 
 namespace {
 
-float chordwidth(const float* x, int i) {
-    return float(static_cast<long double>(x[i + 1]) - x[i]);
-}
+float chordwidth(const float* x, int i) { return float(static_cast<long double>(x[i + 1]) - x[i]); }
 
 float chordslope(const float* y, float h, int i) {
     return float((static_cast<long double>(y[i + 1]) - y[i]) / h);

@@ -60,8 +60,7 @@ int16_t curveval(float x, float* y, int16_t iter) {
     const float* Y = cwork + 4 * n;
     if (iter == 0) isave = 0;
     int i = isave;
-    while (i < n && X[i] <= x)
-        ++i;
+    while (i < n && X[i] <= x) ++i;
     if (i > 0) --i;
     isave = int16_t(i);
     // The last point's coefficients are never written; there the curve is the point itself.

@@ -157,8 +157,7 @@ int16_t DRAWCLINE(float* xdata, float* ydata, int16_t ndata, int32_t color0, int
         }
     } else {
         linestart();
-        for (int i = 0; i < ndata; i += step)
-            drawlines(xdata[i], ydata[i], kind, int16_t(i), leng1, leng2);
+        for (int i = 0; i < ndata; i += step) drawlines(xdata[i], ydata[i], kind, int16_t(i), leng1, leng2);
         lineend();
     }
     penrestore();

@@ -128,7 +128,6 @@ void DRAWCEND(void) {
 ZEPDLL_ALIAS(DRAWCEND, drawCend)
 
 void DRAWCCALC(float* xsrc, float* xdest, int16_t n, float xmul, float xadd) {
-    for (int i = 0; i < n; ++i)
-        xdest[i] = float(static_cast<long double>(xsrc[i]) * xmul + xadd);
+    for (int i = 0; i < n; ++i) xdest[i] = float(static_cast<long double>(xsrc[i]) * xmul + xadd);
 }
 ZEPDLL_ALIAS(DRAWCCALC, drawCcalc)

@@ -46,8 +46,7 @@ struct BigDecimal {
     int digits(char* out) const {
         char tmp[10];
         int len = 0;
-        for (uint32_t v = limb[n - 1]; v != 0 || len == 0; v /= 10)
-            tmp[len++] = char('0' + v % 10);
+        for (uint32_t v = limb[n - 1]; v != 0 || len == 0; v /= 10) tmp[len++] = char('0' + v % 10);
         std::reverse_copy(tmp, tmp + len, out);
         for (int i = n - 2; i >= 0; --i) {
             uint32_t v = limb[i];
@@ -88,18 +87,15 @@ void expand(double x, Expansion& e) {
     b.set(m);
     e.frac = 0;
     if (e2 > 0) {
-        for (; e2 >= 29; e2 -= 29)
-            b.mul(uint32_t(1) << 29);
+        for (; e2 >= 29; e2 -= 29) b.mul(uint32_t(1) << 29);
         if (e2 > 0) b.mul(uint32_t(1) << e2);
     } else if (e2 < 0) {
         // m * 2^-k = m * 5^k / 10^k
         int k = -e2;
         e.frac = k;
-        for (; k >= 13; k -= 13)
-            b.mul(1220703125u); // 5^13
+        for (; k >= 13; k -= 13) b.mul(1220703125u); // 5^13
         uint32_t p = 1;
-        while (k-- > 0)
-            p *= 5;
+        while (k-- > 0) p *= 5;
         if (p > 1) b.mul(p);
     }
     e.len = b.digits(e.digits);
@@ -132,8 +128,7 @@ int32_t format_fixed(double x, int32_t decimals, char* out) {
     }
     if (decimals > 0) {
         *p++ = '.';
-        for (int32_t i = 0; i < decimals; ++i)
-            *p++ = fracDigit(i);
+        for (int32_t i = 0; i < decimals; ++i) *p++ = fracDigit(i);
     }
     if (fracDigit(decimals) >= '5') {
         char* q = p - 1;
@@ -228,10 +223,8 @@ int16_t FLOAT2STR(float xx, int16_t neffect, char* str) {
     }
     if (ndig >= neffect) return int16_t(format_fixed(x, 0, str));
     int32_t i = format_fixed(x, int32_t(neffect) - ndig, str) - 1;
-    while (i > 0 && str[i] == ' ')
-        --i;
-    while (i > 0 && str[i] == '0')
-        --i;
+    while (i > 0 && str[i] == ' ') --i;
+    while (i > 0 && str[i] == '0') --i;
     str[i + 1] = '\0';
     if (str[i] == '.') str[i] = '\0';
     return int16_t(std::strlen(str));
@@ -258,26 +251,21 @@ void GETDIGITN(double xx, int16_t* ndigint, int16_t* ndigdec) {
     char work[330];
     format_fixed(xx, 5, work);
     const char* p = work;
-    while (*p == ' ')
-        ++p;
+    while (*p == ' ') ++p;
     if (*p == '-') ++p;
     int16_t nint = 0;
-    for (; *p != '\0' && *p != '.'; ++p)
-        ++nint;
+    for (; *p != '\0' && *p != '.'; ++p) ++nint;
     *ndigint = nint;
     int16_t ndec = 0;
     if (*p == '.') {
         const char* dec = p + 1;
         const char* last = dec + std::strlen(dec);
-        while (last > dec && last[-1] == '0')
-            --last;
+        while (last > dec && last[-1] == '0') --last;
         ndec = int16_t(last - dec);
     }
     *ndigdec = ndec;
 }
 ZEPDLL_ALIAS(GETDIGITN, getdigitn)
 
-int16_t DIGITCONV(double x, int16_t ndigdec, char* wbuf) {
-    return int16_t(format_fixed(x, ndigdec, wbuf));
-}
+int16_t DIGITCONV(double x, int16_t ndigdec, char* wbuf) { return int16_t(format_fixed(x, ndigdec, wbuf)); }
 ZEPDLL_ALIAS(DIGITCONV, digitconv)

@@ -24,8 +24,7 @@ constexpr const char* ShiftJisFaces[] = {"\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9",
 constexpr size_t MaxFaceBytes = 49; // the face handed to CreateFont, "@" included
 
 void clearEntries() {
-    for (FontEntry& e : fontentry)
-        e = FontEntry{};
+    for (FontEntry& e : fontentry) e = FontEntry{};
 }
 
 // The entry takes the highest recency number; those above its old number move down by one.
@@ -95,8 +94,7 @@ int16_t searchcreselfont(const char* afontname, int16_t afontbold, int16_t afont
         return int16_t(k);
     }
     int k = 0;
-    while (k < FontCacheSize && fontentry[k].hFontA != 0)
-        ++k;
+    while (k < FontCacheSize && fontentry[k].hFontA != 0) ++k;
     if (k == FontCacheSize) {
         // No cached font may stay selected while one of them is deleted.
         select_sub(ahDC, hOldFont, SYSTEM_FONT);

@@ -26,17 +26,11 @@ int32_t deviceToTwips(uint16_t length, int32_t pixelperinch) {
     return int32_t(length * 1440.0 / pixelperinch);
 }
 
-const char* textOf(const char* t) {
-    return t ? t : "";
-}
-int textLength(const char* t) {
-    return t ? int(std::strlen(t)) : 0;
-}
+const char* textOf(const char* t) { return t ? t : ""; }
+int textLength(const char* t) { return t ? int(std::strlen(t)) : 0; }
 
 // The angle codes whose text runs up or down the page.
-bool runsVertically(int16_t angle) {
-    return angle == 1 || angle == 3 || angle == 4 || angle == 6;
-}
+bool runsVertically(int16_t angle) { return angle == 1 || angle == 3 || angle == 4 || angle == 6; }
 
 int32_t storeExtent(HDC dc, DWORD extent, int16_t angle, int32_t* resultheight) {
     const int32_t pixelperinch = xGetDeviceCaps(dc, LOGPIXELSX);

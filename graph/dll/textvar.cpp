@@ -30,15 +30,9 @@ constexpr int kKeptDigits = 780;
 constexpr char kMarker[] = "*DATA ";
 constexpr int kMarkerLen = 6;
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool is_exponent_letter(char c) {
-    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
-bool ends_field(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
-}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+bool ends_field(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
 bool is_marker(const char* line, const char* end) {
     return end - line >= kMarkerLen && std::memcmp(line, kMarker, kMarkerLen) == 0;
@@ -86,8 +80,7 @@ double rewritten_value(const char* s, const char* intEnd, const char* fracStart,
         if (*q == '+' || *q == '-') ++q;
         int32_t ev = 0;
         // Past a million the number is infinite or zero whatever follows.
-        for (; q < e; ++q)
-            ev = ev < 1000000 ? ev * 10 + (*q - '0') : ev;
+        for (; q < e; ++q) ev = ev < 1000000 ? ev * 10 + (*q - '0') : ev;
         e10 += expNegative ? -ev : ev;
     }
     p += ndig;
@@ -107,15 +100,13 @@ double rewritten_value(const char* s, const char* intEnd, const char* fracStart,
 float field_value(const char* s, const char* e) {
     const char* p = s;
     if (p < e && (*p == '+' || *p == '-')) ++p;
-    while (p < e && is_digit(*p))
-        ++p;
+    while (p < e && is_digit(*p)) ++p;
     const char* intEnd = p;
     const char* fracStart = p;
     const char* fracEnd = p;
     if (p < e && *p == '.') {
         fracStart = ++p;
-        while (p < e && is_digit(*p))
-            ++p;
+        while (p < e && is_digit(*p)) ++p;
         fracEnd = p;
     }
     const char* signEnd = s < e && (*s == '+' || *s == '-') ? s + 1 : s;
@@ -127,8 +118,7 @@ float field_value(const char* s, const char* e) {
         const char* q = p + 1;
         if (q < e && (*q == '+' || *q == '-')) ++q;
         if (q < e && is_digit(*q)) {
-            while (q < e && is_digit(*q))
-                ++q;
+            while (q < e && is_digit(*q)) ++q;
             numEnd = q;
             letterD = *p == 'D' || *p == 'd';
         }
@@ -146,8 +136,7 @@ int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* var
     *nvalues = 0;
     if (is_marker(line, end)) return kMarkerLine;
     const char* p = line;
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
     if (p == end || *p == '\r' || *p == '\n') return kBlankLine;
     if (*p == '#' || *p == '%') return kCommentLine;
 
@@ -156,14 +145,11 @@ int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* var
     int32_t v = 0;
     p = line;
     for (;;) {
-        while (p < end && (*p == ' ' || (tabBlank && *p == '\t')))
-            ++p;
+        while (p < end && (*p == ' ' || (tabBlank && *p == '\t'))) ++p;
         const char* s = p;
-        while (p < end && !ends_field(*p))
-            ++p;
+        while (p < end && !ends_field(*p)) ++p;
         const char* fieldEnd = p;
-        while (p < end && *p == ' ')
-            ++p;
+        while (p < end && *p == ' ') ++p;
 
         const int64_t field = int64_t(posF) + n;
         if (field >= varFmax || field < 0) return -3;

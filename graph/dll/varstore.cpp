@@ -29,8 +29,7 @@ int32_t countvalid(const uint16_t* varFlag, int32_t from, int32_t to) {
     const uint32_t tail = (2u << ((to - 1) & 15)) - 1u;
     if (w0 == w1) return std::popcount(varFlag[w0] & head & tail);
     int32_t c = std::popcount(varFlag[w0] & head);
-    for (int32_t w = w0 + 1; w < w1; ++w)
-        c += std::popcount(varFlag[w]);
+    for (int32_t w = w0 + 1; w < w1; ++w) c += std::popcount(varFlag[w]);
     return c + std::popcount(varFlag[w1] & tail);
 }
 
@@ -52,9 +51,7 @@ struct Points {
     }
 };
 
-bool in_window(float x) {
-    return xregionflag == 0 || (xregion1 <= x && x <= xregion2);
-}
+bool in_window(float x) { return xregionflag == 0 || (xregion1 <= x && x <= xregion2); }
 
 // Where stored line r begins: its first field and its first number.
 struct LineStart {
@@ -142,8 +139,7 @@ int16_t VARSTOREYONLY(float* varX, uint16_t* varFlag, int16_t* varN, int16_t nma
     float x = d::XSetInitial;
     if (columnY == -1) {
         int32_t fields = 0;
-        for (int16_t r = 0; r < nmax; ++r)
-            fields += varN[r];
+        for (int16_t r = 0; r < nmax; ++r) fields += varN[r];
         const int32_t values = d::countvalid(varFlag, 0, fields);
         for (int32_t m = 0; m < values; ++m) {
             if (!out.put(x, varX[m])) return -1;

@@ -10,11 +10,12 @@ ZEPDLL_API int16_t DRAWCINIT(int16_t hWnd0, int16_t ahDC0, int16_t nmax10, int16
                              int16_t PrtFlag0, int16_t errormesflag0);
 ZEPDLL_API void DRAWCCALC(float* xsrc, float* xdest, int16_t n, float xmul, float xadd);
 ZEPDLL_API int16_t DRAWCLINE(float* xdata, float* ydata, int16_t ndata, int32_t color0, int16_t linewidth0,
-                             float xmul0, float xadd0, float ymul0, float yadd0, int16_t SkipLate0, int16_t kind,
-                             float leng1, float leng2);
-ZEPDLL_API int16_t DRAWCCURVE(float* x, float* y, int16_t n, int32_t color0, int16_t linewidth0, int16_t difflag1,
-                              int16_t difflag2, float dif1, float dif2, float xmul0, float xadd0, float ymul0,
-                              float yadd0, float prec, int16_t algo, int16_t kind, float leng1, float leng2);
+                             float xmul0, float xadd0, float ymul0, float yadd0, int16_t SkipLate0,
+                             int16_t kind, float leng1, float leng2);
+ZEPDLL_API int16_t DRAWCCURVE(float* x, float* y, int16_t n, int32_t color0, int16_t linewidth0,
+                              int16_t difflag1, int16_t difflag2, float dif1, float dif2, float xmul0,
+                              float xadd0, float ymul0, float yadd0, float prec, int16_t algo, int16_t kind,
+                              float leng1, float leng2);
 ZEPDLL_API void DRAWCEND(void);
 
 // Text engine
@@ -63,7 +64,7 @@ ZEPDLL_API int16_t WEP(int16_t exitType);
 
 // The mixed-case names are aliases of the same functions (see aliases.cpp).
 // Declares the mixed-case alias of an export; used once, beside the export's definition.
-#define ZEPDLL_ALIAS(upper, mixed)                                                                         \
+#define ZEPDLL_ALIAS(upper, mixed)                                                                           \
     extern "C" __attribute__((visibility("default"), alias(#upper))) decltype(upper) mixed;
 
 // The mixed-case declarations, for callers inside the project that link the library directly.

@@ -14,18 +14,15 @@ namespace {
 // above it, is b/u a whole number) are made on them, so the arithmetic stays in float: 1.2f / 0.2f is
 // exactly 6 in float, while in double it lies above 6 and would widen the range by a whole unit.
 
-bool isX(Axis axis) {
-    return axis == Axis::MX || axis == Axis::SX;
-}
-bool isMain(Axis axis) {
-    return axis == Axis::MX || axis == Axis::MY;
-}
+bool isX(Axis axis) { return axis == Axis::MX || axis == Axis::SX; }
+bool isMain(Axis axis) { return axis == Axis::MX || axis == Axis::MY; }
 
 // 10^n as the float nearest to it; repeated multiplication or division by 10 in float drifts (five
 // divisions give 9.999999E-06 for 1E-05), which put the bounds off their decimal values.
 float powerOfTen(int n) {
     double p = std::pow(10.0, n);
-    return p > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity() : static_cast<float>(p);
+    return p > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+                                                 : static_cast<float>(p);
 }
 
 // b rounded up (or a rounded down) to a whole multiple of u; left alone when the quotient is too large
@@ -196,14 +193,9 @@ bool scaleCheck(Document& doc, UiPort& ui, int16_t& scaleState) {
     std::string text;
     auto line = [&](Fit f, const char* axis) {
         switch (f) {
-        case Fit::Fits:
-            return;
-        case Fit::Beyond:
-            text += std::string("データの") + axis + "の値が大きすぎます。\n";
-            return;
-        case Fit::TooNarrow:
-            text += std::string("データの") + axis + "の値が小さすぎます。\n";
-            return;
+        case Fit::Fits: return;
+        case Fit::Beyond: text += std::string("データの") + axis + "の値が大きすぎます。\n"; return;
+        case Fit::TooNarrow: text += std::string("データの") + axis + "の値が小さすぎます。\n"; return;
         case Fit::NotAllowed:
             text += std::string("対数・逆数目盛で、") + axis + "≦０のデータがあります。\n";
             return;

@@ -49,9 +49,7 @@ void splitDecimal(double s, int& n, double& m) {
     }
 }
 
-double nearestWhole(double m) {
-    return std::trunc(m + 0.5);
-}
+double nearestWhole(double m) { return std::trunc(m + 0.5); }
 
 } // namespace
 
@@ -202,7 +200,7 @@ namespace {
 // One pass of the tick drawing: the axes' mappings and device positions, the number font, and the
 // single-zero rule while it holds.
 class TickPainter {
-  public:
+public:
     TickPainter(const Document& doc, RedrawTarget& target, const PageGeometry& page)
         : doc_(doc), t_(target), page_(page) {
         font_.face = tickNumberFace(doc.Opval[8]);
@@ -251,7 +249,7 @@ class TickPainter {
         t_.text(left, top, "0", font_);
     }
 
-  private:
+private:
     void tickClass(Axis axis, const AxisMap& map, TickClass cls, double c, float s, float e, float p,
                    int16_t check) {
         if (check == -1) return;
@@ -330,9 +328,7 @@ class TickPainter {
     double crossX_ = 0, crossY_ = 0;
 };
 
-bool framed(int16_t style) {
-    return style == 3 || style == 5 || style == 7 || style == 9;
-}
+bool framed(int16_t style) { return style == 3 || style == 5 || style == 7 || style == 9; }
 
 } // namespace
 

@@ -13,7 +13,8 @@ const char* const kAllCopyRefusedMessage = "Ｘ座標は単調増加・単調減
                                            "どちらかである必要があります。\n"
                                            "今の場合は｢一部コピー｣によりコピーして下さい。";
 const char* const kOneCopyPrompt = "クリップボードに出力する\nグラフを指定して下さい";
-const char* const kCurveClipOutQuestion = "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします";
+const char* const kCurveClipOutQuestion =
+    "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします";
 
 namespace {
 
@@ -43,7 +44,9 @@ std::vector<CurvePoints> allPoints(const Document& doc) {
 // The general number text of the clipboard, in the text form the clipboard takes.
 void number(std::string& out, float v) { out += generalNumberText(v); }
 
-void putText(UiPort& ui, const std::string& cp932) { ui.setClipboardText(zp::fromCp932(cp932).toStdString()); }
+void putText(UiPort& ui, const std::string& cp932) {
+    ui.setClipboardText(zp::fromCp932(cp932).toStdString());
+}
 
 } // namespace
 

@@ -15,7 +15,8 @@ extern const char* const kAllCopyRefusedMessage;
 // The prompt of the curve chooser for OneCopyMenu.
 extern const char* const kOneCopyPrompt; // "クリップボードに出力する\nグラフを指定して下さい"
 // The question of CurveClipOut.
-extern const char* const kCurveClipOutQuestion; // "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします"
+extern const char* const
+    kCurveClipOutQuestion; // "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします"
 
 // The table of all curves: one row per distinct X in the curves' common direction (or per point when
 // all curves share curve 1's X values), X and then each curve's Y where it has a point at that X.

@@ -46,9 +46,12 @@ int ConsoleUiPort::messageBox(const std::string& text, const std::string&, unsig
     int answer = zp::defaultButton(type);
     unsigned set = type & 0x0f;
     if (yes_) {
-        if (set == MB_YESNO || set == MB_YESNOCANCEL) answer = IDYES;
-        else if (set == MB_OKCANCEL) answer = IDOK;
-        else if (set == MB_RETRYCANCEL) answer = IDRETRY;
+        if (set == MB_YESNO || set == MB_YESNOCANCEL)
+            answer = IDYES;
+        else if (set == MB_OKCANCEL)
+            answer = IDOK;
+        else if (set == MB_RETRYCANCEL)
+            answer = IDRETRY;
     }
     std::string shown = consoleText(text);
     // A question shows the answer it was given, so that a log tells what was decided.

@@ -12,9 +12,7 @@ namespace {
 constexpr double kGrabDistance = 50; // canvas units, in X and in Y
 constexpr int16_t kNotConnected = 3;
 
-bool validCurve(const Document& doc, int i) {
-    return i >= 1 && i <= doc.Nseries && i <= kMaxCurves;
-}
+bool validCurve(const Document& doc, int i) { return i >= 1 && i <= doc.Nseries && i <= kMaxCurves; }
 
 } // namespace
 
@@ -127,13 +125,9 @@ void deleteSelectedControlPoint(CurveEditor& ed) {
     ed.selected = 0;
 }
 
-void setCurveKind(CurveEditor& ed, int kind) {
-    ed.kind = kind == 1 ? 1 : 0;
-}
+void setCurveKind(CurveEditor& ed, int kind) { ed.kind = kind == 1 ? 1 : 0; }
 
-void toggleXFixed(CurveEditor& ed) {
-    ed.xFixed = !ed.xFixed;
-}
+void toggleXFixed(CurveEditor& ed) { ed.xFixed = !ed.xFixed; }
 
 void storeControlPoints(Document& doc, int i, const std::vector<ControlPoint>& points, int kind) {
     if (!validCurve(doc, i)) return;
@@ -155,8 +149,7 @@ void storeControlPoints(Document& doc, int i, const std::vector<ControlPoint>& p
         }
     }
     int newTotal = total - old + count;
-    for (int k = newTotal; k < total; ++k)
-        doc.XCurveData[size_t(k)] = doc.YCurveData[size_t(k)] = 0;
+    for (int k = newTotal; k < total; ++k) doc.XCurveData[size_t(k)] = doc.YCurveData[size_t(k)] = 0;
     for (int k = 0; k < count; ++k) {
         doc.XCurveData[size_t(from + k)] = points[size_t(k)].x;
         doc.YCurveData[size_t(from + k)] = points[size_t(k)].y;

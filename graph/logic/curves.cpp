@@ -95,8 +95,10 @@ public:
                 havePrev = false;
                 continue;
             }
-            if (havePrev) segment(run, px, py, qx, qy);
-            else if (box_.inside(qx, qy)) run.add(qx, qy);
+            if (havePrev)
+                segment(run, px, py, qx, qy);
+            else if (box_.inside(qx, qy))
+                run.add(qx, qy);
             havePrev = true;
             px = qx;
             py = qy;
@@ -157,15 +159,15 @@ private:
 
     void line(const float* x, const float* y, int n, int step) {
         const DeviceTransform& tr = t_.transform();
-        zb::drawCline(const_cast<float*>(x), const_cast<float*>(y), int16_t(n), color_, width_, tr.xmul, tr.xadd,
-                      tr.ymul, tr.yadd, int16_t(step), pat_.kind, pat_.leng1, pat_.leng2);
+        zb::drawCline(const_cast<float*>(x), const_cast<float*>(y), int16_t(n), color_, width_, tr.xmul,
+                      tr.xadd, tr.ymul, tr.yadd, int16_t(step), pat_.kind, pat_.leng1, pat_.leng2);
     }
 
     void fitted(const float* x, const float* y, int16_t n, int16_t algo) {
         const DeviceTransform& tr = t_.transform();
         zb::drawCcurve(const_cast<float*>(x), const_cast<float*>(y), n, color_, width_, 1, 1, 0, 0, tr.xmul,
-                       tr.xadd, tr.ymul, tr.yadd, float(kSampleStepMm * kTwipsPerMm), algo, pat_.kind, pat_.leng1,
-                       pat_.leng2);
+                       tr.xadd, tr.ymul, tr.yadd, float(kSampleStepMm * kTwipsPerMm), algo, pat_.kind,
+                       pat_.leng1, pat_.leng2);
     }
 
     void flushLine(Run& run) {

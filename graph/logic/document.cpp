@@ -12,9 +12,7 @@ namespace {
 
 const char* const kUntitledUtf8 = "無題";
 
-template <typename A> void zero(A& a) {
-    a.fill({});
-}
+template <typename A> void zero(A& a) { a.fill({}); }
 
 void clearCurveRow(Document& doc, int i) {
     doc.Ndata[i] = 0;
@@ -26,9 +24,7 @@ void clearCurveRow(Document& doc, int i) {
 
 } // namespace
 
-Document::Document() {
-    resetDocument(*this);
-}
+Document::Document() { resetDocument(*this); }
 
 void resetDocument(Document& doc) {
     doc.XScalemin = 0;
@@ -95,13 +91,11 @@ void resetDocument(Document& doc) {
     doc.DataKosu = 0;
     zero(doc.Xdata);
     zero(doc.Ydata);
-    for (int i = 0; i <= kMaxCurves; ++i)
-        clearCurveRow(doc, i);
+    for (int i = 0; i <= kMaxCurves; ++i) clearCurveRow(doc, i);
     zero(doc.XCurveData);
     zero(doc.YCurveData);
     doc.nErrorBar = 0;
-    for (auto& row : doc.ErrorData)
-        row.fill(0.0f);
+    for (auto& row : doc.ErrorData) row.fill(0.0f);
 
     doc.Labelkazu = 0;
     zero(doc.LabelName);
@@ -113,10 +107,8 @@ void resetDocument(Document& doc) {
     zero(doc.afontName);
 
     doc.Honsu = 0;
-    for (auto& v : doc.pLineX)
-        v.fill(0.0f);
-    for (auto& v : doc.pLineY)
-        v.fill(0.0f);
+    for (auto& v : doc.pLineX) v.fill(0.0f);
+    for (auto& v : doc.pLineY) v.fill(0.0f);
     zero(doc.ArrowType);
     zero(doc.LineStyle);
     zero(doc.LineColor);
@@ -195,14 +187,11 @@ int controlPointCount(const Document& doc, int i) {
 
 int controlPointOffset(const Document& doc, int i) {
     int offset = 0;
-    for (int j = 1; j < i && j <= doc.Nseries; ++j)
-        offset += controlPointCount(doc, j);
+    for (int j = 1; j < i && j <= doc.Nseries; ++j) offset += controlPointCount(doc, j);
     return offset;
 }
 
-int controlPointTotal(const Document& doc) {
-    return controlPointOffset(doc, doc.Nseries + 1);
-}
+int controlPointTotal(const Document& doc) { return controlPointOffset(doc, doc.Nseries + 1); }
 
 int errorRowOffset(const Document& doc, int i) {
     int offset = 0;
@@ -220,8 +209,7 @@ void removeCurve(Document& doc, int i) {
         doc.Xdata[k] = doc.Xdata[k + n];
         doc.Ydata[k] = doc.Ydata[k + n];
     }
-    for (int k = std::max(first, kosu - n + 1); k <= kosu; ++k)
-        doc.Xdata[k] = doc.Ydata[k] = 0;
+    for (int k = std::max(first, kosu - n + 1); k <= kosu; ++k) doc.Xdata[k] = doc.Ydata[k] = 0;
     doc.DataKosu = int16_t(kosu - n);
 
     int cpCount = controlPointCount(doc, i);
@@ -239,10 +227,8 @@ void removeCurve(Document& doc, int i) {
     if (doc.ErrorBarFlag[i] > 0) {
         int from = errorRowOffset(doc, i);
         int rows = std::min<int>(doc.nErrorBar, kMaxErrorPoints);
-        for (int k = from; k + n < rows; ++k)
-            doc.ErrorData[k] = doc.ErrorData[k + n];
-        for (int k = std::max(from, rows - n); k < rows; ++k)
-            doc.ErrorData[k].fill(0.0f);
+        for (int k = from; k + n < rows; ++k) doc.ErrorData[k] = doc.ErrorData[k + n];
+        for (int k = std::max(from, rows - n); k < rows; ++k) doc.ErrorData[k].fill(0.0f);
         doc.nErrorBar = int16_t(std::max(0, doc.nErrorBar - n));
     }
 
@@ -259,14 +245,11 @@ void removeCurve(Document& doc, int i) {
 }
 
 void eraseAllCurves(Document& doc) {
-    for (int k = 1; k <= doc.DataKosu && k <= kMaxPoints; ++k)
-        doc.Xdata[k] = doc.Ydata[k] = 0;
-    for (int i = 1; i <= kMaxCurves; ++i)
-        clearCurveRow(doc, i);
+    for (int k = 1; k <= doc.DataKosu && k <= kMaxPoints; ++k) doc.Xdata[k] = doc.Ydata[k] = 0;
+    for (int i = 1; i <= kMaxCurves; ++i) clearCurveRow(doc, i);
     zero(doc.XCurveData);
     zero(doc.YCurveData);
-    for (auto& row : doc.ErrorData)
-        row.fill(0.0f);
+    for (auto& row : doc.ErrorData) row.fill(0.0f);
     doc.nErrorBar = 0;
     doc.Nseries = 0;
     doc.DataKosu = 0;
@@ -281,9 +264,7 @@ bool eraseAllCurvesAsked(Document& doc, UiPort& ui) {
     return true;
 }
 
-void markModified(Document& doc) {
-    doc.modified = true;
-}
+void markModified(Document& doc) { doc.modified = true; }
 
 COLORREF colorOf(int index) {
     static constexpr COLORREF kTable[kColorCount] = {RGB(0, 0, 0),   RGB(255, 128, 0), RGB(64, 0, 128),
@@ -292,9 +273,7 @@ COLORREF colorOf(int index) {
     return index >= 0 && index < kColorCount ? kTable[index] : kTable[0];
 }
 
-std::string captionFor(const std::string& nameCp932) {
-    return "Zep-Graph [" + nameCp932 + "]";
-}
+std::string captionFor(const std::string& nameCp932) { return "Zep-Graph [" + nameCp932 + "]"; }
 
 void setCurrentFile(Document& doc, const std::string& path) {
     doc.filePath = path;
@@ -308,9 +287,7 @@ void setUntitled(Document& doc) {
     doc.caption = captionFor(doc.fileName);
 }
 
-bool isUntitled(const Document& doc) {
-    return doc.filePath.empty();
-}
+bool isUntitled(const Document& doc) { return doc.filePath.empty(); }
 
 namespace {
 
@@ -333,13 +310,11 @@ bool repairCurves(Document& doc) {
             changed = true;
         }
     }
-    for (int i = doc.Nseries + 1; i <= kMaxCurves; ++i)
-        clearCurveRow(doc, i);
+    for (int i = doc.Nseries + 1; i <= kMaxCurves; ++i) clearCurveRow(doc, i);
     // Points behind the last curve belong to no curve.
     int16_t used = doc.Initxydata[doc.Nseries];
     if (doc.DataKosu != used) {
-        for (int k = used + 1; k <= doc.DataKosu; ++k)
-            doc.Xdata[k] = doc.Ydata[k] = 0;
+        for (int k = used + 1; k <= doc.DataKosu; ++k) doc.Xdata[k] = doc.Ydata[k] = 0;
         doc.DataKosu = used;
         changed = true;
     }

@@ -180,13 +180,9 @@ bool eraseAllCurvesAsked(Document& doc, UiPort& ui);
 void markModified(Document& doc);
 
 // First point of curve i in the point store (its last is Initxydata[i]).
-inline int curveFirstPoint(const Document& doc, int i) {
-    return doc.Initxydata[i - 1] + 1;
-}
+inline int curveFirstPoint(const Document& doc, int i) { return doc.Initxydata[i - 1] + 1; }
 // True for the smoothing connections, whose curves own control points.
-inline bool isSmoothing(int16_t connection) {
-    return connection == 5 || connection == 6;
-}
+inline bool isSmoothing(int16_t connection) { return connection == 5 || connection == 6; }
 // Number of control points curve i owns (0 unless its connection is 5 or 6).
 int controlPointCount(const Document& doc, int i);
 // Start of curve i's control points in XCurveData and YCurveData.

@@ -94,7 +94,7 @@ std::string hexText(unsigned v) {
 
 // The records of one figure rewritten to its device rectangle.
 class Rewriter {
-  public:
+public:
     Rewriter(uint8_t* mf, size_t size, int left, int top, int width, int height)
         : mf_(mf), size_(size), left_(left), top_(top), w_(width), h_(height), ex_(width), ey_(height) {}
 
@@ -143,7 +143,7 @@ class Rewriter {
         return result;
     }
 
-  private:
+private:
     // False when the record is dropped.
     bool rewrite(uint16_t function) {
         switch (function) {
@@ -330,7 +330,8 @@ void playFigure(RedrawTarget& t, const Document& doc, int i, const uint8_t* data
         // The records are rewritten to the rectangle, on a copy: the store keeps the figure as it came.
         std::vector<uint8_t> bytes(data, data + size);
         FigureRewrite r = rewriteFigureRecords(bytes.data(), bytes.size(), left, top, width, height);
-        if (r.damaged && g_messageSink) g_messageSink->messageBox(r.message, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        if (r.damaged && g_messageSink)
+            g_messageSink->messageBox(r.message, kCaption, MB_OK | MB_ICONEXCLAMATION);
         SaveDC(hdc);
         SetMapMode(hdc, MM_ANISOTROPIC);
         zp::playMetaFileBytes(hdc, bytes.data(), std::min(r.size, bytes.size()));

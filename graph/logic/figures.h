@@ -16,8 +16,8 @@ namespace zl {
 
 class RedrawTarget;
 
-extern const char* const kFigureCountMessage;  // "50個以上の図は挿入できません"
-extern const char* const kNoMetafileMessage;   // "クリップボードにメタファイルデータがありません"
+extern const char* const kFigureCountMessage; // "50個以上の図は挿入できません"
+extern const char* const kNoMetafileMessage; // "クリップボードにメタファイルデータがありません"
 extern const char* const kFigureMemoryMessage; // "メモリーに入りません"
 extern const char* const kFigureLockMessage;   // "lpMetaPicMem = 0"
 
@@ -75,13 +75,13 @@ void drawFigureList(const Document& doc, RedrawTarget& target);
 // While one lives, the message about a malformed figure record that a metafile recording meets goes
 // to ui; otherwise it is dropped.
 class FigureMessageScope {
-  public:
+public:
     explicit FigureMessageScope(UiPort& ui);
     ~FigureMessageScope();
     FigureMessageScope(const FigureMessageScope&) = delete;
     FigureMessageScope& operator=(const FigureMessageScope&) = delete;
 
-  private:
+private:
     UiPort* previous_;
 };
 

@@ -12,9 +12,7 @@ FigureStore::~FigureStore() {
     if (block_) GlobalFree(block_);
 }
 
-FigureStore::FigureStore(const FigureStore& other) {
-    *this = other;
-}
+FigureStore::FigureStore(const FigureStore& other) { *this = other; }
 
 FigureStore& FigureStore::operator=(const FigureStore& other) {
     if (this == &other) return *this;
@@ -45,9 +43,7 @@ bool FigureStore::allocate() {
     return block_ != 0;
 }
 
-uint8_t* FigureStore::lock() {
-    return block_ ? static_cast<uint8_t*>(GlobalLock(block_)) : nullptr;
-}
+uint8_t* FigureStore::lock() { return block_ ? static_cast<uint8_t*>(GlobalLock(block_)) : nullptr; }
 
 void FigureStore::unlock() {
     if (block_) GlobalUnlock(block_);

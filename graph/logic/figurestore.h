@@ -11,7 +11,7 @@
 namespace zl {
 
 class FigureStore {
-  public:
+public:
     static constexpr int32_t kCapacity = 65536;
 
     FigureStore() = default;
@@ -35,7 +35,7 @@ class FigureStore {
     // Fits size bytes at offset inside the block?
     static bool fits(int32_t offset, int32_t size);
 
-  private:
+private:
     HGLOBAL block_ = 0;
     int32_t used_ = 0;
 };
@@ -43,13 +43,13 @@ class FigureStore {
 // What export and import share: the store locked over one figure's bytes, and how far the transfer
 // has come.
 class FigureTransfer {
-  public:
+public:
     // Locks the store; false when the figure lies outside the block or the block cannot be locked.
     bool start(FigureStore& store, int32_t offset, int32_t size);
     void finish();
     ~FigureTransfer() { finish(); }
 
-  protected:
+protected:
     FigureStore* store_ = nullptr;
     uint8_t* bytes_ = nullptr;
     int32_t offset_ = 0, size_ = 0, position_ = 0;
@@ -57,14 +57,14 @@ class FigureTransfer {
 
 // Export of one figure as lines of 64 upper-case hex digits (32 bytes), the remainder on the last.
 class FigureExport : public FigureTransfer {
-  public:
+public:
     // The next line, or the empty text when all bytes have been given.
     std::string next();
 };
 
 // Import of one figure from hex lines: every line gives the bytes still missing, 32 at most.
 class FigureImport : public FigureTransfer {
-  public:
+public:
     bool start(FigureStore& store, int32_t offset, int32_t size) {
         damaged_ = false;
         return FigureTransfer::start(store, offset, size);
@@ -77,7 +77,7 @@ class FigureImport : public FigureTransfer {
     // such pairs gave 0.
     bool damaged() const { return damaged_; }
 
-  private:
+private:
     bool damaged_ = false;
 };
 

@@ -78,12 +78,8 @@ bool FileCommands::read(const std::string& path, bool documentMode) {
     return r.status == 0;
 }
 
-bool FileCommands::readDocument(const std::string& path) {
-    return read(path, true);
-}
-bool FileCommands::readTemplate(const std::string& path) {
-    return read(path, false);
-}
+bool FileCommands::readDocument(const std::string& path) { return read(path, true); }
+bool FileCommands::readTemplate(const std::string& path) { return read(path, false); }
 
 void FileCommands::startup(const std::vector<std::string>& words) {
     WaitCursor wait(ui_);
@@ -173,9 +169,7 @@ void FileCommands::templateShow() {
     ui_.messageBox(templateShowText(doc_.templatePath), kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-bool FileCommands::queryEnd() {
-    return askSave();
-}
+bool FileCommands::queryEnd() { return askSave(); }
 
 void FileCommands::print(int printResult, PrinterTarget& printer) {
     if (printResult != kPrintPage && printResult != kPrintOverlay) return;

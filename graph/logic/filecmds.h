@@ -34,7 +34,7 @@ enum class SaveAnswer { Saved = 0, NotSaved = 1, Cancelled = 2 };
 
 // What the file commands ask of the window that holds the document.
 class FileCommandHost {
-  public:
+public:
     virtual ~FileCommandHost() = default;
     // Redraws the graph on the screen.
     virtual void redraw() = 0;
@@ -49,7 +49,7 @@ class FileCommandHost {
 
 // The printer as the print command sees it.
 class PrinterTarget {
-  public:
+public:
     virtual ~PrinterTarget() = default;
     // The DC of the open page; opens the print document when none is open. 0 when printing cannot start
     // (the printer refuses, or the user cancelled the choice of an output file).
@@ -64,7 +64,7 @@ class PrinterTarget {
 enum PrintResult : int { kPrintCancel = 0, kPrintPage = 1, kPrintOverlay = 2 };
 
 class FileCommands {
-  public:
+public:
     FileCommands(Document& doc, UiPort& ui, FileCommandHost& host) : doc_(doc), ui_(ui), host_(host) {}
 
     // Start-up: reset, then the template and the graph of the command line, under the wait cursor.
@@ -96,7 +96,7 @@ class FileCommands {
     // the library's measurement.
     void setTurnedTextTest(std::function<int(HDC)> test) { turnedTextTest_ = std::move(test); }
 
-  private:
+private:
     bool read(const std::string& path, bool documentMode);
     // The open dialog with that title, shown again until a file reads or the user cancels.
     void openLoop(const char* titleUtf8, bool documentMode);

@@ -262,9 +262,7 @@ struct ObjectSection {
     size_t itemCount;
 };
 
-template <size_t N> constexpr size_t countOf(const ItemText (&)[N]) {
-    return N;
-}
+template <size_t N> constexpr size_t countOf(const ItemText (&)[N]) { return N; }
 
 const ObjectSection kLabels = {"*MOJIRETSU",
                                "Labelkazu        :ラベルの数                        = ", &Document::Labelkazu,
@@ -279,9 +277,7 @@ const ObjectSection kBoxes = {"*BOX", "BoxKazu       枠の個数               
                               kBoxItems, countOf(kBoxItems)};
 
 // The key of a line: its text up to the first blank.
-std::string_view keyOf(std::string_view line) {
-    return line.substr(0, line.find(' '));
-}
+std::string_view keyOf(std::string_view line) { return line.substr(0, line.find(' ')); }
 
 // Every text of the file in CP932, built once.
 struct Texts {
@@ -322,8 +318,7 @@ struct Texts {
             std::string key(keyOf(prefix));
             to.push_back({std::move(prefix), std::move(key), ref});
         };
-        for (const auto& s : kGraphHead)
-            add(graph, cp(s.prefix), s.ref);
+        for (const auto& s : kGraphHead) add(graph, cp(s.prefix), s.ref);
         for (const auto& g : kTickGroups) {
             std::string first = cp(g.prefixes[0]);
             size_t width = first.size() - 2; // up to the "= "
@@ -346,14 +341,10 @@ struct Texts {
                 prefix.append(width - prefix.size(), ' ') += "= ";
             add(graph, prefix, s.ref);
         }
-        for (const auto& s : kYoushi)
-            add(youshi, cp(s.prefix), s.ref);
-        for (const auto& s : graph)
-            graphKeys.emplace(s.key, s.ref);
-        for (const auto& s : youshi)
-            youshiKeys.emplace(s.key, s.ref);
-        for (const char* p : kOpvalPrefixes)
-            opval.push_back(cp(p));
+        for (const auto& s : kYoushi) add(youshi, cp(s.prefix), s.ref);
+        for (const auto& s : graph) graphKeys.emplace(s.key, s.ref);
+        for (const auto& s : youshi) youshiKeys.emplace(s.key, s.ref);
+        for (const char* p : kOpvalPrefixes) opval.push_back(cp(p));
         for (int k = 0; k < 4; ++k) {
             parteTexts[k] = cp(kParteTexts[k]);
             parteAxes[k] = cp(kParteAxes[k].text);
@@ -365,8 +356,7 @@ struct Texts {
         figures =
             objects({"*METAPIC", "MetaPicCount  図形の個数                  = ", &Document::MetaPicCount,
                      kFigureItems, countOf(kFigureItems)});
-        for (int j = 0; j < kStyleValues; ++j)
-            styleNames[j] = cp(kStyleNames[j]);
+        for (int j = 0; j < kStyleValues; ++j) styleNames[j] = cp(kStyleNames[j]);
         nseries = cp("Nseries          :線の本数                          = ");
         dataKosu = cp("DataKosu         :点の総数                          = ");
         ndata = "Ndata(";
@@ -391,12 +381,12 @@ const Texts& texts() {
 // Writing.
 
 class Writer {
-  public:
+public:
     // The writer only reads the document; it goes through the same accessors as the reader.
     explicit Writer(const Document& doc) : doc_(const_cast<Document&>(doc)) {}
     std::string run(int* error);
 
-  private:
+private:
     Document& doc_;
     std::string out_;
 
@@ -449,8 +439,7 @@ class Writer {
         integer(n);
         end();
         for (int i = 1; i <= n; ++i)
-            for (const auto& f : o.items)
-                item(f, i);
+            for (const auto& f : o.items) item(f, i);
         return n;
     }
     void graph();
@@ -464,11 +453,9 @@ class Writer {
 void Writer::graph() {
     const Texts& t = texts();
     line("*GRAPH");
-    for (const auto& s : t.graph)
-        scalar(s.prefix, s.ref);
+    for (const auto& s : t.graph) scalar(s.prefix, s.ref);
     line("*YOUSHI");
-    for (const auto& s : t.youshi)
-        scalar(s.prefix, s.ref);
+    for (const auto& s : t.youshi) scalar(s.prefix, s.ref);
 }
 
 void Writer::options() {
@@ -480,8 +467,7 @@ void Writer::options() {
         end();
     }
     bool partial = false;
-    for (const auto& a : kParteAxes)
-        partial |= doc_.*a.logMemori == 3;
+    for (const auto& a : kParteAxes) partial |= doc_.*a.logMemori == 3;
     if (!partial) return;
     line("*BUBUNKAKUDAI");
     for (int a = 0; a < 4; ++a) {
@@ -571,13 +557,11 @@ bool Writer::figures() {
     integer(n);
     end();
     for (int i = 1; i <= n; ++i) {
-        for (const auto& f : t.figures.items)
-            item(f, i);
+        for (const auto& f : t.figures.items) item(f, i);
         line("MetaPicStart");
         FigureExport exporter;
         if (!exporter.start(doc_.figures, doc_.OffsetMetaPic[i], doc_.SizeMetaPic[i])) return false;
-        for (std::string hex = exporter.next(); !hex.empty(); hex = exporter.next())
-            line(hex);
+        for (std::string hex = exporter.next(); !hex.empty(); hex = exporter.next()) line(hex);
         exporter.finish();
         line("MetaPicEnd");
     }
@@ -640,13 +624,13 @@ std::string Writer::run(int* error) {
 // Reading.
 
 class LineSource {
-  public:
+public:
     virtual ~LineSource() = default;
     // The next line without its line end; false at the end of the text or on a read error.
     virtual bool next(std::string& line) = 0;
     int error() const { return error_; }
 
-  protected:
+protected:
     int error_ = 0;
     // Lines longer than this are cut: no graph file line comes near it.
     static constexpr size_t kMaxLine = 1 << 20;
@@ -656,7 +640,7 @@ class LineSource {
 };
 
 class MemoryLines : public LineSource {
-  public:
+public:
     explicit MemoryLines(std::string_view text) : text_(text) {}
     bool next(std::string& line) override {
         if (pos_ >= text_.size()) return false;
@@ -668,13 +652,13 @@ class MemoryLines : public LineSource {
         return true;
     }
 
-  private:
+private:
     std::string_view text_;
     size_t pos_ = 0;
 };
 
 class FileLines : public LineSource {
-  public:
+public:
     explicit FileLines(std::FILE* f) : f_(f), buf_(1 << 16) {}
     bool next(std::string& line) override {
         line.clear();
@@ -697,7 +681,7 @@ class FileLines : public LineSource {
         }
     }
 
-  private:
+private:
     std::FILE* f_;
     std::vector<char> buf_;
     size_t at_ = 0, len_ = 0;
@@ -709,13 +693,10 @@ class FileLines : public LineSource {
     }
 };
 
-bool startsWith(std::string_view s, std::string_view p) {
-    return s.substr(0, p.size()) == p;
-}
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
@@ -754,12 +735,12 @@ int checkedIndex(double v, int lo, int hi) {
 }
 
 class Reader {
-  public:
+public:
     Reader(Document& doc, LineSource& src) : doc_(doc), src_(src) {}
     LoadResult run();
     int readError() const { return src_.error(); }
 
-  private:
+private:
     Document& doc_;
     LineSource& src_;
     std::string cur_;
@@ -772,8 +753,7 @@ class Reader {
     bool isHeader(std::string_view name) const { return have_ && trimRight(cur_) == name; }
     // Reads the lines of the section up to the next header (left current) or the end of the text.
     template <typename F> void eachLine(F f) {
-        while (advance() && !atSection())
-            f();
+        while (advance() && !atSection()) f();
     }
 
     void scalars(const std::unordered_map<std::string, ScalarRef>& keys);
@@ -970,8 +950,7 @@ void Reader::data() {
 }
 
 void Reader::fits() {
-    for (auto& row : doc_.LSQX)
-        row.fill(0.0f);
+    for (auto& row : doc_.LSQX) row.fill(0.0f);
     eachLine([&] {
         if (keyOf(cur_) != "LSQX(") return;
         int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
@@ -1051,8 +1030,7 @@ void Reader::figures() {
             if (keep) importer.line(cur_);
         }
         if (keep) {
-            while (importer.missing() > 0)
-                importer.line({}); // what did not arrive becomes 0
+            while (importer.missing() > 0) importer.line({}); // what did not arrive becomes 0
             importer.finish();
             if (importer.damaged() || importer.missing() > 0) damaged_ = true;
             doc_.OffsetMetaPic[slot] = offset;
@@ -1186,60 +1164,42 @@ int fileErrorFromErrno(int e) {
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG:
-        return kErrDiskFull;
+    case EFBIG: return kErrDiskFull;
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ:
-        return kErrBadName;
+    case EILSEQ: return kErrBadName;
     case ENOENT:
-    case ENOTDIR:
-        return kErrPathNotFound;
+    case ENOTDIR: return kErrPathNotFound;
     case EISDIR:
-    case ELOOP:
-        return kErrPathAccess;
+    case ELOOP: return kErrPathAccess;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-        return kErrWriteRefused;
+    case ETXTBSY: return kErrWriteRefused;
     case ENXIO:
     case ENODEV:
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
 #endif
         return kErrNotReadyDisk;
-    case EIO:
-        return kErrIo;
-    case ENOMEM:
-        return kErrOutOfMemory;
-    default:
-        return 1000 + e;
+    case EIO: return kErrIo;
+    case ENOMEM: return kErrOutOfMemory;
+    default: return 1000 + e;
     }
 }
 
 std::string fileErrorMessage(int err) {
     const char* text;
     switch (err) {
-    case kErrDiskFull:
-        text = "ディスク容量が不足です";
-        break;
+    case kErrDiskFull: text = "ディスク容量が不足です"; break;
     case kErrBadName:
     case kErrBadFileName:
     case kErrPathAccess:
-    case kErrPathNotFound:
-        text = "ファイル名が無効です";
-        break;
-    case kErrWriteRefused:
-        text = "ファイルに書き込みできません";
-        break;
+    case kErrPathNotFound: text = "ファイル名が無効です"; break;
+    case kErrWriteRefused: text = "ファイルに書き込みできません"; break;
     case kErrNotReadyDisk:
-    case kErrNotReady:
-        text = "ディスクが準備されていません";
-        break;
-    default:
-        text = "エラーが発生しました";
-        break;
+    case kErrNotReady: text = "ディスクが準備されていません"; break;
+    default: text = "エラーが発生しました"; break;
     }
     return std::string(text) + " (Err=" + std::to_string(err) + ")";
 }
@@ -1248,9 +1208,7 @@ void showFileError(UiPort& ui, int err) {
     ui.messageBox(fileErrorMessage(err), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::string graphFileText(const Document& doc) {
-    return Writer(doc).run(nullptr);
-}
+std::string graphFileText(const Document& doc) { return Writer(doc).run(nullptr); }
 
 int writeFileReplacing(const std::string& path, std::string_view bytes) {
     std::string target = realTarget(path);

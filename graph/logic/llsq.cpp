@@ -11,21 +11,15 @@ namespace {
 
 constexpr int16_t kLinear = 0, kLog = 1, kReciprocal = 2, kPartial = 3;
 
-bool isLinear(int16_t scaleType) {
-    return scaleType == kLinear || scaleType == kPartial;
-}
+bool isLinear(int16_t scaleType) { return scaleType == kLinear || scaleType == kPartial; }
 
-bool validCurve(const Document& doc, int i) {
-    return i >= 1 && i <= doc.Nseries && i <= kMaxCurves;
-}
+bool validCurve(const Document& doc, int i) { return i >= 1 && i <= doc.Nseries && i <= kMaxCurves; }
 
 bool isLeastSquares(const Document& doc, int i) {
     return doc.Gridata[i][kConnection] == kLeastSquaresConnection;
 }
 
-float finiteOrZero(double v) {
-    return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : 0.0f;
-}
+float finiteOrZero(double v) { return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : 0.0f; }
 
 } // namespace
 
@@ -111,9 +105,7 @@ void leastSquaresChosen(Document& doc, int i) {
     fitLeastSquares(doc, i);
 }
 
-void leastSquaresAfterLoad(Document& doc) {
-    fitAllLeastSquares(doc);
-}
+void leastSquaresAfterLoad(Document& doc) { fitAllLeastSquares(doc); }
 
 void leastSquaresAfterAxisDialog(Document& doc) {
     if (doc.LogMemoriMX == kLog || doc.LogMemoriMX == kReciprocal) {
@@ -173,9 +165,7 @@ float LeastSquaresDialog::rangeStart() const {
     return validCurve(doc_, curve_) ? doc_.LSQX[curve_][1] : 0.0f;
 }
 
-float LeastSquaresDialog::rangeEnd() const {
-    return validCurve(doc_, curve_) ? doc_.LSQX[curve_][2] : 0.0f;
-}
+float LeastSquaresDialog::rangeEnd() const { return validCurve(doc_, curve_) ? doc_.LSQX[curve_][2] : 0.0f; }
 
 std::string LeastSquaresDialog::fitText() const {
     if (!validCurve(doc_, curve_)) return slopeInterceptText(0, 0);

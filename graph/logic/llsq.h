@@ -60,7 +60,7 @@ std::string slopeInterceptText(float slope, float intercept);
 // The least-squares dialog for one curve, without its controls: it keeps the row as it was when the
 // dialog opened and writes the switch and the range ends as they are entered.
 class LeastSquaresDialog {
-  public:
+public:
     LeastSquaresDialog(Document& doc, int curve);
 
     bool throughOrigin() const;
@@ -77,7 +77,7 @@ class LeastSquaresDialog {
     // Cancel: the row as it was when the dialog opened.
     void cancel();
 
-  private:
+private:
     void write(bool throughOrigin, float start, float end);
 
     Document& doc_;

@@ -160,7 +160,8 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     }
     std::vector<ClipboardForm> forms;
     forms.push_back({kWmfMimeTypes[0], placeableMetafile(*graph)});
-    if (std::optional<QByteArray> png = clipboardPng(doc, *zoom)) forms.push_back({"image/png", bytesOf(*png)});
+    if (std::optional<QByteArray> png = clipboardPng(doc, *zoom))
+        forms.push_back({"image/png", bytesOf(*png)});
     if (std::optional<QByteArray> svg = scaledSvgPage(doc, kClipboardSvgDpi, *zoom))
         forms.push_back({"image/svg+xml", bytesOf(*svg)});
     ui.setClipboardPicture(forms);

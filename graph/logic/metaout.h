@@ -13,9 +13,9 @@
 namespace zl {
 
 // Captions and explanations of the reduction dialog for its two callers.
-extern const char* const kGraphCopyCaption;     // "グラフのクリップボードへのコピー"
+extern const char* const kGraphCopyCaption; // "グラフのクリップボードへのコピー"
 extern const char* const kGraphCopyExplanation; // "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。"
-extern const char* const kZukeiSaveCaption;     // "図形としてファイルに保存"
+extern const char* const kZukeiSaveCaption; // "図形としてファイルに保存"
 extern const char* const kZukeiSaveExplanation; // "図形としてメタファイル形式(WMF)で保存します。"
 // The save dialog of ZukeiSaveMenu.
 extern const char* const kWmfFilter; // "Graph File (*.WMF)|*.WMF|All Files (*.*)|*.*|"
@@ -34,9 +34,9 @@ std::optional<double> checkZoom(const Document& doc, double percent, UiPort& ui)
 
 // A recorded graph: the metafile and its picture size.
 struct GraphMetafile {
-    std::vector<uint8_t> bytes; // header and records
-    int16_t mapMode = 8;        // anisotropic
-    int32_t xExt = 0, yExt = 0; // hundredths of a millimetre
+    std::vector<uint8_t> bytes;    // header and records
+    int16_t mapMode = 8;           // anisotropic
+    int32_t xExt = 0, yExt = 0;    // hundredths of a millimetre
     int16_t width = 0, height = 0; // window extent: metafile units of the page
 };
 // Records the page at zoom z on a memory metafile. A malformed figure record is told through ui.

@@ -23,8 +23,7 @@ char* writeDigits(char* p, uint32_t v) {
         tmp[n++] = char('0' + v % 10);
         v /= 10;
     } while (v > 0);
-    while (n > 0)
-        *p++ = tmp[--n];
+    while (n > 0) *p++ = tmp[--n];
     return p;
 }
 
@@ -59,12 +58,10 @@ Decimal7 decimal7(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
     Decimal7 d{buf[0] - '0', 0};
-    for (int k = 2; k < 8; ++k)
-        d.m = d.m * 10 + (buf[k] - '0');
+    for (int k = 2; k < 8; ++k) d.m = d.m * 10 + (buf[k] - '0');
     const char* e = buf + 9; // behind "e"
     bool negative = *e == '-';
-    for (++e; e < r.ptr; ++e)
-        d.e = d.e * 10 + (*e - '0');
+    for (++e; e < r.ptr; ++e) d.e = d.e * 10 + (*e - '0');
     if (negative) d.e = -d.e;
     float back = 0;
     std::from_chars(buf, r.ptr, back);
@@ -90,17 +87,14 @@ size_t formatGeneral(float v, char* out) {
     char digits[8];
     writeDigits(digits, uint32_t(d.m));
     int len = 7;
-    while (len > 1 && digits[len - 1] == '0')
-        --len;
+    while (len > 1 && digits[len - 1] == '0') --len;
     auto put = [&](int from, int to) {
-        for (int k = from; k < to; ++k)
-            *p++ = digits[k];
+        for (int k = from; k < to; ++k) *p++ = digits[k];
     };
     if (d.e >= 0 && d.e < 7) {
         if (len <= d.e + 1) {
             put(0, len);
-            for (int k = len; k <= d.e; ++k)
-                *p++ = '0';
+            for (int k = len; k <= d.e; ++k) *p++ = '0';
         } else {
             put(0, d.e + 1);
             *p++ = '.';
@@ -109,8 +103,7 @@ size_t formatGeneral(float v, char* out) {
     } else if (d.e < 0 && d.e >= -4) {
         *p++ = '0';
         *p++ = '.';
-        for (int k = 0; k < -d.e - 1; ++k)
-            *p++ = '0';
+        for (int k = 0; k < -d.e - 1; ++k) *p++ = '0';
         put(0, len);
     } else {
         *p++ = digits[0];
@@ -134,9 +127,7 @@ std::string generalNumberText(float v) {
     return std::string(buf, formatGeneral(v, buf));
 }
 
-std::string fileNumberText(float v) {
-    return generalNumberText(v) + ' ';
-}
+std::string fileNumberText(float v) { return generalNumberText(v) + ' '; }
 
 void appendFileNumber(std::string& out, float v) {
     char buf[24];
@@ -162,8 +153,7 @@ std::string fileIntegerText(int32_t v) {
 
 double numericValue(std::string_view text) {
     size_t p = 0;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-        ++p;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
     bool negative = false;
     if (p < text.size() && (text[p] == '-' || text[p] == '+')) negative = text[p++] == '-';
     std::string number;
@@ -175,8 +165,7 @@ double numericValue(std::string_view text) {
     }
     if (p < text.size() && text[p] == '.') {
         number += text[p++];
-        for (; digit(p); ++p)
-            number += text[p];
+        for (; digit(p); ++p) number += text[p];
     }
     if (number.empty() || number == ".") return 0;
     long exponent = 0;

@@ -26,22 +26,15 @@ int16_t stretchCoord(double v, bool round) {
 // The lengths of one cycle of the pattern (dash, gap, dash, gap, ...), mm; empty for solid.
 std::vector<double> patternCycle(const Document& doc, int16_t kind) {
     switch (kind) {
-    case 1:
-        return {doc.leng1ten, doc.leng2ten};
-    case 2:
-        return {doc.leng1ha, doc.leng2ha};
-    case 3:
-        return {doc.leng1sa, doc.leng2sa, doc.leng2sa, doc.leng2sa};
-    case 4:
-        return {doc.leng1sa, doc.leng2sa, doc.leng2sa, doc.leng2sa, doc.leng2sa, doc.leng2sa};
-    default:
-        return {};
+    case 1: return {doc.leng1ten, doc.leng2ten};
+    case 2: return {doc.leng1ha, doc.leng2ha};
+    case 3: return {doc.leng1sa, doc.leng2sa, doc.leng2sa, doc.leng2sa};
+    case 4: return {doc.leng1sa, doc.leng2sa, doc.leng2sa, doc.leng2sa, doc.leng2sa, doc.leng2sa};
+    default: return {};
     }
 }
 
-bool finitePoint(float x, float y) {
-    return std::isfinite(x) && std::isfinite(y);
-}
+bool finitePoint(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
 } // namespace
 
@@ -128,15 +121,13 @@ void drawLineItems(const Document& doc, RedrawTarget& t) {
                 usable && finitePoint(doc.pLineX[i][kSegments[type][k]], doc.pLineY[i][kSegments[type][k]]);
         if (!usable) continue;
         POINT p[kLineVertices + 1];
-        for (int v = 1; v <= kLineVertices; ++v)
-            p[v] = {t.devX(doc.pLineX[i][v]), t.devY(doc.pLineY[i][v])};
+        for (int v = 1; v <= kLineVertices; ++v) p[v] = {t.devX(doc.pLineX[i][v]), t.devY(doc.pLineY[i][v])};
         t.setPen(colorOf(doc.LineColor[i]), t.penWidth(doc.ArrowWidth[i]));
         for (int s = 0; s < kSegmentCount[type]; ++s) {
             const POINT& a = p[kSegments[type][2 * s]];
             const POINT& b = p[kSegments[type][2 * s + 1]];
             std::vector<POINT> st = lineStretches(doc, doc.LineStyle[i], upm, round, a.x, a.y, b.x, b.y);
-            for (size_t k = 0; k + 1 < st.size(); k += 2)
-                t.line(st[k].x, st[k].y, st[k + 1].x, st[k + 1].y);
+            for (size_t k = 0; k + 1 < st.size(); k += 2) t.line(st[k].x, st[k].y, st[k + 1].x, st[k + 1].y);
         }
     }
 }
@@ -149,9 +140,7 @@ void drawFreeMarks(const Document& doc, RedrawTarget& t) {
     }
 }
 
-void drawFigures(const Document& doc, RedrawTarget& target) {
-    drawFigureList(doc, target);
-}
+void drawFigures(const Document& doc, RedrawTarget& target) { drawFigureList(doc, target); }
 void drawSelectionHandles(const Document&, RedrawTarget&, const ObjectSelection&) {}
 
 } // namespace zl

@@ -20,14 +20,10 @@ enum BoxShape { kRect, kRound, kEllipse, kWavyAcross, kWavyUpright };
 BoxShape shapeOf(float corner) {
     if (corner > 0) return kRound;
     switch (int(std::lround(corner))) {
-    case -1:
-        return kEllipse;
-    case -2:
-        return kWavyAcross;
-    case -3:
-        return kWavyUpright;
-    default:
-        return kRect;
+    case -1: return kEllipse;
+    case -2: return kWavyAcross;
+    case -3: return kWavyUpright;
+    default: return kRect;
     }
 }
 
@@ -50,7 +46,7 @@ void wavyEdges(BoxShape shape, int l, int t, int r, int b, POINT* first, POINT* 
 }
 
 class BoxPainter {
-  public:
+public:
     explicit BoxPainter(RedrawTarget& t) : t_(t), hdc_(t.hdc()) {}
 
     void draw(const Document& doc, int i) {
@@ -73,12 +69,8 @@ class BoxPainter {
                 Rectangle(hdc_, r + pen / 2 - 1, t + d, r + d, b + d);
                 Rectangle(hdc_, l + d, b + pen / 2 - 1, r + d, b + d);
                 break;
-            case kRound:
-                RoundRect(hdc_, l + d, t + d, r + d, b + d, corner, corner);
-                break;
-            default:
-                Ellipse(hdc_, l + d, t + d, r + d, b + d);
-                break;
+            case kRound: RoundRect(hdc_, l + d, t + d, r + d, b + d, corner, corner); break;
+            default: Ellipse(hdc_, l + d, t + d, r + d, b + d); break;
             }
         }
 
@@ -115,7 +107,7 @@ class BoxPainter {
         if (outline) DeleteObject(outline);
     }
 
-  private:
+private:
     void select(HGDIOBJ pen, HGDIOBJ brush) {
         HGDIOBJ oldPen = pen ? SelectObject(hdc_, pen) : 0;
         HGDIOBJ oldBrush = brush ? SelectObject(hdc_, brush) : 0;
@@ -159,8 +151,7 @@ int shadowStockBrush(int16_t percent) {
 void drawBoxes(const Document& doc, RedrawTarget& t) {
     const int n = std::min<int>(doc.BoxKazu, kMaxObjects);
     BoxPainter painter(t);
-    for (int i = 1; i <= n; ++i)
-        painter.draw(doc, i);
+    for (int i = 1; i <= n; ++i) painter.draw(doc, i);
 }
 
 } // namespace zl

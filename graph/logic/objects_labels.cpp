@@ -32,16 +32,12 @@ struct Direction {
 Direction directionOf(int16_t angle) {
     switch (angle & 7) {
     case 1:
-    case 6:
-        return {0, -1, 1, 0};
+    case 6: return {0, -1, 1, 0};
     case 2:
-    case 7:
-        return {-1, 0, 0, -1};
+    case 7: return {-1, 0, 0, -1};
     case 3:
-    case 4:
-        return {0, 1, -1, 0};
-    default:
-        return {1, 0, 0, 1};
+    case 4: return {0, 1, -1, 0};
+    default: return {1, 0, 0, 1};
     }
 }
 
@@ -59,11 +55,10 @@ struct Extent {
 // Measures with the library on the target's own DC (screen, printer), or on a screen DC with fonts of
 // its own (metafile, whose DC cannot measure).
 class LabelText {
-  public:
+public:
     explicit LabelText(RedrawTarget& t) : t_(t) {}
     ~LabelText() {
-        for (Font& f : fonts_)
-            DeleteObject(f.font);
+        for (Font& f : fonts_) DeleteObject(f.font);
         if (screen_) DeleteDC(screen_);
     }
     LabelText(const LabelText&) = delete;
@@ -94,7 +89,7 @@ class LabelText {
         return {t_.fromTextTwips(width), t_.fromTextTwips(height)};
     }
 
-  private:
+private:
     struct Font {
         std::string face;
         int16_t style, size, angle;
@@ -174,8 +169,7 @@ LabelExtent drawLabel(const Document& doc, RedrawTarget& t, LabelText& out, int 
             continue;
         }
         size_t end = k;
-        while (end < text.size() && text[end] != '_' && text[end] != '^')
-            end += charLength(text, end);
+        while (end < text.size() && text[end] != '_' && text[end] != '^') end += charLength(text, end);
         std::string run = text.substr(k, end - k);
         Extent e = out.measure(run, face, style, full, angle);
         out.write(x0 + dir.ax * advance, y0 + dir.ay * advance, run, face, style, full, angle);

@@ -8,9 +8,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool positive(float v) {
-    return v > 0 && std::isfinite(v);
-}
+bool positive(float v) { return v > 0 && std::isfinite(v); }
 
 // The partial-magnification fraction f(v) before a reversed axis turns it round.
 double partialFraction(const AxisMap& m, double v) {
@@ -53,19 +51,13 @@ PageGeometry pageGeometry(const Document& doc) {
 double AxisMap::fraction(double v) const {
     double f;
     switch (type) {
-    case kScaleLog:
-        f = std::log(v / min) / std::log(max / min);
-        break;
-    case kScaleReciprocal:
-        f = (1 / v - 1 / min) / (1 / max - 1 / min);
-        break;
+    case kScaleLog: f = std::log(v / min) / std::log(max / min); break;
+    case kScaleReciprocal: f = (1 / v - 1 / min) / (1 / max - 1 / min); break;
     case kScalePartial:
         f = partialFraction(*this, v);
         if (min > max) f = 1 - f;
         break;
-    default:
-        f = (v - min) / (max - min);
-        break;
+    default: f = (v - min) / (max - min); break;
     }
     return std::isfinite(f) ? f : kNaN;
 }

@@ -35,7 +35,7 @@ constexpr size_t kClipboardPreviewBytes = 5000;
 // Lines of a data text, from a file or from memory.
 
 class LineReader {
-  public:
+public:
     enum class Status { Line, TooLong, End, Error };
 
     explicit LineReader(std::FILE* file) : file_(file) {}
@@ -46,7 +46,7 @@ class LineReader {
     Status next(std::string& line);
     int error() const { return errno_; }
 
-  private:
+private:
     bool refill(); // appends more text to buf_; false at the end or on an error
 
     std::FILE* file_ = nullptr;
@@ -154,18 +154,12 @@ LineReader::Status LineReader::next(std::string& line) {
 // ---------------------------------------------------------------------------------------------------
 // Messages.
 
-void tell(UiPort& ui, const std::string& text) {
-    ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
-}
+void tell(UiPort& ui, const std::string& text) { ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
 
-void tellFileError(UiPort& ui, int err) {
-    showFileError(ui, fileErrorFromErrno(err));
-}
+void tellFileError(UiPort& ui, int err) { showFileError(ui, fileErrorFromErrno(err)); }
 
 // A curve count as the messages write it: with a leading blank.
-std::string countText(int n) {
-    return " " + std::to_string(n);
-}
+std::string countText(int n) { return " " + std::to_string(n); }
 
 bool isValidUtf8(std::string_view s) {
     size_t i = 0;
@@ -200,7 +194,7 @@ size_t utf8Length(std::string_view s) {
 // The reading.
 
 class Reading {
-  public:
+public:
     Reading(Document& doc, ReadingState& state, UiPort& ui);
     ~Reading() { endWait(); }
 
@@ -217,7 +211,7 @@ class Reading {
     ReadResult finish();
     bool stopped() const { return result_.stopped; }
 
-  private:
+private:
     int16_t storeSeries(int j, int16_t& errorFlag);
     int16_t storeWithErrors(int j, int16_t& errorFlag);
     int16_t varStore(int columnX, int columnY, float* x, float* y, int room);
@@ -259,8 +253,7 @@ Reading::Reading(Document& doc, ReadingState& state, UiPort& ui)
     s_ = state.settings;
     mul_ = state.mulAdd;
     normaliseMulAdd(mul_);
-    for (auto& e : err_)
-        e.assign(kMaxErrorPoints, 0.0f);
+    for (auto& e : err_) e.assign(kMaxErrorPoints, 0.0f);
     ui_.waitCursor(true);
     waiting_ = true;
     zb::TextVarParam(s_.topskip, s_.nreadlines, s_.skiplines, kVarXmax, kVarNmax, kVarFmax, s_.tabsAsBlanks);
@@ -277,18 +270,10 @@ bool Reading::line(std::string& text) {
     text.pop_back();
     if (r < 0) {
         switch (r) {
-        case -1:
-            stop("数値の数が32000以上あり、読めません");
-            break;
-        case -2:
-            stop("行数が16000以上あり、読めません");
-            break;
-        case -3:
-            stop("項目の数が128000以上あり、読めません");
-            break;
-        default:
-            stop("オーバーしました");
-            break;
+        case -1: stop("数値の数が32000以上あり、読めません"); break;
+        case -2: stop("行数が16000以上あり、読めません"); break;
+        case -3: stop("項目の数が128000以上あり、読めません"); break;
+        default: stop("オーバーしました"); break;
         }
         return false;
     }
@@ -478,13 +463,9 @@ bool openReadingDialog(ReadingState& state, const Document& doc) {
     return state.scaleState == 0 && doc.DataKosu <= 0;
 }
 
-void takeAdjustScaleBox(ReadingState& state, bool ticked) {
-    state.scaleState = ticked ? 1 : 2;
-}
+void takeAdjustScaleBox(ReadingState& state, bool ticked) { state.scaleState = ticked ? 1 : 2; }
 
-void documentWasReset(ReadingState& state) {
-    state.scaleState = 0;
-}
+void documentWasReset(ReadingState& state) { state.scaleState = 0; }
 
 bool checkCurveRoom(const Document& doc, UiPort& ui) {
     if (doc.Nseries < kMaxCurves) return true;
@@ -540,8 +521,7 @@ std::string previewClipboard(std::string_view text) {
     } else {
         // One line longer than the preview: cut it where a character ends.
         size_t end = head.size();
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
-            --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
         head = head.substr(0, end);
     }
     return std::string(head) + "････（以下省略）････\r\n";

@@ -40,9 +40,7 @@ RedrawTarget::~RedrawTarget() {
     if (ownBrush_) DeleteObject(ownBrush_);
 }
 
-void RedrawTarget::setPolylineLimit(int16_t limit) {
-    polylineLimit_ = std::clamp<int16_t>(limit, 4, 4000);
-}
+void RedrawTarget::setPolylineLimit(int16_t limit) { polylineLimit_ = std::clamp<int16_t>(limit, 4, 4000); }
 
 int RedrawTarget::units(double mm) const {
     double u = mm * tr_.unitsPerMm();
@@ -50,9 +48,7 @@ int RedrawTarget::units(double mm) const {
     return int(std::lround(std::clamp(u, -kDeviceLimit, kDeviceLimit)));
 }
 
-int16_t RedrawTarget::penWidth(double mm) const {
-    return int16_t(std::clamp(units(mm), 1, 32767));
-}
+int16_t RedrawTarget::penWidth(double mm) const { return int16_t(std::clamp(units(mm), 1, 32767)); }
 
 void RedrawTarget::selectPen(HGDIOBJ pen) {
     HGDIOBJ old = SelectObject(hdc_, pen);
@@ -126,17 +122,11 @@ void RedrawTarget::polyline(const POINT* pts, int n) {
     if (n >= 2) Polyline(hdc_, pts, n);
 }
 
-void RedrawTarget::polygon(const POINT* pts, int n) {
-    Polygon(hdc_, pts, n);
-}
+void RedrawTarget::polygon(const POINT* pts, int n) { Polygon(hdc_, pts, n); }
 
-void RedrawTarget::rectangle(int l, int t, int r, int b) {
-    Rectangle(hdc_, l, t, r, b);
-}
+void RedrawTarget::rectangle(int l, int t, int r, int b) { Rectangle(hdc_, l, t, r, b); }
 
-void RedrawTarget::ellipse(int l, int t, int r, int b) {
-    Ellipse(hdc_, l, t, r, b);
-}
+void RedrawTarget::ellipse(int l, int t, int r, int b) { Ellipse(hdc_, l, t, r, b); }
 
 int16_t RedrawTarget::fontTwips(double sizeMm) const {
     double tw = sizeMm * tr_.unitsPerMm() * twipsPerUnit_;

@@ -24,7 +24,7 @@ struct TextExtent {
 };
 
 class RedrawTarget {
-  public:
+public:
     RedrawTarget(TargetCode code, HDC hdc, HWND hwnd, const DeviceTransform& transform);
     ~RedrawTarget();
     RedrawTarget(const RedrawTarget&) = delete;
@@ -81,7 +81,7 @@ class RedrawTarget {
     double textTwips(double units) const { return units * twipsPerUnit_; }
     double fromTextTwips(double twips) const { return twips / twipsPerUnit_; }
 
-  private:
+private:
     void selectPen(HGDIOBJ pen);
     void selectBrush(HGDIOBJ brush);
     int16_t fontTwips(double sizeMm) const;

@@ -12,10 +12,10 @@
 namespace zl {
 
 struct FileDialogRequest {
-    std::string title;         // UTF-8
-    std::string filter;        // "説明|*.EXT|説明|*.*" pairs, as the dialogs list them
-    int filterIndex = 1;       // 1-based, as chosen initially
-    std::string initialName;   // UTF-8 path or name
+    std::string title;       // UTF-8
+    std::string filter;      // "説明|*.EXT|説明|*.*" pairs, as the dialogs list them
+    int filterIndex = 1;     // 1-based, as chosen initially
+    std::string initialName; // UTF-8 path or name
     bool overwritePrompt = false;
 };
 
@@ -51,7 +51,9 @@ public:
 // nothing is shown and the clipboard stays empty. Derive from it to show the messages somewhere.
 class SilentUiPort : public UiPort {
 public:
-    int messageBox(const std::string&, const std::string&, unsigned type) override { return zp::defaultButton(type); }
+    int messageBox(const std::string&, const std::string&, unsigned type) override {
+        return zp::defaultButton(type);
+    }
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
     void status(const std::string&) override {}

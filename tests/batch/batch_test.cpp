@@ -44,7 +44,7 @@ void spit(const std::string& path, const std::string& bytes) {
 }
 
 class Batch : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char tmpl[] = "/tmp/zep_batch_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -70,8 +70,7 @@ class Batch : public ::testing::Test {
             dup2(fo, 1);
             dup2(fe, 2);
             std::vector<char*> argv{const_cast<char*>(kBin.c_str())};
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             execv(kBin.c_str(), argv.data());
             _exit(127);
@@ -100,14 +99,12 @@ class Batch : public ::testing::Test {
 
 std::vector<float> ys(const Document& d, int curve) {
     std::vector<float> v;
-    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k)
-        v.push_back(d.Ydata[k]);
+    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k) v.push_back(d.Ydata[k]);
     return v;
 }
 std::vector<float> xs(const Document& d, int curve) {
     std::vector<float> v;
-    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k)
-        v.push_back(d.Xdata[k]);
+    for (int k = curveFirstPoint(d, curve); k <= d.Initxydata[curve]; ++k) v.push_back(d.Xdata[k]);
     return v;
 }
 using V = std::vector<float>;
@@ -141,8 +138,7 @@ TEST_F(Batch, UsageErrorsExitWithTwo) {
     for (const auto& args : cases) {
         Outcome r = run(args);
         std::string joined;
-        for (const auto& a : args)
-            joined += a + " ";
+        for (const auto& a : args) joined += a + " ";
         EXPECT_EQ(r.status, 2) << joined;
         EXPECT_TRUE(r.err.starts_with("zepbatch: ")) << r.err;
         EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
@@ -310,8 +306,7 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
 
 TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
     std::string wide;
-    for (int c = 0; c <= 45; ++c)
-        wide += std::to_string(c) + " ";
+    for (int c = 0; c <= 45; ++c) wide += std::to_string(c) + " ";
     wide += "\n";
     std::string data = file("wide.txt", wide + wide);
     Outcome r = run({data, "-o", path("out.zep")});

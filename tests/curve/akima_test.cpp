@@ -134,12 +134,9 @@ TEST(Akima, RefusesFewOrUnorderedPoints) {
         std::vector<float> y(x.size(), 1.0f);
         Fit f = fit(x, y);
         EXPECT_EQ(f.icon, 30000) << x.size();
-        for (float v : f.c)
-            EXPECT_EQ(v, Untouched);
-        for (float v : f.d)
-            EXPECT_EQ(v, Untouched);
-        for (float v : f.e)
-            EXPECT_EQ(v, Untouched);
+        for (float v : f.c) EXPECT_EQ(v, Untouched);
+        for (float v : f.d) EXPECT_EQ(v, Untouched);
+        for (float v : f.e) EXPECT_EQ(v, Untouched);
     }
 }
 

@@ -31,9 +31,7 @@ struct SamplingCase {
     float lo, hi, prec;
     std::vector<int> samples;
 };
-void PrintTo(const SamplingCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const SamplingCase& c, std::ostream* os) { *os << c.name; }
 
 class Sampling : public CurvePass, public ::testing::WithParamInterface<SamplingCase> {};
 
@@ -45,8 +43,7 @@ TEST_P(Sampling, StepsFromTheLowerEndAndEndsExactlyAtTheUpper) {
         clearCalls();
         EXPECT_EQ(curve({c.lo, mid, c.hi}, {c.lo, mid, c.hi}, c.prec, algo), 0);
         std::vector<int> expect;
-        for (int s : c.samples)
-            expect.insert(expect.end(), {s, s});
+        for (int s : c.samples) expect.insert(expect.end(), {s, s});
         EXPECT_EQ(polylines(), Lines{expect}) << algo;
     }
 }
@@ -190,9 +187,7 @@ struct FitFailure {
     int16_t result;
     std::vector<std::string> texts;
 };
-void PrintTo(const FitFailure& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FitFailure& c, std::ostream* os) { *os << c.name; }
 
 class FitFailures : public CurvePass, public ::testing::WithParamInterface<FitFailure> {};
 
@@ -266,8 +261,7 @@ TEST_F(CurvePass, CurveValSearchesForwardAndRestarts) {
     ASSERT_EQ(open(), 0);
     const std::vector<float> x = {0, 1, 2, 3}, y = {0, 1, 4, 9};
     // Whatever an earlier curve left where this fit writes no coefficients must not matter.
-    for (int i = 0; i < 3 * 4; ++i)
-        cwork[i] = std::nanf("");
+    for (int i = 0; i < 3 * 4; ++i) cwork[i] = std::nanf("");
     ASSERT_EQ(curvecal(x.data(), y.data(), 4, 1, 1, 0, 0, 1), 0);
     float v = 0;
     curveval(2.5f, &v, 0);

@@ -14,7 +14,7 @@
 constexpr int16_t OwnerWindow = 77;
 
 class CurvePass : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { dc = zp::createRecordingDC(&dev); }
     void TearDown() override {
         drawCend();
@@ -31,8 +31,7 @@ class CurvePass : public ::testing::Test {
     // The points of every Polyline call, as x0, y0, x1, y1, ...
     std::vector<std::vector<int>> polylines() const {
         std::vector<std::vector<int>> out;
-        for (const auto& c : dev->named("Polyline"))
-            out.push_back(c.args);
+        for (const auto& c : dev->named("Polyline")) out.push_back(c.args);
         return out;
     }
     // The calls that select, delete or draw, by name, in order.

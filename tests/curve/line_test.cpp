@@ -16,9 +16,7 @@ struct SolidCase {
     int16_t result;
     Lines lines;
 };
-void PrintTo(const SolidCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.name; }
 
 class SolidLines : public CurvePass, public ::testing::WithParamInterface<SolidCase> {};
 
@@ -139,9 +137,7 @@ struct DashCase {
     float leng1, leng2;
     Lines lines;
 };
-void PrintTo(const DashCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const DashCase& c, std::ostream* os) { *os << c.name; }
 
 class Dashes : public CurvePass, public ::testing::WithParamInterface<DashCase> {};
 

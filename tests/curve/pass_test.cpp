@@ -63,9 +63,7 @@ struct InitFailure {
     bool lockFails;
     int16_t n1, n2, n3;
 };
-void PrintTo(const InitFailure& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const InitFailure& c, std::ostream* os) { *os << c.name; }
 
 class InitFailures : public CurvePass, public ::testing::WithParamInterface<InitFailure> {};
 

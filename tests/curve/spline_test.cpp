@@ -48,8 +48,7 @@ void expectReproduces(const Fit& f, const std::vector<float>& x, const Poly& p, 
 
 std::vector<float> sample(const std::vector<float>& x, const std::function<double(double)>& p) {
     std::vector<float> y;
-    for (float v : x)
-        y.push_back(float(p(v)));
+    for (float v : x) y.push_back(float(p(v)));
     return y;
 }
 
@@ -110,8 +109,7 @@ TEST(Spline, NaturalSplineWorkedByHand) {
     ASSERT_EQ(f.ier, 0);
     const float expect[2][3] = {{1.5f, 0, -0.5f}, {0, -1.5f, 0.5f}};
     for (int k = 1; k <= 2; ++k)
-        for (int j = 1; j <= 3; ++j)
-            EXPECT_NEAR(f.C(k, j), expect[k - 1][j - 1], 1e-6) << k << "," << j;
+        for (int j = 1; j <= 3; ++j) EXPECT_NEAR(f.C(k, j), expect[k - 1][j - 1], 1e-6) << k << "," << j;
     // A second derivative given at the ends: M(1) = df(1), M(3) = df(2).
     Fit g = fit({0, 1, 2}, {0, 1, 0}, 1, 1, 2, -4);
     ASSERT_EQ(g.ier, 0);
@@ -163,8 +161,7 @@ TEST(Spline, LeadingDimensionPlacesTheColumns) {
     EXPECT_NEAR(f.c[0], 1.5f, 1e-6);   // C(1,1)
     EXPECT_NEAR(f.c[6], -1.5f, 1e-6);  // C(2,2)
     EXPECT_NEAR(f.c[10], -0.5f, 1e-6); // C(1,3)
-    for (int i : {2, 3, 4, 7, 8, 9, 12, 13, 14})
-        EXPECT_EQ(f.c[i], Untouched) << i;
+    for (int i : {2, 3, 4, 7, 8, 9, 12, 13, 14}) EXPECT_EQ(f.c[i], Untouched) << i;
     // The smallest leading dimension, n - 1, is enough.
     Fit g = fit(x, y, 1, 1, 0, 0, 2);
     EXPECT_EQ(g.ier, 0);
@@ -178,9 +175,7 @@ struct Refusal {
     int nc;
     int16_t ier;
 };
-void PrintTo(const Refusal& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class SplineRefusals : public CurvePass, public ::testing::WithParamInterface<Refusal> {};
 
@@ -195,8 +190,7 @@ TEST_P(SplineRefusals, SetTheStatusShowTheMessageAndWriteNothing) {
     int16_t ier = -1;
     EXPECT_EQ(splc(x.data(), int16_t(r.x.size()), y.data(), df, iopt, c.data(), int16_t(r.nc), &ier), 0);
     EXPECT_EQ(ier, r.ier);
-    for (float v : c)
-        EXPECT_EQ(v, Untouched);
+    for (float v : c) EXPECT_EQ(v, Untouched);
     const char* text =
         r.ier == 1 ? "(SUBR. SPLC) X SHOULD SATISFY UPWARD ORDER." : "SUBR. SPLC) invalid argument.";
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{text});

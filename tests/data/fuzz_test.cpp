@@ -32,8 +32,7 @@ struct Guarded {
     void check_guards() const {
         for (size_t i = size_t(xmax); i < varX.size(); ++i)
             ASSERT_EQ(std::bit_cast<uint32_t>(varX[i]), kFloatCanary) << "varX " << i;
-        for (size_t i = size_t(nmax); i < varN.size(); ++i)
-            ASSERT_EQ(varN[i], kIntCanary) << "varN " << i;
+        for (size_t i = size_t(nmax); i < varN.size(); ++i) ASSERT_EQ(varN[i], kIntCanary) << "varN " << i;
         for (int32_t k = fmax; k < int32_t(varFlag.size()) * 16; ++k)
             ASSERT_EQ((varFlag[size_t(k >> 4)] >> (k & 15)) & 1, (kFlagCanary >> (k & 15)) & 1)
                 << "bit " << k;
@@ -77,9 +76,7 @@ std::vector<std::pair<float, float>> expected_points(const std::vector<Fields>& 
     return out;
 }
 
-bool same(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
+bool same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 TEST(DataFuzz, RandomBytesStayInsideTheTable) {
     std::mt19937 rng(20240601);

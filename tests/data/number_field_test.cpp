@@ -11,9 +11,7 @@
 
 namespace {
 
-float value(const std::string& s) {
-    return zepdll::data::field_value(s.data(), s.data() + s.size());
-}
+float value(const std::string& s) { return zepdll::data::field_value(s.data(), s.data() + s.size()); }
 
 // The C library's parser reads the same numbers once the exponent letter is an 'e'.
 float via_strtod(std::string s) {
@@ -57,8 +55,7 @@ TEST(NumberField, Table) {
         {"1e99999999999999999999", HUGE_VALF},
         {"1D-99999999999999999999", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(value(c.text), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(value(c.text), c.value) << c.text;
     EXPECT_TRUE(std::signbit(value("-0.0")));
     EXPECT_FALSE(std::signbit(value("-"))) << "no digits is plain 0.0";
 }

@@ -54,8 +54,7 @@ struct Table {
     }
     std::vector<Fields> lines() const {
         std::vector<Fields> out;
-        for (int r = 0; r < linecount; ++r)
-            out.push_back(line(r));
+        for (int r = 0; r < linecount; ++r) out.push_back(line(r));
         return out;
     }
 };
@@ -67,8 +66,7 @@ inline void open_settings(int16_t tabspace = 0, int16_t topskip = 0, int16_t ski
 
 inline std::string show(const Fields& f) {
     std::string s = "{";
-    for (const Field& x : f)
-        s += (x ? std::to_string(*x) : std::string("_")) + " ";
+    for (const Field& x : f) s += (x ? std::to_string(*x) : std::string("_")) + " ";
     return s + "}";
 }
 

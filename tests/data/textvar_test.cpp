@@ -248,8 +248,7 @@ TEST(TextVarPortion, AtMost32767CharactersAreRead) {
     TextVarParam(0, 32000, 0, 32000, 32000, 100000, 0);
     Table t(32000, 32000, 100000);
     std::string text;
-    for (int i = 0; i < 20000; ++i)
-        text += "1\n";
+    for (int i = 0; i < 20000; ++i) text += "1\n";
     EXPECT_EQ(t.read(text), 16384);
     EXPECT_EQ(t.readchar, 32767);
     EXPECT_EQ(t.linecount, 16384);

@@ -30,8 +30,7 @@ Series store(Table& t, int16_t cx, int16_t cy, int16_t cap = 100) {
     s.result = VarStore(t.varX.data(), t.varFlag.data(), t.varN.data(), t.linecount, cx, cy, x.data(),
                         y.data(), cap);
     const int n = s.result < 0 ? cap : s.result;
-    for (int i = 0; i < n; ++i)
-        s.points.emplace_back(x[size_t(i)], y[size_t(i)]);
+    for (int i = 0; i < n; ++i) s.points.emplace_back(x[size_t(i)], y[size_t(i)]);
     EXPECT_EQ(x[size_t(n)], -99.0f) << "nothing behind the points";
     return s;
 }
@@ -43,8 +42,7 @@ Series store_yonly(Table& t, int16_t cy, int16_t cap = 100) {
     s.result = VarStoreYonly(t.varX.data(), t.varFlag.data(), t.varN.data(), t.linecount, cy, x.data(),
                              y.data(), cap);
     const int n = s.result < 0 ? cap : s.result;
-    for (int i = 0; i < n; ++i)
-        s.points.emplace_back(x[size_t(i)], y[size_t(i)]);
+    for (int i = 0; i < n; ++i) s.points.emplace_back(x[size_t(i)], y[size_t(i)]);
     EXPECT_EQ(y[size_t(n)], -99.0f) << "nothing behind the points";
     return s;
 }
@@ -104,8 +102,7 @@ TEST(VarStoreRows, PointsFromTwoLines) {
 
 TEST(VarStoreRows, LinesFarIntoTheTable) {
     std::string text;
-    for (int r = 0; r < 50; ++r)
-        text += r % 3 ? "1 x 2\n" : "a 5 b 6\n";
+    for (int r = 0; r < 50; ++r) text += r % 3 ? "1 x 2\n" : "a 5 b 6\n";
     text += "7 8 9\nx 10 11 12\n";
     Table t = table(text);
     VarStoreParam(0, 0, 0, 0);
@@ -138,8 +135,7 @@ TEST(VarStoreYonly, EveryValueAndRows) {
 
 TEST(VarStoreYonly, StepsAccumulateInSinglePrecision) {
     std::string text;
-    for (int i = 0; i < 1000; ++i)
-        text += "1\n";
+    for (int i = 0; i < 1000; ++i) text += "1\n";
     Table t = table(text);
     VarStoreYonlyParam(0.1f, 0.1f);
     VarStoreParam(0, 0, 0, -1);

@@ -10,9 +10,7 @@ using namespace zl;
 
 namespace {
 
-std::unique_ptr<Document> newDoc() {
-    return std::make_unique<Document>();
-}
+std::unique_ptr<Document> newDoc() { return std::make_unique<Document>(); }
 
 // Puts n points behind the existing ones, with X = base + k and Y = -(base + k), and appends a curve.
 void addCurve(Document& d, int n, float base) {
@@ -149,8 +147,7 @@ TEST(DocumentCurves, AppendGivesDefaultStyleAndMarksUpTo50Points) {
 
 TEST(DocumentCurves, AppendRefusesThe41stCurveAndPointsThatAreNotThere) {
     auto d = newDoc();
-    for (int i = 0; i < kMaxCurves; ++i)
-        addCurve(*d, 1, float(i));
+    for (int i = 0; i < kMaxCurves; ++i) addCurve(*d, 1, float(i));
     d->DataKosu = int16_t(d->DataKosu + 1);
     EXPECT_FALSE(appendCurve(*d, 1));
     EXPECT_EQ(d->Nseries, kMaxCurves);
@@ -171,13 +168,11 @@ TEST(DocumentCurves, RemoveMovesPointsControlPointsErrorRowsAndRows) {
     d->LSQX[2][0] = 2;
     d->Gridata[3][kConnection] = 5;
     d->LSQX[3][0] = 3;
-    for (int k = 0; k < 6; ++k)
-        d->XCurveData[k] = float(k + 1);
+    for (int k = 0; k < 6; ++k) d->XCurveData[k] = float(k + 1);
     d->ErrorBarFlag[2] = 3;
     d->ErrorBarFlag[3] = 2;
     d->nErrorBar = 6;
-    for (int k = 0; k < 6; ++k)
-        d->ErrorData[k][2] = float(k + 1);
+    for (int k = 0; k < 6; ++k) d->ErrorData[k][2] = float(k + 1);
     d->Gridata[3][kColor] = 7;
 
     removeCurve(*d, 2);
@@ -196,8 +191,7 @@ TEST(DocumentCurves, RemoveMovesPointsControlPointsErrorRowsAndRows) {
     EXPECT_EQ(d->Gridata[3][kConnection], 0);
     // Curve 1's control point, then curve 3's three.
     const float cp[] = {1, 4, 5, 6, 0, 0};
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(d->XCurveData[k], cp[k]) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(d->XCurveData[k], cp[k]) << k;
     EXPECT_EQ(d->nErrorBar, 2);
     EXPECT_EQ(d->ErrorBarFlag[2], 2);
     EXPECT_EQ(d->ErrorData[0][2], 5);
@@ -208,8 +202,7 @@ TEST(DocumentCurves, RemoveMovesPointsControlPointsErrorRowsAndRows) {
 TEST(DocumentCurves, RemoveOutsideTheCurvesDoesNothing) {
     auto d = newDoc();
     addCurve(*d, 3, 0);
-    for (int i : {0, 2, -1, 41})
-        removeCurve(*d, i);
+    for (int i : {0, 2, -1, 41}) removeCurve(*d, i);
     EXPECT_EQ(d->Nseries, 1);
     EXPECT_FALSE(d->modified);
 }

@@ -14,8 +14,7 @@ std::vector<std::string> exportAll(FigureStore& s, int32_t offset, int32_t size)
     FigureExport ex;
     EXPECT_TRUE(ex.start(s, offset, size));
     std::vector<std::string> lines;
-    for (std::string l = ex.next(); !l.empty(); l = ex.next())
-        lines.push_back(l);
+    for (std::string l = ex.next(); !l.empty(); l = ex.next()) lines.push_back(l);
     ex.finish();
     return lines;
 }
@@ -49,8 +48,7 @@ TEST(FigureExport, HundredBytesGiveThreeFullLinesAndOneOfEight) {
     FigureStore s;
     ASSERT_TRUE(s.allocate());
     uint8_t* p = s.lock();
-    for (int k = 0; k < 100; ++k)
-        p[200 + k] = uint8_t(k * 7 + 0xA0);
+    for (int k = 0; k < 100; ++k) p[200 + k] = uint8_t(k * 7 + 0xA0);
     s.unlock();
     auto lines = exportAll(s, 200, 100);
     ASSERT_EQ(lines.size(), 4u);
@@ -79,8 +77,7 @@ TEST(FigureImport, TakesOnlyTheBytesStillMissing) {
     ASSERT_TRUE(im.start(s, 10, 42));
     im.line(std::string(64, 'F')); // 32 bytes
     std::string seventy;
-    for (int k = 0; k < 35; ++k)
-        seventy += "1A";
+    for (int k = 0; k < 35; ++k) seventy += "1A";
     im.line(seventy); // 10 missing: 20 digits taken
     EXPECT_EQ(im.missing(), 0);
     im.line("FFFF"); // nothing missing: ignored
@@ -144,17 +141,14 @@ TEST(FigureExport, ImportOfAnExportGivesTheSameBytes) {
     FigureStore s;
     ASSERT_TRUE(s.allocate());
     uint8_t* p = s.lock();
-    for (int k = 0; k < 1000; ++k)
-        p[k] = uint8_t(k * 31 + k / 7);
+    for (int k = 0; k < 1000; ++k) p[k] = uint8_t(k * 31 + k / 7);
     s.unlock();
     auto lines = exportAll(s, 0, 1000);
     FigureImport im;
     ASSERT_TRUE(im.start(s, 1000, 1000));
-    for (const auto& l : lines)
-        im.line(l);
+    for (const auto& l : lines) im.line(l);
     im.finish();
     p = s.lock();
-    for (int k = 0; k < 1000; ++k)
-        ASSERT_EQ(p[k], p[1000 + k]) << k;
+    for (int k = 0; k < 1000; ++k) ASSERT_EQ(p[k], p[1000 + k]) << k;
     s.unlock();
 }

@@ -74,15 +74,9 @@ TEST(GraphFileFuzz, MutatedFiles) {
         for (int e = 0; e < edits; ++e) {
             size_t at = 20 + random() % (m.size() - 20);
             switch (random() % 4) {
-            case 0:
-                m[at] = char(random());
-                break;
-            case 1:
-                m.erase(at, 1 + random() % 200);
-                break;
-            case 2:
-                m.insert(at, tokens[random() % std::size(tokens)]);
-                break;
+            case 0: m[at] = char(random()); break;
+            case 1: m.erase(at, 1 + random() % 200); break;
+            case 2: m.insert(at, tokens[random() % std::size(tokens)]); break;
             default: {
                 // Change the number on a line.
                 size_t eq = m.find('=', at);

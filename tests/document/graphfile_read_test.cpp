@@ -18,15 +18,12 @@ std::unique_ptr<Document> read(const std::string& text, LoadResult* result = nul
     return d;
 }
 
-std::string cp(const char* utf8) {
-    return zp::utf8ToCp932(utf8);
-}
+std::string cp(const char* utf8) { return zp::utf8ToCp932(utf8); }
 
 // A minimal graph file from lines written in UTF-8.
 std::string file(std::initializer_list<const char*> lines) {
     std::string out;
-    for (const char* l : lines)
-        out += cp(l) + "\r\n";
+    for (const char* l : lines) out += cp(l) + "\r\n";
     return out;
 }
 
@@ -137,8 +134,7 @@ TEST(GraphFileRead, VersionDecidesHowManyStyleValuesACurveHas) {
         {"ZEP GRAPH VER 0.90", 0}, {"ZEP GRAPH VER 0.91", 6}, {"ZEP GRAPH VER 2.00", 6}, {"", 0}};
     for (const Case& c : cases) {
         std::string text = file({"ZEP GRAPH DATA", c.version, "*DATA", "Nseries  = 2 ", "DataKosu = 0 "});
-        for (int n = 1; n <= 12; ++n)
-            text += "Gridata( 9 , 9 ) :x = " + std::to_string(n) + " \r\n";
+        for (int n = 1; n <= 12; ++n) text += "Gridata( 9 , 9 ) :x = " + std::to_string(n) + " \r\n";
         auto d = read(text);
         SCOPED_TRACE(c.version);
         if (c.color == 0) {
@@ -190,8 +186,7 @@ TEST(GraphFileRead, ItemFieldsGoToTheItemBeingReadWhateverTheirIndex) {
 
 TEST(GraphFileRead, FigureLinesGiveOnlyTheBytesStillMissing) {
     std::string hex70;
-    for (int k = 0; k < 35; ++k)
-        hex70 += "A5";
+    for (int k = 0; k < 35; ++k) hex70 += "A5";
     std::string text =
         file({"ZEP GRAPH DATA", "*METAPIC", "MetaPicCount  = 2 "}) + figureHeader(10) + "MetaPicStart\r\n" +
         hex70 + "\r\n" + hex70 + "\r\nMetaPicEnd\r\n" +

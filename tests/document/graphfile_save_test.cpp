@@ -17,7 +17,7 @@ using namespace zl;
 namespace {
 
 class GraphFileOnDisk : public testing::Test {
-  protected:
+protected:
     std::string dir;
     void SetUp() override {
         char tmpl[] = "/tmp/zep_doc_test_XXXXXX";
@@ -25,8 +25,7 @@ class GraphFileOnDisk : public testing::Test {
         dir = tmpl;
     }
     void TearDown() override {
-        for (const auto& name : entries())
-            ::unlink((dir + "/" + name).c_str());
+        for (const auto& name : entries()) ::unlink((dir + "/" + name).c_str());
         ::rmdir(dir.c_str());
     }
     std::string path(const std::string& name) const { return dir + "/" + name; }
@@ -139,8 +138,7 @@ TEST(FileErrorMessage, Classes) {
         {71, "ディスクが準備されていません (Err=71)"}, {68, "ディスクが準備されていません (Err=68)"},
         {57, "エラーが発生しました (Err=57)"},         {1005, "エラーが発生しました (Err=1005)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fileErrorMessage(c.err), c.text);
+    for (const Case& c : cases) EXPECT_EQ(fileErrorMessage(c.err), c.text);
     EXPECT_EQ(fileErrorFromErrno(ENOSPC), 61);
     EXPECT_EQ(fileErrorFromErrno(EACCES), 70);
     EXPECT_EQ(fileErrorFromErrno(EROFS), 70);

@@ -28,8 +28,7 @@ inline std::vector<std::string> rawLines(const std::string& text) {
 
 inline std::vector<std::string> utf8Lines(const std::string& text) {
     std::vector<std::string> out;
-    for (const auto& l : rawLines(text))
-        out.push_back(zp::cp932ToUtf8(l));
+    for (const auto& l : rawLines(text)) out.push_back(zp::cp932ToUtf8(l));
     return out;
 }
 

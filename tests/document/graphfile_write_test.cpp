@@ -180,8 +180,7 @@ TEST(GraphFileWrite, RichDocumentLines) {
         {"ErrorData( 0 , 0 )", "ErrorData( 0 , 0 ) =  0.5 "},
         {"ErrorData( 69 , 3 )", "ErrorData( 69 , 3 ) =  69.5 "},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(only(lines, c.start), c.line);
+    for (const Case& c : cases) EXPECT_EQ(only(lines, c.start), c.line);
 }
 
 TEST(GraphFileWrite, ConditionalLinesFollowTheDocument) {
@@ -194,8 +193,7 @@ TEST(GraphFileWrite, ConditionalLinesFollowTheDocument) {
     // Least squares: three values; smoothing curves: one each.
     auto lsqx = linesStarting(lines, "LSQX(");
     std::vector<std::string> keys;
-    for (const auto& l : lsqx)
-        keys.push_back(l.substr(0, l.find(')') + 1));
+    for (const auto& l : lsqx) keys.push_back(l.substr(0, l.find(')') + 1));
     std::vector<std::string> want = {"LSQX( 2 , 0 )", "LSQX( 2 , 1 )", "LSQX( 2 , 2 )", "LSQX( 3 , 0 )",
                                      "LSQX( 4 , 0 )"};
     EXPECT_EQ(keys, want);

@@ -38,8 +38,7 @@ TEST(NumberText, GeneralForm) {
         {INFINITY, " 3.402823E+38"},
         {NAN, " 0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generalNumberText(c.v), c.text) << c.v;
+    for (const Case& c : cases) EXPECT_EQ(generalNumberText(c.v), c.text) << c.v;
 }
 
 TEST(NumberText, FileForms) {
@@ -113,8 +112,7 @@ TEST(NumericValue, ReadsWhatTheReaderExpects) {
         {"1e-999", 0},
         {"0.000000000001e-400", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(numericValue(c.text), c.v) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(numericValue(c.text), c.v) << '"' << c.text << '"';
 }
 
 TEST(NumericValue, IntoFieldWidths) {

@@ -29,8 +29,7 @@ inline std::unique_ptr<zl::Document> richDocument() {
     doc.LogMemoriMX = 3;
     doc.LogMemoriMY = 1;
     doc.LogMemoriSY = 3;
-    for (int k = 0; k < 16; ++k)
-        doc.Parte[k] = float(k) * 1.5f - 3;
+    for (int k = 0; k < 16; ++k) doc.Parte[k] = float(k) * 1.5f - 3;
     doc.ErrorBarLen = 2.25f;
     doc.PS = 1;
     doc.PT = 3;
@@ -120,8 +119,7 @@ inline std::unique_ptr<zl::Document> richDocument() {
         doc.ErrorData[k][1] = 0.25f;
     }
     for (int k = 60; k < 70; ++k)
-        for (int j = 0; j < 4; ++j)
-            doc.ErrorData[k][j] = float(j + 1) / 8 + k;
+        for (int j = 0; j < 4; ++j) doc.ErrorData[k][j] = float(j + 1) / 8 + k;
 
     // Two figures of 100 and 37 bytes.
     doc.MetaPicCount = 2;
@@ -137,8 +135,7 @@ inline std::unique_ptr<zl::Document> richDocument() {
         doc.BaiMetaPic[i] = 70.0f / 120.0f;
         doc.WakuMetaPic[i] = i == 1 ? 0.4f : 0.0f;
         doc.OffsetMetaPic[i] = offset;
-        for (int k = 0; k < sizes[i - 1]; ++k)
-            bytes[offset + k] = uint8_t(k * 13 + i);
+        for (int k = 0; k < sizes[i - 1]; ++k) bytes[offset + k] = uint8_t(k * 13 + i);
         offset += sizes[i - 1];
     }
     doc.figures.unlock();

@@ -16,20 +16,34 @@ struct Export {
 };
 
 const std::vector<Export> exportsTable = {
-    {"DRAWCINIT", {"drawCinit"}},         {"DRAWCCALC", {"drawCcalc"}},
-    {"DRAWCLINE", {"drawCline"}},         {"DRAWCCURVE", {"drawCcurve"}},
-    {"DRAWCEND", {"drawCend"}},           {"PRINTSTRCINIT", {"printstrCinit"}},
-    {"PRINTSTRCEND", {"printstrCend"}},   {"PRINTSTRC", {"printstrC"}},
-    {"PRINTSTRCD", {"printstrCD"}},       {"GETTEXTSIZEC", {"gettextsizeC"}},
-    {"GETTEXTSIZECD", {"gettextsizeCD"}}, {"SETPRTFLAGC", {"setprtflagC"}},
-    {"STRTOINT", {"StrToInt"}},           {"STRTOLNG", {"StrToLng"}},
-    {"STRTOSNG", {"StrToSng"}},           {"STRTODBL", {"StrToDbl"}},
-    {"GETORDER", {"getorder"}},           {"FLOAT2STR", {"float2str"}},
-    {"FLOAT2DOUBLE", {"float2double"}},   {"GETDIGITN", {"getdigitn"}},
-    {"DIGITCONV", {"digitconv"}},         {"TEXTVARPARAM", {"TextVarParam"}},
-    {"TEXTVAR", {"TextVar"}},             {"VARSTOREPARAM", {"VarStoreParam"}},
-    {"VARSTORE", {"VarStore"}},           {"VARSTOREYONLYPARAM", {"VarStoreYonlyParam"}},
-    {"VARSTOREYONLY", {"VarStoreYonly"}}, {"COPYDATAC", {"CopyDataC", "copydataC"}},
+    {"DRAWCINIT", {"drawCinit"}},
+    {"DRAWCCALC", {"drawCcalc"}},
+    {"DRAWCLINE", {"drawCline"}},
+    {"DRAWCCURVE", {"drawCcurve"}},
+    {"DRAWCEND", {"drawCend"}},
+    {"PRINTSTRCINIT", {"printstrCinit"}},
+    {"PRINTSTRCEND", {"printstrCend"}},
+    {"PRINTSTRC", {"printstrC"}},
+    {"PRINTSTRCD", {"printstrCD"}},
+    {"GETTEXTSIZEC", {"gettextsizeC"}},
+    {"GETTEXTSIZECD", {"gettextsizeCD"}},
+    {"SETPRTFLAGC", {"setprtflagC"}},
+    {"STRTOINT", {"StrToInt"}},
+    {"STRTOLNG", {"StrToLng"}},
+    {"STRTOSNG", {"StrToSng"}},
+    {"STRTODBL", {"StrToDbl"}},
+    {"GETORDER", {"getorder"}},
+    {"FLOAT2STR", {"float2str"}},
+    {"FLOAT2DOUBLE", {"float2double"}},
+    {"GETDIGITN", {"getdigitn"}},
+    {"DIGITCONV", {"digitconv"}},
+    {"TEXTVARPARAM", {"TextVarParam"}},
+    {"TEXTVAR", {"TextVar"}},
+    {"VARSTOREPARAM", {"VarStoreParam"}},
+    {"VARSTORE", {"VarStore"}},
+    {"VARSTOREYONLYPARAM", {"VarStoreYonlyParam"}},
+    {"VARSTOREYONLY", {"VarStoreYonly"}},
+    {"COPYDATAC", {"CopyDataC", "copydataC"}},
     {"COPYDATAHC", {"CopyDataHC", "copydataHC"}},
 };
 
@@ -73,10 +87,10 @@ TEST(Exports, CalledByNameWithTheirWidths) {
 
 TEST(Bindings, EntriesBindWithoutRegardToCase) {
     std::vector<std::string> failures;
-    zb::setBindFailureHandler([&](const std::string& file, const std::string& entry) {
-        failures.push_back(file + ":" + entry);
-    });
-    for (const char* name : {"copydataC", "copydataHC", "drawCinit", "float2double", "TextVar", "VarStoreYonly"})
+    zb::setBindFailureHandler(
+        [&](const std::string& file, const std::string& entry) { failures.push_back(file + ":" + entry); });
+    for (const char* name :
+         {"copydataC", "copydataHC", "drawCinit", "float2double", "TextVar", "VarStoreYonly"})
         EXPECT_NE(zb::entry(name), nullptr) << name;
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(zb::entry("NoSuchEntry"), nullptr);

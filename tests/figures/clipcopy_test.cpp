@@ -48,8 +48,9 @@ TEST(AllCopy, RefusesCurvesThatAreNeitherMonotonicNorEqual) {
     ui.clipboard = "before";
     EXPECT_FALSE(zl::allCopyMenu(*doc, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Ｘ座標は単調増加・単調減少、または\nすべての系列のＸ座標が等しいかの\n"
-                                   "どちらかである必要があります。\n今の場合は｢一部コピー｣によりコピーして下さい。");
+    EXPECT_EQ(ui.messages[0].text,
+              "Ｘ座標は単調増加・単調減少、または\nすべての系列のＸ座標が等しいかの\n"
+              "どちらかである必要があります。\n今の場合は｢一部コピー｣によりコピーして下さい。");
     EXPECT_EQ(ui.messages[0].type & 0xF0, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(*ui.clipboard, "before");
     // A curve of another length is no equal-X case either.

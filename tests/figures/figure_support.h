@@ -17,7 +17,7 @@ namespace zt {
 
 // The fake port with a clipboard of picture forms by MIME type.
 class PictureUiPort : public FakeUiPort {
-  public:
+public:
     std::map<std::string, std::vector<uint8_t>> pictures;
     int pictureCopies = 0;
 
@@ -47,7 +47,8 @@ inline std::vector<uint8_t> windowMetafile(int ex, int ey, int extraObjects = 0)
 }
 
 // A picture as the clipboard hands it over.
-inline zl::MetafilePicture picture(int32_t xExt, int32_t yExt, std::vector<uint8_t> bytes = windowMetafile(100, 50)) {
+inline zl::MetafilePicture picture(int32_t xExt, int32_t yExt,
+                                   std::vector<uint8_t> bytes = windowMetafile(100, 50)) {
     zl::MetafilePicture p;
     p.mapMode = 8;
     p.xExt = xExt;
@@ -77,7 +78,9 @@ inline std::vector<Record> recordsOf(const uint8_t* p, size_t n) {
     }
     return out;
 }
-inline std::vector<Record> recordsOf(const std::vector<uint8_t>& mf) { return recordsOf(mf.data(), mf.size()); }
+inline std::vector<Record> recordsOf(const std::vector<uint8_t>& mf) {
+    return recordsOf(mf.data(), mf.size());
+}
 
 // The figure store's bytes of figure i.
 inline std::vector<uint8_t> figureBytes(zl::Document& doc, int i) {

@@ -96,7 +96,8 @@ TEST(ZoomRule, RatiosOutsideTheRangeKeepTheDialogOpen) {
         {a4.get(), 9, std::nullopt, "現在の用紙サイズの場合、\n縮小率は　10 ～ 101 ％の範囲にしてください"},
         {a4.get(), 10, 0.1, nullptr},
         {a4.get(), 101, 1.01, nullptr},
-        {a4.get(), 101.5, std::nullopt, "現在の用紙サイズの場合、\n縮小率は　10 ～ 101 ％の範囲にしてください"},
+        {a4.get(), 101.5, std::nullopt,
+         "現在の用紙サイズの場合、\n縮小率は　10 ～ 101 ％の範囲にしてください"},
         {a3.get(), 100, std::nullopt, "現在の用紙サイズの場合、\n縮小率は　10 ～ 71 ％の範囲にしてください"},
         {a3.get(), 71, 0.71, nullptr},
         {a3.get(), NAN, std::nullopt, "現在の用紙サイズの場合、\n縮小率は　10 ～ 71 ％の範囲にしてください"},
@@ -229,7 +230,8 @@ TEST(MetafileRecording, FiguresArriveAtTheirPlaceInMetafileUnits) {
     // The figure's frame pen is 0.4 mm in metafile units.
     bool pen = false;
     for (const Record& r : recs)
-        pen = pen || (r.function == CREATEPENINDIRECT && r.params[1] == int16_t(std::lround(0.4 * tr.unitsPerMm())));
+        pen = pen ||
+              (r.function == CREATEPENINDIRECT && r.params[1] == int16_t(std::lround(0.4 * tr.unitsPerMm())));
     EXPECT_TRUE(pen);
 }
 

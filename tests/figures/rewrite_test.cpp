@@ -105,8 +105,9 @@ TEST(FigureRewrite, EveryDrawingRecordLandsInTheFiguresRectangle) {
         SCOPED_TRACE(k);
         EXPECT_EQ(recs[k].function, expected[k].function);
         ASSERT_GE(recs[k].params.size(), expected[k].first.size());
-        EXPECT_EQ(std::vector<int16_t>(recs[k].params.begin(), recs[k].params.begin() + expected[k].first.size()),
-                  expected[k].first);
+        EXPECT_EQ(
+            std::vector<int16_t>(recs[k].params.begin(), recs[k].params.begin() + expected[k].first.size()),
+            expected[k].first);
     }
     // The bitmaps travel untouched.
     // (behind the DIBBITBLT's bitmap: PATBLT 18 bytes, the unknown record 10, the end record 6)
@@ -143,9 +144,10 @@ TEST(FigureRewrite, OversizedRecordEndsTheWalkWithItsMessage) {
     std::copy(claim, claim + 4, mf.begin() + long(bad));
     Rewritten r = rewrite(mf, 0, 0, 1, 1);
     EXPECT_TRUE(r.result.damaged);
-    EXPECT_EQ(r.result.message, "Metafile recordが異常に大きいです。\nrecord no.4\nposition(ii)=" +
-                                    std::to_string(HeaderBytes + 14 + 10) +
-                                    "\nrecordsize=2000\nfunction=213\nmetasize2=" + std::to_string(mf.size()));
+    EXPECT_EQ(r.result.message,
+              "Metafile recordが異常に大きいです。\nrecord no.4\nposition(ii)=" +
+                  std::to_string(HeaderBytes + 14 + 10) +
+                  "\nrecordsize=2000\nfunction=213\nmetasize2=" + std::to_string(mf.size()));
     // What was rewritten stands, closed by an end record, and the header says so.
     std::vector<Record> recs = recordsOf(r.bytes);
     ASSERT_EQ(recs.size(), 3u);
@@ -194,8 +196,7 @@ TEST(FigureRewrite, MutatedFiguresAreRewrittenAndPlayedSafely) {
     b.record(SELECTOBJECT, {0});
     b.record(POLYPOLYGON, {2, 2, 2, 0, 0, 10, 10, 20, 20, 30, 30});
     b.record(EXTTEXTOUT, {5, 5, 2, ETO_OPAQUE, 0, 0, 9, 9, 0x4241, 3, 3});
-    b.record(STRETCHDIB, {0x20, 0xCC, 0, 1, 1, 0, 0, 5, 5, 1, 1},
-             wmftest::makeDib(1, 1, 24, {0x123456}));
+    b.record(STRETCHDIB, {0x20, 0xCC, 0, 1, 1, 0, 0, 5, 5, 1, 1}, wmftest::makeDib(1, 1, 24, {0x123456}));
     b.record(TEXTOUT, {2, 0x4443, 7, 7});
     const std::vector<uint8_t> good = b.finish();
     uint32_t seed = 12345;

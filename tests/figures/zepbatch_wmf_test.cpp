@@ -18,7 +18,7 @@ using namespace zt;
 namespace {
 
 class ZepbatchWmf : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         program_ = std::string(ZEP_BIN_DIR) + "/zepbatch";
         if (access(program_.c_str(), X_OK) != 0) GTEST_SKIP() << "zepbatch is not built";

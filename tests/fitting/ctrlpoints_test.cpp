@@ -29,15 +29,13 @@ std::unique_ptr<Document> docWith(const std::vector<int>& counts) {
 
 std::vector<float> xsOf(const std::vector<ControlPoint>& pts) {
     std::vector<float> v;
-    for (const auto& p : pts)
-        v.push_back(p.x);
+    for (const auto& p : pts) v.push_back(p.x);
     return v;
 }
 
 std::vector<ControlPoint> line(std::initializer_list<float> xs) {
     std::vector<ControlPoint> v;
-    for (float x : xs)
-        v.push_back({x, x * 2});
+    for (float x : xs) v.push_back({x, x * 2});
     return v;
 }
 
@@ -46,8 +44,7 @@ using V = std::vector<float>;
 TEST(ControlPoints, InitialPointsFromTheData) {
     auto doc = docWith({45, 15, 20, 21, 0});
     V odd;
-    for (int k = 1; k <= 45; k += 2)
-        odd.push_back(float(k));
+    for (int k = 1; k <= 45; k += 2) odd.push_back(float(k));
     EXPECT_EQ(xsOf(initialControlPoints(*doc, 1)), odd); // step 2: 23 points
     EXPECT_EQ(initialControlPoints(*doc, 2).size(), 15u);
     EXPECT_EQ(initialControlPoints(*doc, 3).size(), 20u);

@@ -25,7 +25,7 @@ namespace {
 
 // A scripted port whose clipboard also holds pictures, by MIME type.
 class PictureUi : public zt::FakeUiPort {
-  public:
+public:
     std::map<std::string, std::vector<uint8_t>> pictures;
     std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override {
         auto it = pictures.find(mimeType);
@@ -36,7 +36,7 @@ class PictureUi : public zt::FakeUiPort {
 
 // Closes whatever modal dialog is open, for as long as it lives.
 class ModalCloser {
-  public:
+public:
     ModalCloser() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -48,7 +48,7 @@ class ModalCloser {
     }
     int closed = 0;
 
-  private:
+private:
     QTimer timer_;
 };
 
@@ -61,7 +61,7 @@ QByteArray bytesOf(const std::string& path) {
 
 class CommandsTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // Each command of the menu tree, picked in turn on the example graph, comes back with the window
     // still there and no dialog left open; those whose dialogs are not built do nothing.
     void everyCommandReturns() {

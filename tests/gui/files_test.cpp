@@ -30,7 +30,7 @@ int pdfPages(const std::string& path) {
 
 class FilesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void closeIsRefusedOnCancel() {
         gt::Window win;
         zg::GraphWindow& w = *win.w;

@@ -25,7 +25,7 @@ template <typename T = QWidget> T* part(zg::GraphWindow& w, const char* name) {
 
 class LayoutTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void partsAtTheirDesignedPlaces() {
         gt::Window win;
         zg::GraphWindow& w = *win.w;
@@ -101,8 +101,7 @@ class LayoutTest : public QObject {
             const QImage pic = zg::toolbarPicture(i).toImage();
             QCOMPARE(pic.size(), QSize(16, 15));
             // Every picture shows something of its own.
-            for (int j = 0; j < i; ++j)
-                QVERIFY(pic != zg::toolbarPicture(j).toImage());
+            for (int j = 0; j < i; ++j) QVERIFY(pic != zg::toolbarPicture(j).toImage());
         }
     }
 

@@ -205,7 +205,7 @@ void walk(const QList<QAction*>& actions, const QString& prefix, QList<Found>& o
 
 class MenuTreeTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void treeMatchesTheTable() {
         gt::Window win;
         QList<Found> found;

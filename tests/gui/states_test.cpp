@@ -40,9 +40,7 @@ bool enabled(zg::GraphWindow& w, const char* name) {
     if (!a) qFatal("no command %s", name);
     return a->isEnabled();
 }
-bool checked(zg::GraphWindow& w, const char* name) {
-    return w.command(QString::fromUtf8(name))->isChecked();
-}
+bool checked(zg::GraphWindow& w, const char* name) { return w.command(QString::fromUtf8(name))->isChecked(); }
 
 // A line item from (10, 10) to (50, 40) mm with the given width and arrowhead length.
 int addLine(zl::Document& d, float width, float headLen) {
@@ -72,12 +70,11 @@ int addLabel(zl::Document& d, const char* textUtf8) {
 
 class StatesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void atStartNothingSelectedIsAvailable() {
         gt::Window win;
         zg::GraphWindow& w = *win.w;
-        for (const char* n : kSelectionCommands)
-            QVERIFY2(!enabled(w, n), n);
+        for (const char* n : kSelectionCommands) QVERIFY2(!enabled(w, n), n);
         for (const char* n : {"Newpaper", "FileOpen", "FileSaveUwagaki", "FileSave", "Insatsu", "PrinterSet",
                               "End", "Bai50", "Bai300", "BaiSonota", "Msettei", "Yousi", "SpeedMenu",
                               "GridMenu", "BoxMenu", "Contents", "Information"})
@@ -140,8 +137,7 @@ class StatesTest : public QObject {
             w.run(name);
             QCOMPARE(w.viewScale(), scale);
             w.prepareMenu("Bairitsu");
-            for (auto [other, s] : scales)
-                QCOMPARE(checked(w, other), other == name);
+            for (auto [other, s] : scales) QCOMPARE(checked(w, other), other == name);
             QVERIFY(!checked(w, "BaiSonota"));
         }
         // A scale of no item of its own checks "その他(&O)...".
@@ -175,8 +171,7 @@ class StatesTest : public QObject {
         for (int k = 0; k < 10; ++k)
             QVERIFY(!checked(w, QString("Line_Width(%1)").arg(k).toUtf8().constData()));
         w.setSelection({});
-        for (const char* n : kSelectionCommands)
-            QVERIFY2(!enabled(w, n), n);
+        for (const char* n : kSelectionCommands) QVERIFY2(!enabled(w, n), n);
     }
 
     void titleInItsThreeForms() {

@@ -9,7 +9,7 @@
 
 class UiPortTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void filtersIgnoreCaseAndKeepTheirExtension() {
         const QStringList f = zg::qtNameFilters("Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
         QCOMPARE(f.size(), 2);

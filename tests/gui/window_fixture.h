@@ -35,7 +35,7 @@ struct Window {
 // Graph files in a temporary directory; each carries its own main X maximum, by which tests tell
 // which file a document came from.
 class Files {
-  public:
+public:
     std::string graph(const std::string& name, float xmax, int curves = 0) {
         auto doc = std::make_unique<zl::Document>();
         for (int c = 0; c < curves; ++c) {
@@ -62,13 +62,11 @@ class Files {
         return dir_.filePath(QString::fromStdString(name)).toStdString();
     }
 
-  private:
+private:
     QTemporaryDir dir_;
 };
 
 // Where the example graph lies.
-inline std::string exampleGraph() {
-    return std::string(ZEP_EXAMPLES) + "/sample.zep";
-}
+inline std::string exampleGraph() { return std::string(ZEP_EXAMPLES) + "/sample.zep"; }
 
 } // namespace gt

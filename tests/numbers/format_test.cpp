@@ -50,16 +50,14 @@ TEST(Order, Table) {
     } cases[] = {{1, 1},         {9.99, 1},      {10, 2},      {0.5, 0},    {0.1, 0},      {0.05, -1},
                  {-250, 3},      {0, -999},      {-0.0, -999}, {1e-6, -6},  {999999.0, 6}, {1e6, 7},
                  {DBL_MAX, 309}, {5e-324, -323}, {0.01, -1},   {0.0999, -1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(getorder(c.x), c.order) << c.x;
+    for (const Case& c : cases) EXPECT_EQ(getorder(c.x), c.order) << c.x;
 }
 
 TEST(Order, BoundariesAreTheComputedPowers) {
     // Six divisions of 1.0 by ten land just above the double nearest 1e-6, so that double is below the
     // computed boundary and counts one order lower.
     double p = 1.0;
-    for (int i = 0; i < 6; ++i)
-        p /= 10.0;
+    for (int i = 0; i < 6; ++i) p /= 10.0;
     ASSERT_GT(p, 1e-6);
     EXPECT_EQ(getorder(p), -5);
     EXPECT_EQ(getorder(1e-6), -6);
@@ -100,8 +98,7 @@ TEST(Fixed, TiesRoundHalfAwayFromZero) {
         {std::nan(""), 3, "nan"},
         {7.0, -2, "7"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fixed(c.x, c.decimals), c.text) << c.x << " " << c.decimals;
+    for (const Case& c : cases) EXPECT_EQ(fixed(c.x, c.decimals), c.text) << c.x << " " << c.decimals;
 }
 
 TEST(Fixed, ExtremesAreExact) {
@@ -175,14 +172,11 @@ TEST(Float2Str, Table) {
 TEST(Float2Str, CutOffAtOrderMinusTwelve) {
     // The largest float below the computed boundary of order -11 has order -12 and writes "0".
     double p = 1.0;
-    for (int i = 0; i < 12; ++i)
-        p /= 10.0;
+    for (int i = 0; i < 12; ++i) p /= 10.0;
     float below = std::nextafter(float(p), 0.0f);
-    while (getorder(below) > -12)
-        below = std::nextafter(below, 0.0f);
+    while (getorder(below) > -12) below = std::nextafter(below, 0.0f);
     float above = std::nextafter(below, 1.0f);
-    while (getorder(above) < -11)
-        above = std::nextafter(above, 1.0f);
+    while (getorder(above) < -11) above = std::nextafter(above, 1.0f);
     ASSERT_EQ(getorder(below), -12);
     ASSERT_EQ(getorder(above), -11);
     char buf[64];

@@ -21,9 +21,7 @@ BoxRect standardBox(RecordedPage& p, float corner, int16_t shadow = 0) {
     return {p.x(50), p.y(150), p.x(110), p.y(110)};
 }
 
-std::vector<int> rect(int l, int t, int r, int b) {
-    return {l, t, r, b};
-}
+std::vector<int> rect(int l, int t, int r, int b) { return {l, t, r, b}; }
 
 } // namespace
 
@@ -262,6 +260,5 @@ TEST(Boxes, DamagedValuesDrawNothingWrong) {
     p.doc->BoxKazu = 200; // beyond the arrays: only what they hold is drawn
     p.stage([&](RedrawTarget& t) { drawBoxes(*p.doc, t); });
     for (const auto& c : p.drawing())
-        for (int v : c.args)
-            EXPECT_LE(std::abs(v), 30000);
+        for (int v : c.args) EXPECT_LE(std::abs(v), 30000);
 }

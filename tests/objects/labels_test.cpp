@@ -17,9 +17,7 @@ std::vector<zp::RecordedCall> textsOf(RecordedPage& p) {
 }
 
 // The recording device measures every byte half the font height wide and the font height high.
-double widthOf(const zp::RecordedCall& c) {
-    return c.text.size() * std::abs(c.font.height) / 2.0;
-}
+double widthOf(const zp::RecordedCall& c) { return c.text.size() * std::abs(c.font.height) / 2.0; }
 
 } // namespace
 
@@ -38,8 +36,7 @@ TEST(Labels, SubscriptAndSuperscript) {
     EXPECT_NEAR(full, 99, 1); // 10 mm at ten units to the mm
     EXPECT_NEAR(texts[0].args[0], x0, 1);
     EXPECT_NEAR(texts[0].args[1], y0, 1);
-    for (int k = 1; k <= 2; ++k)
-        EXPECT_NEAR(std::abs(texts[k].font.height), 0.6 * full, 1);
+    for (int k = 1; k <= 2; ++k) EXPECT_NEAR(std::abs(texts[k].font.height), 0.6 * full, 1);
     const double wx = full / 2;
     EXPECT_NEAR(texts[1].args[0], x0 + wx, 1.5);
     EXPECT_NEAR(texts[1].args[1], y0 + 0.52 * full, 1.5);
@@ -81,8 +78,7 @@ TEST(Labels, RunsReachToTheNextMarker) {
         zt::addLabel(*p.doc, c.label, 50, 100);
         auto texts = textsOf(p);
         std::vector<std::string> got;
-        for (const auto& t : texts)
-            got.push_back(t.text);
+        for (const auto& t : texts) got.push_back(t.text);
         EXPECT_EQ(got, c.texts);
     }
 }

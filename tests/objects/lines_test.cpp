@@ -19,8 +19,7 @@ double turn(double ux, double uy, double vx, double vy) {
 // Stretches as (start, end) offsets from x0 along a horizontal segment.
 std::vector<std::pair<int, int>> spans(const std::vector<POINT>& pts, int x0) {
     std::vector<std::pair<int, int>> out;
-    for (size_t k = 0; k + 1 < pts.size(); k += 2)
-        out.emplace_back(pts[k].x - x0, pts[k + 1].x - x0);
+    for (size_t k = 0; k + 1 < pts.size(); k += 2) out.emplace_back(pts[k].x - x0, pts[k + 1].x - x0);
     return out;
 }
 
@@ -61,10 +60,8 @@ TEST(Arrowhead, WingsInAnyDirection) {
 // Ends that coincide give no direction: the wings fall on the ends instead of becoming NaN.
 TEST(Arrowhead, CoincidentEndsGiveNoWings) {
     ArrowWings w = arrowWings(5, 6, 5, 6, 10);
-    for (double v : {w.x3, w.x4, w.x5, w.x6})
-        EXPECT_EQ(v, 5);
-    for (double v : {w.y3, w.y4, w.y5, w.y6})
-        EXPECT_EQ(v, 6);
+    for (double v : {w.x3, w.x4, w.x5, w.x6}) EXPECT_EQ(v, 5);
+    for (double v : {w.y3, w.y4, w.y5, w.y6}) EXPECT_EQ(v, 6);
 }
 
 TEST(Arrowhead, UpdateWritesTheDocument) {
@@ -104,8 +101,7 @@ TEST(LinePattern, StretchesOfEachKind) {
         SCOPED_TRACE(c.kind);
         auto pts = lineStretches(*doc, c.kind, 10, false, 100, 50, 400, 50);
         EXPECT_EQ(spans(pts, 100), c.spans);
-        for (const POINT& p : pts)
-            EXPECT_EQ(p.y, 50);
+        for (const POINT& p : pts) EXPECT_EQ(p.y, 50);
     }
 }
 
@@ -231,7 +227,6 @@ TEST(ObjectStages, OrderInTheRedraw) {
     zt::addBox(*p.doc, 50, 150, 60, 40, -1);
     p.redraw();
     std::vector<std::string> names;
-    for (const auto& c : p.drawing())
-        names.push_back(c.name);
+    for (const auto& c : p.drawing()) names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Ellipse", "TextOut", "Polyline", "Ellipse"}));
 }

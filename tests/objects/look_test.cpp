@@ -136,8 +136,7 @@ TEST(ObjectsLook, MetafilePlaysBackAsDrawn) {
     DeleteMetaFile(mf);
     keep(played, "objects_metafile");
     EXPECT_NEAR(greyAt(played, *doc, 46.5, 155), 192, 8);
-    for (int k = 0; k < 5; ++k)
-        EXPECT_GT(greyAt(played, *doc, 30 + k * 40, 152), 245) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_GT(greyAt(played, *doc, 30 + k * 40, 152), 245) << k;
     // Ink of the two renderings agrees within a few percent.
     auto inkOf = [](const QImage& im) {
         long n = 0;

@@ -33,9 +33,12 @@ TEST(GdiObjects, StockObjectsSurviveDeleteAndHaveTheirColours) {
         int index;
         int style;
         COLORREF color;
-    } cases[] = {{WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255)}, {LTGRAY_BRUSH, BS_SOLID, RGB(192, 192, 192)},
-                 {GRAY_BRUSH, BS_SOLID, RGB(128, 128, 128)},  {DKGRAY_BRUSH, BS_SOLID, RGB(64, 64, 64)},
-                 {BLACK_BRUSH, BS_SOLID, 0},                  {NULL_BRUSH, BS_NULL, 0}};
+    } cases[] = {{WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255)},
+                 {LTGRAY_BRUSH, BS_SOLID, RGB(192, 192, 192)},
+                 {GRAY_BRUSH, BS_SOLID, RGB(128, 128, 128)},
+                 {DKGRAY_BRUSH, BS_SOLID, RGB(64, 64, 64)},
+                 {BLACK_BRUSH, BS_SOLID, 0},
+                 {NULL_BRUSH, BS_NULL, 0}};
     for (const Case& c : cases) {
         HGDIOBJ o = GetStockObject(c.index);
         ASSERT_NE(o, 0);
@@ -70,8 +73,8 @@ TEST(GdiMapping, FixedModesScaleFromTheResolution) {
         int dpi;
         int logical;
         int device; // x of the logical point (logical, 0)
-    } cases[] = {{MM_TEXT, 96, 100, 100},      {MM_TWIPS, 96, 1440, 96},    {MM_TWIPS, 600, 1440, 600},
-                 {MM_LOMETRIC, 254, 100, 100}, {MM_HIMETRIC, 254, 1000, 100}, {MM_LOENGLISH, 100, 100, 100},
+    } cases[] = {{MM_TEXT, 96, 100, 100},       {MM_TWIPS, 96, 1440, 96},      {MM_TWIPS, 600, 1440, 600},
+                 {MM_LOMETRIC, 254, 100, 100},  {MM_HIMETRIC, 254, 1000, 100}, {MM_LOENGLISH, 100, 100, 100},
                  {MM_HIENGLISH, 100, 1000, 100}};
     for (const Case& c : cases) {
         Dc dc(c.dpi);
@@ -157,7 +160,8 @@ TEST(GdiDrawing, RecordedCallsCarryTheirArgumentsAndObjects) {
     std::vector<std::string> names;
     for (auto& c : calls)
         if (c.name != "SelectObject") names.push_back(c.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Rectangle", "RoundRect", "Ellipse", "MoveTo", "LineTo", "Polygon"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Rectangle", "RoundRect", "Ellipse", "MoveTo", "LineTo", "Polygon"}));
     EXPECT_EQ(dc.dev->named("Rectangle")[0].args, (std::vector<int>{1, 2, 30, 40}));
     EXPECT_EQ(dc.dev->named("Rectangle")[0].brush.color, RGB(10, 20, 30));
     EXPECT_EQ(dc.dev->named("Polygon")[0].args, (std::vector<int>{0, 0, 10, 0, 0, 10}));

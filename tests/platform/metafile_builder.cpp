@@ -7,7 +7,8 @@ namespace wmftest {
 using zp::meta::put16;
 using zp::meta::put32;
 
-std::vector<uint8_t> makeDib(int w, int h, int bpp, const std::vector<uint32_t>& rgb, bool topDown, bool coreHeader) {
+std::vector<uint8_t> makeDib(int w, int h, int bpp, const std::vector<uint32_t>& rgb, bool topDown,
+                             bool coreHeader) {
     std::vector<uint32_t> palette;
     if (bpp <= 8)
         for (uint32_t c : rgb)

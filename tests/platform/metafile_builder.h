@@ -11,7 +11,8 @@ struct Builder {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(zp::meta::HeaderBytes);
     uint16_t objects = 0;
 
-    Builder& record(uint16_t function, std::initializer_list<int> params, const std::vector<uint8_t>& tail = {}) {
+    Builder& record(uint16_t function, std::initializer_list<int> params,
+                    const std::vector<uint8_t>& tail = {}) {
         size_t start = bytes.size();
         bytes.resize(start + zp::meta::RecordHeadBytes);
         zp::meta::put16(bytes.data() + start + 4, function);
@@ -52,7 +53,7 @@ inline std::vector<uint16_t> words(const uint8_t* p, size_t nbytes) {
 
 // A packed DIB of w x h pixels from top-down RGB rows, written bottom-up at the given depth: 24 and 32
 // bits directly, 1, 4 and 8 bits through a palette of the distinct colours.
-std::vector<uint8_t> makeDib(int w, int h, int bpp, const std::vector<uint32_t>& rgbTopDown, bool topDown = false,
-                             bool coreHeader = false);
+std::vector<uint8_t> makeDib(int w, int h, int bpp, const std::vector<uint32_t>& rgbTopDown,
+                             bool topDown = false, bool coreHeader = false);
 
 } // namespace wmftest

@@ -25,9 +25,21 @@ TEST(MetafileCharset, TextsBecomeCodePage932WithTheirAdvances) {
         std::string out;
         std::vector<int16_t> outDx;
     } cases[] = {
-        {"Western degree sign", ANSI_CHARSET, "25 \xb0" "C", {1, 2, 3, 4, 5}, "25 \x81\x8b" "C", {1, 2, 3, 4, 0, 5}},
+        {"Western degree sign",
+         ANSI_CHARSET,
+         "25 \xb0"
+         "C",
+         {1, 2, 3, 4, 5},
+         "25 \x81\x8b"
+         "C",
+         {1, 2, 3, 4, 0, 5}},
         {"Western letter without a form", ANSI_CHARSET, "M\xfcller", {}, "M?ller", {}},
-        {"simplified Chinese pairs", 134, "\xc8\xd5\xb1\xbe", {10, 0, 12, 0}, "\x93\xfa\x96\x7b", {10, 0, 12, 0}},
+        {"simplified Chinese pairs",
+         134,
+         "\xc8\xd5\xb1\xbe",
+         {10, 0, 12, 0},
+         "\x93\xfa\x96\x7b",
+         {10, 0, 12, 0}},
         {"lead byte at the end", 134, "a\xc8", {}, "a?", {}},
         {"Greek", 161, "\xe1", {7}, "\x83\xbf", {7, 0}},
         {"Cyrillic", 204, "\xc4", {}, "\x84\x44", {}},
@@ -35,12 +47,14 @@ TEST(MetafileCharset, TextsBecomeCodePage932WithTheirAdvances) {
     for (const Case& c : cases) {
         const char* cp = zp::codePageOfCharset(c.charSet);
         ASSERT_NE(cp, nullptr) << c.name;
-        zp::Cp932Text t = zp::textToCp932(cp, c.in.data(), int(c.in.size()), c.dx.empty() ? nullptr : c.dx.data());
+        zp::Cp932Text t =
+            zp::textToCp932(cp, c.in.data(), int(c.in.size()), c.dx.empty() ? nullptr : c.dx.data());
         EXPECT_EQ(t.bytes, c.out) << c.name;
         EXPECT_EQ(t.dx, c.outDx) << c.name;
     }
     // Ours already, or no code page at all.
-    for (int charSet : {SHIFTJIS_CHARSET, DEFAULT_CHARSET, 2, 255}) EXPECT_EQ(zp::codePageOfCharset(charSet), nullptr);
+    for (int charSet : {SHIFTJIS_CHARSET, DEFAULT_CHARSET, 2, 255})
+        EXPECT_EQ(zp::codePageOfCharset(charSet), nullptr);
 }
 
 // A font of the given character set, and a text in it.
@@ -71,8 +85,12 @@ std::vector<std::string> textsPlayed(const std::vector<uint8_t>& mf) {
 }
 
 TEST(MetafileCharset, PlayedTextsDrawInCodePage932) {
-    EXPECT_EQ(textsPlayed(textMetafile(134, "\xc8\xd5\xb1\xbe")), std::vector<std::string>{"\x93\xfa\x96\x7b"});
-    EXPECT_EQ(textsPlayed(textMetafile(ANSI_CHARSET, "\xb0" "C")), std::vector<std::string>{"\x81\x8b" "C"});
+    EXPECT_EQ(textsPlayed(textMetafile(134, "\xc8\xd5\xb1\xbe")),
+              std::vector<std::string>{"\x93\xfa\x96\x7b"});
+    EXPECT_EQ(textsPlayed(textMetafile(ANSI_CHARSET, "\xb0"
+                                                     "C")),
+              std::vector<std::string>{"\x81\x8b"
+                                       "C"});
     EXPECT_EQ(textsPlayed(textMetafile(SHIFTJIS_CHARSET, "\x93\xfa")), std::vector<std::string>{"\x93\xfa"});
     EXPECT_EQ(textsPlayed(textMetafile(2, "\xb0")), std::vector<std::string>{"\xb0"}); // symbol font
 }
@@ -86,7 +104,8 @@ TEST(MetafileCharset, PlayedOnAMetafileTheTextKeepsItsBytesAndFont) {
     DeleteMetaFile(mf);
     int fonts = 0;
     std::string text;
-    for (size_t pos = 18; pos + 6 <= again.size() && u32(again.data() + pos) >= 3; pos += 2 * u32(again.data() + pos)) {
+    for (size_t pos = 18; pos + 6 <= again.size() && u32(again.data() + pos) >= 3;
+         pos += 2 * u32(again.data() + pos)) {
         const uint8_t* r = again.data() + pos;
         if (u16(r + 4) == CREATEFONTINDIRECT) {
             ++fonts;

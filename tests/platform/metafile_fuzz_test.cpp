@@ -130,7 +130,8 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> m, std::mt19937& rng) {
                 if (w < 3 || pos + size_t(w) * 2 > m.size()) break;
                 pos += size_t(w) * 2;
             }
-            if (pos + 6 <= m.size()) put16(&m[pos + (rng() % 2 ? 0 : 4)], Interesting[rng() % std::size(Interesting)]);
+            if (pos + 6 <= m.size())
+                put16(&m[pos + (rng() % 2 ? 0 : 4)], Interesting[rng() % std::size(Interesting)]);
             break;
         }
         }
@@ -179,15 +180,59 @@ TEST(MetafileFuzz, MutatedMetafilesArePlayedSafely) {
 
 TEST(MetafileFuzz, RandomBytesArePlayedSafely) {
     GetStockObject(WHITE_BRUSH);
-    const uint16_t functions[] = {
-        SAVEDC, CREATEPALETTE, SETBKMODE, SETMAPMODE, SETROP2, SETPOLYFILLMODE, SETSTRETCHBLTMODE,
-        SETTEXTCHAREXTRA, RESTOREDC, SELECTOBJECT, SETTEXTALIGN, DIBCREATEPATTERNBRUSH, DELETEOBJECT,
-        SETBKCOLOR, SETTEXTCOLOR, SETTEXTJUSTIFICATION, SETWINDOWORG, SETWINDOWEXT, SETVIEWPORTORG,
-        SETVIEWPORTEXT, OFFSETWINDOWORG, OFFSETVIEWPORTORG, LINETO, MOVETO, OFFSETCLIPRGN, SETMAPPERFLAGS,
-        CREATEPENINDIRECT, CREATEFONTINDIRECT, CREATEBRUSHINDIRECT, POLYGON, POLYLINE, SCALEWINDOWEXT,
-        SCALEVIEWPORTEXT, EXCLUDECLIPRECT, INTERSECTCLIPRECT, ELLIPSE, RECTANGLE, SETPIXEL, TEXTOUT,
-        POLYPOLYGON, ROUNDRECT, PATBLT, ARC, PIE, CHORD, BITBLT, DIBBITBLT, EXTTEXTOUT, STRETCHBLT,
-        DIBSTRETCHBLT, SETDIBTODEV, STRETCHDIB, CREATEREGION};
+    const uint16_t functions[] = {SAVEDC,
+                                  CREATEPALETTE,
+                                  SETBKMODE,
+                                  SETMAPMODE,
+                                  SETROP2,
+                                  SETPOLYFILLMODE,
+                                  SETSTRETCHBLTMODE,
+                                  SETTEXTCHAREXTRA,
+                                  RESTOREDC,
+                                  SELECTOBJECT,
+                                  SETTEXTALIGN,
+                                  DIBCREATEPATTERNBRUSH,
+                                  DELETEOBJECT,
+                                  SETBKCOLOR,
+                                  SETTEXTCOLOR,
+                                  SETTEXTJUSTIFICATION,
+                                  SETWINDOWORG,
+                                  SETWINDOWEXT,
+                                  SETVIEWPORTORG,
+                                  SETVIEWPORTEXT,
+                                  OFFSETWINDOWORG,
+                                  OFFSETVIEWPORTORG,
+                                  LINETO,
+                                  MOVETO,
+                                  OFFSETCLIPRGN,
+                                  SETMAPPERFLAGS,
+                                  CREATEPENINDIRECT,
+                                  CREATEFONTINDIRECT,
+                                  CREATEBRUSHINDIRECT,
+                                  POLYGON,
+                                  POLYLINE,
+                                  SCALEWINDOWEXT,
+                                  SCALEVIEWPORTEXT,
+                                  EXCLUDECLIPRECT,
+                                  INTERSECTCLIPRECT,
+                                  ELLIPSE,
+                                  RECTANGLE,
+                                  SETPIXEL,
+                                  TEXTOUT,
+                                  POLYPOLYGON,
+                                  ROUNDRECT,
+                                  PATBLT,
+                                  ARC,
+                                  PIE,
+                                  CHORD,
+                                  BITBLT,
+                                  DIBBITBLT,
+                                  EXTTEXTOUT,
+                                  STRETCHBLT,
+                                  DIBSTRETCHBLT,
+                                  SETDIBTODEV,
+                                  STRETCHDIB,
+                                  CREATEREGION};
     std::mt19937 rng(7);
     for (int round = 0; round < 4500; ++round) {
         std::vector<uint8_t> bytes;

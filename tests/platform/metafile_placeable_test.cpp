@@ -12,8 +12,8 @@ namespace {
 
 TEST(PlaceableHeader, A4LandscapeAtFullSize) {
     auto h = zp::makePlaceableHeader(RECT{0, 0, 6735, 4762}, 576);
-    const uint8_t expected[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0x4F, 0x1A,
-                                  0x9A, 0x12, 0x40, 0x02, 0,    0,    0, 0, 0x84, 0x5D};
+    const uint8_t expected[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0,    0, 0, 0, 0, 0,    0x4F,
+                                  0x1A, 0x9A, 0x12, 0x40, 0x02, 0, 0, 0, 0, 0x84, 0x5D};
     EXPECT_EQ(std::memcmp(h.data(), expected, 22), 0);
     uint16_t all = 0;
     for (int i = 0; i < 11; ++i) all ^= uint16_t(h[2 * i] | (h[2 * i + 1] << 8));

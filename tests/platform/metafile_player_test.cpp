@@ -48,8 +48,8 @@ constexpr int Hi(COLORREF c) { return int(c >> 16); }
 TEST(MetafilePlayer, ObjectsComeFromTheTableAndAreDeletedAtTheEnd) {
     Builder b;
     b.objects = 3;
-    b.record(CREATEPALETTE, {0x300, 1, 0, 0});                      // slot 0: not drawn, still a slot
-    b.record(CREATEPENINDIRECT, {PS_DASH, 5, 0, Lo(0x0000ff), Hi(0x0000ff)}); // slot 1
+    b.record(CREATEPALETTE, {0x300, 1, 0, 0}); // slot 0: not drawn, still a slot
+    b.record(CREATEPENINDIRECT, {PS_DASH, 5, 0, Lo(0x0000ff), Hi(0x0000ff)});   // slot 1
     b.record(CREATEBRUSHINDIRECT, {BS_HATCHED, Lo(0x00ff00), Hi(0x00ff00), 3}); // slot 2
     b.record(SELECTOBJECT, {0});
     b.record(SELECTOBJECT, {1});
@@ -157,7 +157,7 @@ TEST(MetafilePlayer, RestoresNeverReachStatesSavedBeforeThePlay) {
     b.record(SETTEXTCOLOR, {0x0303, 0x03});
     b.record(SAVEDC, {});
     b.record(SETTEXTCOLOR, {0x0404, 0x04});
-    b.record(RESTOREDC, {1}); // the metafile's own first save
+    b.record(RESTOREDC, {1});  // the metafile's own first save
     b.record(RESTOREDC, {-1}); // nothing of the metafile's left: refused
     b.record(RESTOREDC, {-3});
     std::vector<uint8_t> mf = b.finish();
@@ -166,7 +166,7 @@ TEST(MetafilePlayer, RestoresNeverReachStatesSavedBeforeThePlay) {
     HDC rec = zp::createRecordingDC(&dev);
     EXPECT_FALSE(zp::playMetaFileBytes(rec, mf.data(), mf.size()));
     auto restores = dev->named("RestoreDC");
-    ASSERT_EQ(restores.size(), 2u); // the metafile's one, then the player's own
+    ASSERT_EQ(restores.size(), 2u);                      // the metafile's one, then the player's own
     EXPECT_EQ(restores[0].args, (std::vector<int>{-2})); // its level 1 counted from the play
     DeleteDC(rec);
 
@@ -234,7 +234,8 @@ TEST(MetafilePlayer, DamagedRecordsArePlayedAsFarAsTheyAreSound) {
         return b.finish();
     };
     // A record with a raw size field: size words in the header, then what follows.
-    auto rawRecord = [](Builder& b, uint32_t sizeWords, uint16_t function, std::initializer_list<int> params) {
+    auto rawRecord = [](Builder& b, uint32_t sizeWords, uint16_t function,
+                        std::initializer_list<int> params) {
         size_t start = b.bytes.size();
         b.record(function, params);
         put32(b.bytes.data() + start, sizeWords);
@@ -244,36 +245,79 @@ TEST(MetafilePlayer, DamagedRecordsArePlayedAsFarAsTheyAreSound) {
         std::vector<uint8_t> bytes;
         size_t rectangles;
     } cases[] = {
-        {"record size 0", withBad([&](Builder& b) { rawRecord(b, 0, RECTANGLE, {9, 9, 0, 0}); }), 1},
-        {"record size 2", withBad([&](Builder& b) { rawRecord(b, 2, RECTANGLE, {9, 9, 0, 0}); }), 1},
-        {"record size past the end",
-         withBad([&](Builder& b) { rawRecord(b, 0x7fffffff, RECTANGLE, {9, 9, 0, 0}); }), 1},
+        {"record size 0", withBad([&](Builder& b) {
+             rawRecord(b, 0, RECTANGLE, {9, 9, 0, 0});
+         }),
+         1},
+        {"record size 2", withBad([&](Builder& b) {
+             rawRecord(b, 2, RECTANGLE, {9, 9, 0, 0});
+         }),
+         1},
+        {"record size past the end", withBad([&](Builder& b) {
+             rawRecord(b, 0x7fffffff, RECTANGLE, {9, 9, 0, 0});
+         }),
+         1},
         {"record size 2^31 words", withBad([&](Builder& b) { rawRecord(b, 0x80000000u, RECTANGLE, {}); }), 1},
-        {"rectangle without its parameters", withBad([](Builder& b) { b.record(RECTANGLE, {1, 2}); }), 2},
-        {"selection of a slot the table lacks", withBad([](Builder& b) { b.record(SELECTOBJECT, {7}); }, 1), 2},
-        {"selection of an empty slot", withBad([](Builder& b) { b.record(SELECTOBJECT, {0}); }, 1), 2},
-        {"deletion of a slot the table lacks", withBad([](Builder& b) { b.record(DELETEOBJECT, {0xffff}); }), 2},
-        {"more objects than slots",
-         withBad([](Builder& b) { b.record(CREATEBRUSHINDIRECT, {0, 0, 0, 0}); }, 0), 2},
-        {"polyline counting more points than it holds",
-         withBad([](Builder& b) { b.record(POLYLINE, {30000, 1, 2, 3, 4}); }), 2},
-        {"polygon with a negative count", withBad([](Builder& b) { b.record(POLYGON, {-2, 1, 2, 3, 4}); }), 2},
-        {"polypolygon counting more polygons than it holds",
-         withBad([](Builder& b) { b.record(POLYPOLYGON, {32767, 3}); }), 2},
-        {"polypolygon counting more points than it holds",
-         withBad([](Builder& b) { b.record(POLYPOLYGON, {2, 3, 32000, 0, 0, 1, 1, 2, 2}); }), 2},
-        {"polypolygon with a negative count",
-         withBad([](Builder& b) { b.record(POLYPOLYGON, {2, 3, -1, 0, 0, 1, 1, 2, 2}); }), 2},
-        {"text longer than its record", withBad([](Builder& b) { b.record(TEXTOUT, {1000, 'a', 1, 2}); }), 2},
-        {"text of negative length", withBad([](Builder& b) { b.record(TEXTOUT, {-1, 'a', 1, 2}); }), 2},
-        {"ExtTextOut text longer than its record",
-         withBad([](Builder& b) { b.record(EXTTEXTOUT, {1, 2, 9999, 0, 'a'}); }), 2},
-        {"ExtTextOut options without room for the rectangle",
-         withBad([](Builder& b) { b.record(EXTTEXTOUT, {1, 2, 1, ETO_CLIPPED, 'a'}); }), 2},
-        {"font record shorter than a font", withBad([](Builder& b) { b.record(CREATEFONTINDIRECT, {10, 0, 0}); }, 1),
+        {"rectangle without its parameters", withBad([](Builder& b) {
+             b.record(RECTANGLE, {1, 2});
+         }),
          2},
-        {"bitmap with a header larger than the record",
-         withBad([](Builder& b) {
+        {"selection of a slot the table lacks", withBad([](Builder& b) { b.record(SELECTOBJECT, {7}); }, 1),
+         2},
+        {"selection of an empty slot", withBad([](Builder& b) { b.record(SELECTOBJECT, {0}); }, 1), 2},
+        {"deletion of a slot the table lacks", withBad([](Builder& b) { b.record(DELETEOBJECT, {0xffff}); }),
+         2},
+        {"more objects than slots",
+         withBad(
+             [](Builder& b) {
+                 b.record(CREATEBRUSHINDIRECT, {0, 0, 0, 0});
+             },
+             0),
+         2},
+        {"polyline counting more points than it holds", withBad([](Builder& b) {
+             b.record(POLYLINE, {30000, 1, 2, 3, 4});
+         }),
+         2},
+        {"polygon with a negative count", withBad([](Builder& b) {
+             b.record(POLYGON, {-2, 1, 2, 3, 4});
+         }),
+         2},
+        {"polypolygon counting more polygons than it holds", withBad([](Builder& b) {
+             b.record(POLYPOLYGON, {32767, 3});
+         }),
+         2},
+        {"polypolygon counting more points than it holds", withBad([](Builder& b) {
+             b.record(POLYPOLYGON, {2, 3, 32000, 0, 0, 1, 1, 2, 2});
+         }),
+         2},
+        {"polypolygon with a negative count", withBad([](Builder& b) {
+             b.record(POLYPOLYGON, {2, 3, -1, 0, 0, 1, 1, 2, 2});
+         }),
+         2},
+        {"text longer than its record", withBad([](Builder& b) {
+             b.record(TEXTOUT, {1000, 'a', 1, 2});
+         }),
+         2},
+        {"text of negative length", withBad([](Builder& b) {
+             b.record(TEXTOUT, {-1, 'a', 1, 2});
+         }),
+         2},
+        {"ExtTextOut text longer than its record", withBad([](Builder& b) {
+             b.record(EXTTEXTOUT, {1, 2, 9999, 0, 'a'});
+         }),
+         2},
+        {"ExtTextOut options without room for the rectangle", withBad([](Builder& b) {
+             b.record(EXTTEXTOUT, {1, 2, 1, ETO_CLIPPED, 'a'});
+         }),
+         2},
+        {"font record shorter than a font",
+         withBad(
+             [](Builder& b) {
+                 b.record(CREATEFONTINDIRECT, {10, 0, 0});
+             },
+             1),
+         2},
+        {"bitmap with a header larger than the record", withBad([](Builder& b) {
              b.record(STRETCHDIB, {Lo(SRCCOPY), Hi(SRCCOPY), 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 1, 0});
          }),
          2},
@@ -318,7 +362,8 @@ const std::vector<uint32_t> Quad = {Blue, White, Red, Green};
 
 QRgb rgb(uint32_t c) { return qRgb(int(c >> 16) & 255, int(c >> 8) & 255, int(c) & 255); }
 
-Builder& withTail(Builder& b, uint16_t function, const std::vector<int>& params, const std::vector<uint8_t>& dib) {
+Builder& withTail(Builder& b, uint16_t function, const std::vector<int>& params,
+                  const std::vector<uint8_t>& dib) {
     size_t start = b.bytes.size();
     b.record(function, {});
     b.bytes.resize(start + RecordHeadBytes);
@@ -361,7 +406,8 @@ TEST(MetafileBitmaps, EveryDepthDrawsTheSamePicture) {
     };
     for (const Case& c : cases) {
         Builder b;
-        withTail(b, STRETCHDIB, {Lo(SRCCOPY), Hi(SRCCOPY), DIB_RGB_COLORS, 2, 2, 0, 0, 20, 20, 10, 10}, c.dib);
+        withTail(b, STRETCHDIB, {Lo(SRCCOPY), Hi(SRCCOPY), DIB_RGB_COLORS, 2, 2, 0, 0, 20, 20, 10, 10},
+                 c.dib);
         bool ok = false;
         QImage img = playOnRaster(b.finish(), &ok);
         EXPECT_TRUE(ok) << c.name;

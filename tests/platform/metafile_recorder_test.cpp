@@ -55,23 +55,28 @@ TEST(MetafileRecorder, RecordsTheCallsInTheOrderOfTheFormat) {
         {"Arc", [](HDC h) { Arc(h, 1, 2, 3, 4, 5, 6, 7, 8); }, {11, 0, 0x0817, 8, 7, 6, 5, 4, 3, 2, 1}},
         {"Chord", [](HDC h) { Chord(h, 1, 2, 3, 4, 5, 6, 7, 8); }, {11, 0, 0x0830, 8, 7, 6, 5, 4, 3, 2, 1}},
         {"Pie", [](HDC h) { Pie(h, 1, 2, 3, 4, 5, 6, 7, 8); }, {11, 0, 0x081A, 8, 7, 6, 5, 4, 3, 2, 1}},
-        {"MoveTo LineTo", [](HDC h) { MoveTo(h, 3, 4), LineTo(h, 5, 6); },
+        {"MoveTo LineTo",
+         [](HDC h) { MoveTo(h, 3, 4), LineTo(h, 5, 6); },
          {5, 0, 0x0214, 4, 3, 5, 0, 0x0213, 6, 5}},
         {"Polyline", [&](HDC h) { Polyline(h, tri, 3); }, {10, 0, 0x0325, 3, 1, 2, 3, 4, 5, W(-6)}},
         {"Polygon", [&](HDC h) { Polygon(h, tri, 3); }, {10, 0, 0x0324, 3, 1, 2, 3, 4, 5, W(-6)}},
-        {"PolyPolygon", [&](HDC h) { PolyPolygon(h, two, counts, 2); },
+        {"PolyPolygon",
+         [&](HDC h) { PolyPolygon(h, two, counts, 2); },
          {16, 0, 0x0538, 2, 3, 2, 0, 0, 1, 0, 0, 1, 5, 5, 6, 6}},
         {"SetPixel", [](HDC h) { SetPixel(h, 1, 2, RGB(1, 2, 3)); }, {7, 0, 0x041F, 0x0201, 0x0003, 2, 1}},
         {"PatBlt", [](HDC h) { PatBlt(h, 1, 2, 3, 4, PATCOPY); }, {9, 0, 0x061D, 0x0021, 0x00F0, 4, 3, 2, 1}},
-        {"TextOut, odd length padded", [](HDC h) { TextOut(h, 7, 8, "abc", 3); },
+        {"TextOut, odd length padded",
+         [](HDC h) { TextOut(h, 7, 8, "abc", 3); },
          {8, 0, 0x0521, 3, 'a' | ('b' << 8), 'c', 8, 7}},
         {"ExtTextOut with rectangle and spacing",
          [&](HDC h) { ExtTextOut(h, 5, 6, ETO_CLIPPED, &rc, "ab", 2, dx); },
          {14, 0, 0x0A32, 6, 5, 2, 4, 1, 2, 30, 40, 'a' | ('b' << 8), 7, 9}},
-        {"ExtTextOut options without a rectangle", [&](HDC h) { ExtTextOut(h, 5, 6, ETO_OPAQUE, nullptr, "a", 1, dx); },
+        {"ExtTextOut options without a rectangle",
+         [&](HDC h) { ExtTextOut(h, 5, 6, ETO_OPAQUE, nullptr, "a", 1, dx); },
          {9, 0, 0x0A32, 6, 5, 1, 0, 'a', 7}},
         {"SetWindowOrg", [](HDC h) { SetWindowOrg(h, 5, -6); }, {5, 0, 0x020B, W(-6), 5}},
-        {"SetWindowExt before any mapping mode", [](HDC h) { SetWindowExt(h, 100, 200); },
+        {"SetWindowExt before any mapping mode",
+         [](HDC h) { SetWindowExt(h, 100, 200); },
          {5, 0, 0x020C, 200, 100}},
         {"SetViewportOrg", [](HDC h) { SetViewportOrg(h, 1, 2); }, {5, 0, 0x020D, 2, 1}},
         {"SetViewportExt", [](HDC h) { SetViewportExt(h, 3, 4); }, {5, 0, 0x020E, 4, 3}},
@@ -146,16 +151,16 @@ TEST(MetafileRecorder, ObjectsAreCreatedWhenFirstSelectedAndDeletedWithTheirSlot
         DeleteObject(brush);
     });
     std::vector<uint16_t> expected = {
-        8, 0, 0x02FA, 1, 3, 0, 0x0201, 0x0003, // CreatePenIndirect: style, width (x, y), colour
-        4, 0, 0x012D, 0,                       // SelectObject slot 0
-        7, 0, 0x02FC, 0, 0x0504, 0x0006, 0,    // CreateBrushIndirect: style, colour, hatch
-        4, 0, 0x012D, 1,                       //
-        4, 0, 0x012D, 0,                       //
-        4, 0, 0x01F0, 0,                       // DeleteObject slot 0
-        8, 0, 0x02FA, 0, 0, 0, 0x00FF, 0,      //
-        4, 0, 0x012D, 0,                       //
-        4, 0, 0x01F0, 0,                       //
-        4, 0, 0x01F0, 1,                       //
+        8, 0, 0x02FA, 1, 3,      0,      0x0201, 0x0003, // CreatePenIndirect: style, width (x, y), colour
+        4, 0, 0x012D, 0,                                 // SelectObject slot 0
+        7, 0, 0x02FC, 0, 0x0504, 0x0006, 0,              // CreateBrushIndirect: style, colour, hatch
+        4, 0, 0x012D, 1,                                 //
+        4, 0, 0x012D, 0,                                 //
+        4, 0, 0x01F0, 0,                                 // DeleteObject slot 0
+        8, 0, 0x02FA, 0, 0,      0,      0x00FF, 0,      //
+        4, 0, 0x012D, 0,                                 //
+        4, 0, 0x01F0, 0,                                 //
+        4, 0, 0x01F0, 1,                                 //
     };
     EXPECT_EQ(w, expected);
 }
@@ -270,8 +275,8 @@ TEST(MetafileRecorder, TextBeyondAsciiInAWesternFontGoesOutInAJapaneseTwin) {
     std::vector<uint8_t> b = recordBytes([](HDC h) {
         HFONT f = CreateFont(100, 0, 0, 0, FW_NORMAL, 1, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
         SelectObject(h, f);
-        TextOut(h, 1, 2, "ab", 2);          // ASCII: the font as it is
-        TextOut(h, 3, 4, "2\x83\xce", 3);   // 2π
+        TextOut(h, 1, 2, "ab", 2);        // ASCII: the font as it is
+        TextOut(h, 3, 4, "2\x83\xce", 3); // 2π
         SelectObject(h, GetStockObject(SYSTEM_FONT));
         DeleteObject(f);
     });

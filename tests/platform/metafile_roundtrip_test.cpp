@@ -48,7 +48,8 @@ void drawPage(HDC h) {
     POINT tri[3] = {{3300, 300}, {4200, 300}, {3750, 900}};
     Polygon(h, tri, 3);
     SetPolyFillMode(h, WINDING);
-    POINT shapes[7] = {{4300, 300}, {5200, 300}, {5200, 900}, {4300, 900}, {4500, 400}, {5000, 400}, {4750, 800}};
+    POINT shapes[7] = {{4300, 300}, {5200, 300}, {5200, 900}, {4300, 900},
+                       {4500, 400}, {5000, 400}, {4750, 800}};
     int16_t counts[2] = {4, 3};
     PolyPolygon(h, shapes, counts, 2);
     Arc(h, 300, 1000, 1200, 1900, 1200, 1450, 300, 1450);
@@ -102,8 +103,8 @@ std::string describe(const zp::RecordedCall& c) {
     o << ") '" << c.text << "' pen " << c.pen.style << '/' << c.pen.width << '/' << c.pen.color << " brush "
       << c.brush.style << '/' << c.brush.color << '/' << c.brush.hatch << " font " << c.font.height << '/'
       << c.font.width << '/' << c.font.escapement << '/' << c.font.orientation << '/' << c.font.weight << '/'
-      << int(c.font.italic) << int(c.font.underline) << int(c.font.strikeOut) << '/' << int(c.font.charSet) << '/'
-      << c.font.faceName;
+      << int(c.font.italic) << int(c.font.underline) << int(c.font.strikeOut) << '/' << int(c.font.charSet)
+      << '/' << c.font.faceName;
     return o.str();
 }
 

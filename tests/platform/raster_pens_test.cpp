@@ -68,9 +68,7 @@ void withPen(HDC dc, int width, COLORREF color, const std::function<void()>& dra
     DeleteObject(pen);
 }
 
-void polyline(HDC dc, std::vector<POINT> pts) {
-    Polyline(dc, pts.data(), int(pts.size()));
-}
+void polyline(HDC dc, std::vector<POINT> pts) { Polyline(dc, pts.data(), int(pts.size())); }
 
 TEST(RasterPens, WidePensLookAsThePainterDrawsThem) {
     struct Case {
@@ -157,9 +155,9 @@ TEST(RasterPens, WidePensLookAsThePainterDrawsThem) {
              });
          }},
         {"short dash",
-         [](HDC dc) { withPen(dc, 3, RGB(160, 0, 0), [&] {
-                          polyline(dc, {{20, 80}, {24, 60}, {29, 45}, {36, 38}});
-                      }); }},
+         [](HDC dc) {
+             withPen(dc, 3, RGB(160, 0, 0), [&] { polyline(dc, {{20, 80}, {24, 60}, {29, 45}, {36, 38}}); });
+         }},
         {"thin rectangle",
          [&](HDC dc) {
              brushed(dc, RGB(0, 200, 200),
@@ -207,26 +205,25 @@ TEST(RasterPens, JoinsAreNoDarkerThanTheLine) {
     };
     auto pieces = [](HDC dc) {
         std::vector<POINT> pts;
-        for (int k = 0; k <= 27; ++k)
-            pts.push_back({int16_t(5 + 4 * k), int16_t(20 + 2 * k)});
+        for (int k = 0; k <= 27; ++k) pts.push_back({int16_t(5 + 4 * k), int16_t(20 + 2 * k)});
         withPen(dc, 3, RGB(0, 0, 255), [&] { polyline(dc, pts); });
     };
     auto level = [](HDC dc) { withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, {{5, 50}, {115, 50}}); }); };
     auto levelPieces = [](HDC dc) {
         std::vector<POINT> pts;
-        for (int x = 5; x <= 115; ++x)
-            pts.push_back({int16_t(x), 50});
+        for (int x = 5; x <= 115; ++x) pts.push_back({int16_t(x), 50});
         withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, pts); });
     };
     // A short dash of a few points goes another way; its joints too are blended once.
     auto fewPieces = [](HDC dc) {
-        withPen(dc, 3, RGB(0, 0, 255),
-                [&] { polyline(dc, {{5, 20}, {29, 32}, {53, 44}, {89, 62}, {113, 74}}); });
+        withPen(dc, 3, RGB(0, 0, 255), [&] {
+            polyline(dc, {{5, 20}, {29, 32}, {53, 44}, {89, 62}, {113, 74}});
+        });
     };
     EXPECT_LE(compare(render(QImage::Format_RGB32, pieces), render(QImage::Format_RGB32, straight)).largest,
               40);
-    EXPECT_LE(compare(render(QImage::Format_RGB32, fewPieces), render(QImage::Format_RGB32, straight)).largest,
-              3);
+    EXPECT_LE(
+        compare(render(QImage::Format_RGB32, fewPieces), render(QImage::Format_RGB32, straight)).largest, 3);
     EXPECT_EQ(render(QImage::Format_RGB32, levelPieces), render(QImage::Format_RGB32, level));
 }
 
@@ -237,8 +234,9 @@ TEST(RasterPens, ThinLinesPutOnePixelOfInkOnTheLineInEveryColumn) {
     struct Case {
         std::vector<POINT> pts;
     };
-    const Case cases[] = {{{{5, 90}, {110, 13}}}, {{{5, 10}, {115, 60}}},       {{{5, 50}, {115, 50}}},
-                          {{{20, 5}, {70, 95}}},  {{{10, 5}, {95, 90}}},       {{{5, 10}, {49, 30}, {115, 60}}},
+    const Case cases[] = {{{{5, 90}, {110, 13}}},         {{{5, 10}, {115, 60}}},
+                          {{{5, 50}, {115, 50}}},         {{{20, 5}, {70, 95}}},
+                          {{{10, 5}, {95, 90}}},          {{{5, 10}, {49, 30}, {115, 60}}},
                           {{{20, 95}, {45, 50}, {70, 5}}}};
     for (const Case& c : cases) {
         const POINT a = c.pts.front(), b = c.pts.back();
@@ -269,12 +267,9 @@ TEST(RasterPens, CrispEdgesOfALevelLine) {
     const QImage img = render(QImage::Format_RGB32, [](HDC dc) {
         withPen(dc, 4, RGB(0, 0, 0), [&] { polyline(dc, {{20, 50}, {100, 50}}); });
     });
-    for (int y : {49, 50, 51})
-        EXPECT_EQ(qRed(img.pixel(60, y)), 0) << y;
-    for (int y : {48, 52})
-        EXPECT_NEAR(qRed(img.pixel(60, y)), 128, 2) << y;
-    for (int y : {47, 53})
-        EXPECT_EQ(img.pixel(60, y), qRgb(255, 255, 255)) << y;
+    for (int y : {49, 50, 51}) EXPECT_EQ(qRed(img.pixel(60, y)), 0) << y;
+    for (int y : {48, 52}) EXPECT_NEAR(qRed(img.pixel(60, y)), 128, 2) << y;
+    for (int y : {47, 53}) EXPECT_EQ(img.pixel(60, y), qRgb(255, 255, 255)) << y;
     // The round cap reaches two pixels past the end point at the middle row.
     EXPECT_EQ(qRed(img.pixel(101, 50)), 0);
     EXPECT_EQ(img.pixel(103, 50), qRgb(255, 255, 255));
@@ -328,28 +323,31 @@ TEST(RasterPens, RandomShapesStayInsideTheirClip) {
         const int width = std::array{1, 2, 3, 6, 11}[size_t(coord(0, 4))];
         const int kind = coord(0, 3);
         std::vector<POINT> pts(size_t(coord(2, 9)));
-        for (POINT& p : pts)
-            p = {coord(-30, 94), coord(-30, 78)};
-        const QImage img = render(QImage::Format_RGB32, [&](HDC dc) {
-            IntersectClipRect(dc, l, t, r, b);
-            HBRUSH brush = CreateSolidBrush(RGB(0, 160, 0));
-            HGDIOBJ old = SelectObject(dc, brush);
-            withPen(dc, width, RGB(200, 0, 0), [&] {
-                switch (kind) {
-                case 0: polyline(dc, pts); break;
-                case 1: Polygon(dc, pts.data(), int(pts.size())); break;
-                case 2: Rectangle(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
-                default: Ellipse(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
-                }
-            });
-            SelectObject(dc, old);
-            DeleteObject(brush);
-        }, 64, 48);
+        for (POINT& p : pts) p = {coord(-30, 94), coord(-30, 78)};
+        const QImage img = render(
+            QImage::Format_RGB32,
+            [&](HDC dc) {
+                IntersectClipRect(dc, l, t, r, b);
+                HBRUSH brush = CreateSolidBrush(RGB(0, 160, 0));
+                HGDIOBJ old = SelectObject(dc, brush);
+                withPen(dc, width, RGB(200, 0, 0), [&] {
+                    switch (kind) {
+                    case 0: polyline(dc, pts); break;
+                    case 1: Polygon(dc, pts.data(), int(pts.size())); break;
+                    case 2: Rectangle(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
+                    default: Ellipse(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
+                    }
+                });
+                SelectObject(dc, old);
+                DeleteObject(brush);
+            },
+            64, 48);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (!(x >= l && x < r && y >= t && y < b)) {
                     ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255))
-                        << "round " << round << " kind " << kind << " pen " << width << " at " << x << "," << y;
+                        << "round " << round << " kind " << kind << " pen " << width << " at " << x << ","
+                        << y;
                 }
     }
 }
@@ -367,8 +365,7 @@ TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
             };
             for (int k = 0; k < 40; ++k) {
                 std::vector<POINT> pts(size_t(k % 4 ? at(2, 9) : at(10, 40))); // short and long strokes
-                for (POINT& p : pts)
-                    p = {at(-10, 130), at(-10, 110)};
+                for (POINT& p : pts) p = {at(-10, 130), at(-10, 110)};
                 withPen(dc, std::array{2, 3, 4, 7}[size_t(at(0, 3))], RGB(at(0, 255), at(0, 255), at(0, 255)),
                         [&] { polyline(dc, pts); });
             }
@@ -411,8 +408,7 @@ TEST(RasterPens, FarPointsAndTallImages) {
         const int x = int(std::lround(y * 2599.0 / 1999));
         ASSERT_EQ(qRed(big.pixel(x, y)), 0) << y;
     }
-    for (int x = 10; x < w - 10; ++x)
-        ASSERT_EQ(qRed(big.pixel(x, 1999)), 0) << x;
+    for (int x = 10; x < w - 10; ++x) ASSERT_EQ(qRed(big.pixel(x, 1999)), 0) << x;
 }
 
 } // namespace

@@ -26,12 +26,14 @@ protected:
     ReadResult read(const std::string& text) { return readDataText(*doc, state, text, ui); }
     std::vector<float> xs(int curve) const {
         std::vector<float> v;
-        for (int k = curveFirstPoint(*doc, curve); k <= doc->Initxydata[curve]; ++k) v.push_back(doc->Xdata[k]);
+        for (int k = curveFirstPoint(*doc, curve); k <= doc->Initxydata[curve]; ++k)
+            v.push_back(doc->Xdata[k]);
         return v;
     }
     std::vector<float> ys(int curve) const {
         std::vector<float> v;
-        for (int k = curveFirstPoint(*doc, curve); k <= doc->Initxydata[curve]; ++k) v.push_back(doc->Ydata[k]);
+        for (int k = curveFirstPoint(*doc, curve); k <= doc->Initxydata[curve]; ++k)
+            v.push_back(doc->Ydata[k]);
         return v;
     }
     // Fills the document with n points in one curve, as if read before.
@@ -247,12 +249,24 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"Empty", "", {}, 0, "データがありません", 0},
         StopCase{"TooManyLines", lines(16001, "1\n"), {}, 0, "行数が16000以上あり、読めません", 0},
         StopCase{"TooManyNumbers", lines(10667, "1 2 3\n"), {}, 0, "数値の数が32000以上あり、読めません", 0},
-        StopCase{"TooManyFields", lines(14223, "a,b,c,d,e,f,g,h,i\n"), {}, 0,
-                 "項目の数が128000以上あり、読めません", 0},
-        StopCase{"PointStoreFull", "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n", {}, 15990,
-                 "データ点の数が16000を越えます\n読み込みを中止します", 0},
-        StopCase{"PointStoreFullAfterACurve", "1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n6 6 6\n", {}, 15990,
-                 "データ点の数が16000を越えます\n読み込みを中止します", 1},
+        StopCase{"TooManyFields",
+                 lines(14223, "a,b,c,d,e,f,g,h,i\n"),
+                 {},
+                 0,
+                 "項目の数が128000以上あり、読めません",
+                 0},
+        StopCase{"PointStoreFull",
+                 "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n10 10\n11 11\n",
+                 {},
+                 15990,
+                 "データ点の数が16000を越えます\n読み込みを中止します",
+                 0},
+        StopCase{"PointStoreFullAfterACurve",
+                 "1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n6 6 6\n",
+                 {},
+                 15990,
+                 "データ点の数が16000を越えます\n読み込みを中止します",
+                 1},
         StopCase{"ErrorCountsDiffer", "1 0.1 0.2 10\n2 0.1 x 20\n", withErrors(true, false), 0,
                  "誤差データの数に誤りがあります\n読み込みを中止します", 0},
         StopCase{"PointStoreFullWithErrors", lines(3, "1 0.1 0.2 10\n"), withErrors(true, false), 16000,
@@ -261,8 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
                  15990, "データ点の数が16000を越えます\n読み込みを中止します", 0},
         StopCase{"MoreThan200Errors", lines(201, "1 0.1 0.2 10\n"), withErrors(true, false), 0,
                  "誤差データの合計数が200を越えます\n読み込みを中止します", 0},
-        StopCase{"LineTooLong", "1 2\n" + std::string(40000, '1') + "\n", {}, 0,
-                 "1行の文字数が32766を越える行があり、読めません", 0}),
+        StopCase{"LineTooLong",
+                 "1 2\n" + std::string(40000, '1') + "\n",
+                 {},
+                 0,
+                 "1行の文字数が32766を越える行があり、読めません",
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Reading, TheFirstTenPointsFitBesideFifteenThousandNineHundredNinety) {
@@ -281,7 +299,8 @@ TEST_F(Reading, ErrorRowsStopAtTwoHundredOverAllCurves) {
     ui.boxes.clear();
     ReadResult r = read(lines(51, "1 0.1 0.2 10\n"));
     EXPECT_TRUE(r.stopped);
-    ASSERT_EQ(ui.texts(), std::vector<std::string>{"誤差データの合計数が200を越えます\n読み込みを中止します"});
+    ASSERT_EQ(ui.texts(),
+              std::vector<std::string>{"誤差データの合計数が200を越えます\n読み込みを中止します"});
     EXPECT_EQ(doc->nErrorBar, 150);
     EXPECT_EQ(doc->Nseries, 1);
 }
@@ -291,14 +310,16 @@ TEST_F(Reading, CurveMaximum) {
     ASSERT_EQ(doc->Nseries, 39);
     ReadResult r = read("1 2 3\n");
     EXPECT_EQ(r.curves, 1);
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"データ系列の数が 40以上になりました\n読み込みを中止します"});
+    EXPECT_EQ(ui.texts(),
+              std::vector<std::string>{"データ系列の数が 40以上になりました\n読み込みを中止します"});
     EXPECT_EQ(doc->Nseries, 40);
     EXPECT_EQ(doc->DataKosu, 1); // the points of the refused curve do not stay
 
     ui.boxes.clear();
     EXPECT_FALSE(checkCurveRoom(*doc, ui));
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"グラフの総本数が 40本を越えてしまいます\n 40本以上のグラフは表示"
-                                                   "できません\n読み込みを中止します"});
+    EXPECT_EQ(ui.texts(),
+              std::vector<std::string>{"グラフの総本数が 40本を越えてしまいます\n 40本以上のグラフは表示"
+                                       "できません\n読み込みを中止します"});
     ui.boxes.clear();
     ui.fileToOpen = "/x.txt";
     EXPECT_EQ(chooseDataFile(*doc, ui), std::nullopt);
@@ -397,7 +418,8 @@ TEST_F(Reading, TickedBoxOnANewDocumentChecksTheResetAxes) {
     read("400 100\n450 900\n");
     ui.answers = {IDNO};
     afterReading(*doc, state, 0, ui);
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"データのＸの値が小さすぎます。\nグラフのスケールを調整しますか？"});
+    EXPECT_EQ(ui.texts(),
+              std::vector<std::string>{"データのＸの値が小さすぎます。\nグラフのスケールを調整しますか？"});
     EXPECT_FLOAT_EQ(doc->XScalemax, 1000);
     EXPECT_EQ(state.scaleState, 1);
 }
@@ -460,14 +482,16 @@ std::string utf16be(const std::string& ascii) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FileFormats,
     ::testing::Values(FileCase{"CsvCrLf", "time,value\r\n1,10\r\n2,20\r\n3.5,-4\r\n"},
-                      FileCase{"CsvUtf8BomNoHeader", "\xEF\xBB\xBF" "1,10\r\n2,20\r\n3.5,-4"},
+                      FileCase{"CsvUtf8BomNoHeader", "\xEF\xBB\xBF"
+                                                     "1,10\r\n2,20\r\n3.5,-4"},
                       FileCase{"CsvUtf8Header", "\xEF\xBB\xBF時間,値\n1,10\n2,20\n3.5,-4\n"},
                       FileCase{"Cp932Header", "\x8E\x9E\x8A\xD4\t\x92\x6C\n1\t10\n2\t20\n3.5\t-4\n"},
                       FileCase{"TabSeparatedCrLf", "x\ty\r\n1\t10\r\n2\t20\r\n3.5\t-4\r\n"},
                       FileCase{"LoneCr", "x y\r1 10\r2 20\r3.5 -4\r"},
                       FileCase{"Utf16LeTabs", utf16le("x\ty\r\n1\t10\r\n2\t20\r\n3.5\t-4\r\n")},
                       FileCase{"Utf16Be", utf16be("1 10\n2 20\n3.5 -4\n")},
-                      FileCase{"CommentsAndExponents", "# x y\n% from a script\n1.0e+00 1.0e+01\n2 2D1\n3.5 -4\n"}),
+                      FileCase{"CommentsAndExponents",
+                               "# x y\n% from a script\n1.0e+00 1.0e+01\n2 2D1\n3.5 -4\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingFiles, MissingFileShowsTheFileErrorMessage) {
@@ -499,7 +523,10 @@ TEST(ReadingClipboard, PreviewAndTheEndOfTheText) {
     EXPECT_EQ(p, big.substr(0, 5000) + "････（以下省略）････\r\n");
     std::string odd = std::string(4995, '1') + "\n" + std::string(100, '2');
     EXPECT_EQ(previewClipboard(odd), odd.substr(0, 4996) + "････（以下省略）････\r\n");
-    EXPECT_EQ(previewClipboard(std::string("1 2\n\0" "3 4\n", 9)), "1 2\n");
+    EXPECT_EQ(previewClipboard(std::string("1 2\n\0"
+                                           "3 4\n",
+                                           9)),
+              "1 2\n");
     // Exactly one preview long, in one line: all of it, and nothing read past its end.
     auto exact = std::make_unique<char[]>(5000);
     std::fill_n(exact.get(), 5000, '7');
@@ -508,7 +535,11 @@ TEST(ReadingClipboard, PreviewAndTheEndOfTheText) {
 }
 
 TEST_F(Reading, ClipboardTextEndsAtItsFirstNul) {
-    ReadResult r = readClipboardText(*doc, state, std::string("1 10\n2 20\0" "3 30\n", 15), ui);
+    ReadResult r = readClipboardText(*doc, state,
+                                     std::string("1 10\n2 20\0"
+                                                 "3 30\n",
+                                                 15),
+                                     ui);
     EXPECT_EQ(r.curves, 1);
     EXPECT_EQ(xs(1), (V{1, 2}));
 }

@@ -65,16 +65,11 @@ TEST(AxisArrangement, EachStyleDrawsItsLinesAndTicks) {
         bool frame, xLine, yLine;
         std::set<std::string> ticks;
     } cases[] = {
-        {0, false, true, false, {"MX"}},
-        {1, false, false, true, {"MY"}},
-        {2, false, true, true, {"MX", "MY"}},
-        {3, true, false, false, {"MX", "MY", "SX", "SY"}},
-        {4, false, true, true, {"MX", "MY"}},
-        {5, true, true, false, {"MX", "MY", "SX", "SY"}},
-        {6, false, true, true, {"MX", "MY"}},
-        {7, true, false, true, {"MX", "MY", "SX", "SY"}},
-        {8, false, true, true, {"MX", "MY"}},
-        {9, true, true, true, {"MX", "MY", "SX", "SY"}},
+        {0, false, true, false, {"MX"}},      {1, false, false, true, {"MY"}},
+        {2, false, true, true, {"MX", "MY"}}, {3, true, false, false, {"MX", "MY", "SX", "SY"}},
+        {4, false, true, true, {"MX", "MY"}}, {5, true, true, false, {"MX", "MY", "SX", "SY"}},
+        {6, false, true, true, {"MX", "MY"}}, {7, true, false, true, {"MX", "MY", "SX", "SY"}},
+        {8, false, true, true, {"MX", "MY"}}, {9, true, true, true, {"MX", "MY", "SX", "SY"}},
         {10, false, false, false, {}},
     };
     for (const Case& c : cases) {
@@ -112,7 +107,8 @@ std::vector<zp::RecordedCall> mxTicks(const Document& doc, const zt::Recorded& r
     int cy = int(zt::twipY(doc, g.bottom + g.height * 0.5));
     std::vector<zp::RecordedCall> out;
     for (const auto& c : r.polylines(kBlack))
-        if (c.args.size() == 4 && c.args[0] == c.args[2] && (std::abs(c.args[1] - cy) <= 2 || std::abs(c.args[3] - cy) <= 2))
+        if (c.args.size() == 4 && c.args[0] == c.args[2] &&
+            (std::abs(c.args[1] - cy) <= 2 || std::abs(c.args[3] - cy) <= 2))
             out.push_back(c);
     return out;
 }

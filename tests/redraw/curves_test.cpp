@@ -177,7 +177,8 @@ TEST(CurveLine, LeastSquaresLineOnALogarithmicXAxisIsStraight) {
     auto lines = drawCurve(*doc, c).polylines(colorOf(kRed));
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].args.size(), 4u);
-    POINT a = deviceOf(*doc, 2, 100 * std::log(2.0) + 50), b = deviceOf(*doc, 500, 100 * std::log(500.0) + 50);
+    POINT a = deviceOf(*doc, 2, 100 * std::log(2.0) + 50),
+          b = deviceOf(*doc, 500, 100 * std::log(500.0) + 50);
     EXPECT_NEAR(lines[0].args[0], a.x, 1);
     EXPECT_NEAR(lines[0].args[1], a.y, 1);
     EXPECT_NEAR(lines[0].args[2], b.x, 1);
@@ -228,7 +229,7 @@ TEST(DisplaySpeed, FastThinsLongPolylinesOnTheScreenOnly) {
     doc->Gridata[1][kMarkKind] = 2;
     auto shown = drawCurve(*doc, 1, kTargetScreen, 2);
     EXPECT_EQ(vertexCount(shown.polylines(colorOf(kRed))), 80); // points 0, 15, ... 1185
-    EXPECT_EQ(shown.named("Polygon").size(), 80u); // marks at the same points
+    EXPECT_EQ(shown.named("Polygon").size(), 80u);              // marks at the same points
     for (const auto& c : shown.polylines(colorOf(kRed))) EXPECT_EQ(c.pen.width, 1);
 
     auto printed = drawCurve(*doc, 1, kTargetPrinter, 2);
@@ -299,9 +300,10 @@ struct MarkShape {
 
 TEST(Marks, ThirteenKindsWithTheirShapesAndFills) {
     const MarkShape shapes[] = {
-        {1, "Ellipse", 1, false},  {2, "Polygon", 4, false},   {3, "Polygon", 4, false},  {4, "Polygon", 3, false},
-        {5, "Polygon", 3, false},  {6, "Polyline", 2, false},  {7, "Polyline", 2, false}, {8, "Polyline", 4, false},
-        {9, "Ellipse", 1, true},   {10, "Polygon", 4, true},   {11, "Polygon", 4, true},  {12, "Polygon", 3, true},
+        {1, "Ellipse", 1, false},  {2, "Polygon", 4, false},  {3, "Polygon", 4, false},
+        {4, "Polygon", 3, false},  {5, "Polygon", 3, false},  {6, "Polyline", 2, false},
+        {7, "Polyline", 2, false}, {8, "Polyline", 4, false}, {9, "Ellipse", 1, true},
+        {10, "Polygon", 4, true},  {11, "Polygon", 4, true},  {12, "Polygon", 3, true},
         {13, "Polygon", 3, true},
     };
     for (const MarkShape& s : shapes) {

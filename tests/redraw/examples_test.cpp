@@ -30,7 +30,8 @@ TEST(Examples, EveryGraphReadsAndDraws) {
         const PageGeometry g = pageGeometry(*doc);
         const double px = 30 / 25.4;
         bool coloured = false;
-        for (int y = int((g.paperHeight - g.top()) * px); y < int((g.paperHeight - g.bottom) * px) && !coloured; ++y)
+        for (int y = int((g.paperHeight - g.top()) * px);
+             y < int((g.paperHeight - g.bottom) * px) && !coloured; ++y)
             for (int x = int(g.left * px); x < int(g.right() * px); ++x) {
                 QColor c = img.pixelColor(x, y);
                 if (c.saturation() > 100) {

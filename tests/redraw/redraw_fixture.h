@@ -65,6 +65,8 @@ inline Recorded recordPage(const zl::Document& doc) {
 
 // Device position of a paper position on the 1440-dpi page.
 inline double twipX(double mm) { return mm * zl::kTwipsPerMm; }
-inline double twipY(const zl::Document& doc, double mm) { return (zl::pageGeometry(doc).paperHeight - mm) * zl::kTwipsPerMm; }
+inline double twipY(const zl::Document& doc, double mm) {
+    return (zl::pageGeometry(doc).paperHeight - mm) * zl::kTwipsPerMm;
+}
 
 } // namespace zt

@@ -42,10 +42,10 @@ TEST(RenderPng, PageOfThePaperSizeAtTheResolution) {
         int16_t pt, ps;
         int dpi, width, height;
     } cases[] = {
-        {1, 0, 100, 1169, 827}, // A4 landscape
-        {1, 1, 100, 827, 1169}, // A4 portrait
+        {1, 0, 100, 1169, 827},  // A4 landscape
+        {1, 1, 100, 827, 1169},  // A4 portrait
         {0, 1, 150, 1075, 1518}, // B5 portrait
-        {3, 0, 50, 827, 585},   // A3 landscape
+        {3, 0, 50, 827, 585},    // A3 landscape
     };
     for (const Case& c : cases) {
         doc->PT = c.pt;
@@ -69,7 +69,8 @@ TEST(RenderPng, CurveLiesInThePlotAreaAndTheMarginsStayWhite) {
     EXPECT_FALSE(inkIn(img, QRect(0, 0, int(g.left * px) - 30, 40), qRgb(0, 0, 0)));
     EXPECT_EQ(img.pixel(2, img.height() - 3) & 0xffffff, 0xffffffu);
     // The frame of the plot area is black along its bottom edge.
-    EXPECT_TRUE(inkIn(img, QRect(int(g.left * px) + 100, int((g.paperHeight - g.bottom) * px) - 2, 1, 5), qRgb(0, 0, 0)));
+    EXPECT_TRUE(inkIn(img, QRect(int(g.left * px) + 100, int((g.paperHeight - g.bottom) * px) - 2, 1, 5),
+                      qRgb(0, 0, 0)));
 }
 
 TEST(RenderPng, FileDecodesToThePageAsDrawnWithItsResolution) {
@@ -80,7 +81,8 @@ TEST(RenderPng, FileDecodesToThePageAsDrawnWithItsResolution) {
         ASSERT_TRUE(bytes);
         QImage back = QImage::fromData(*bytes, "PNG");
         ASSERT_FALSE(back.isNull()) << dpi;
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), page.convertToFormat(QImage::Format_RGB32)) << dpi;
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), page.convertToFormat(QImage::Format_RGB32))
+            << dpi;
         EXPECT_NEAR(back.dotsPerMeterX() * 0.0254, dpi, 0.1);
         EXPECT_NEAR(back.dotsPerMeterY() * 0.0254, dpi, 0.1);
     }
@@ -93,7 +95,8 @@ TEST(RenderPdf, OnePageOfThePaperSize) {
     ASSERT_TRUE(bytes->startsWith("%PDF-"));
     EXPECT_TRUE(bytes->contains("/MediaBox [0 0 842"));
     EXPECT_TRUE(bytes->contains(" 595"));
-    EXPECT_EQ(bytes->count("/Type /Page\n") + bytes->count("/Type /Page\r") + bytes->count("/Type /Page "), 1);
+    EXPECT_EQ(bytes->count("/Type /Page\n") + bytes->count("/Type /Page\r") + bytes->count("/Type /Page "),
+              1);
 }
 
 TEST(RenderSvg, DrawingOfThePaperSizeInMillimetres) {

@@ -22,17 +22,16 @@ std::vector<std::string> stagesOf(const Document& doc, const CanvasState& state)
     return ui.statusTexts;
 }
 
-void addEveryObject(Document& doc) {
-    doc.BoxKazu = doc.Labelkazu = doc.Honsu = doc.KigouKazu = 1;
-}
+void addEveryObject(Document& doc) { doc.BoxKazu = doc.Labelkazu = doc.Honsu = doc.KigouKazu = 1; }
 
 TEST(RedrawSequence, StagesRunInOrderWithTheirNames) {
     auto doc = zt::newDocument();
     zt::addCurve(*doc, {0, 1000}, {0, 1000});
     addEveryObject(*doc);
     CanvasState state;
-    EXPECT_EQ(stagesOf(*doc, state), (std::vector<std::string>{"Cls", "用紙", "用紙の計算", "目盛", "計算", "ｸﾞﾗﾌ", "枠",
-                                                               "文字", "線･矢印", "記号", "AutoRedraw"}));
+    EXPECT_EQ(stagesOf(*doc, state),
+              (std::vector<std::string>{"Cls", "用紙", "用紙の計算", "目盛", "計算", "ｸﾞﾗﾌ", "枠", "文字",
+                                        "線･矢印", "記号", "AutoRedraw"}));
     state.gridShown = true;
     auto withGrid = stagesOf(*doc, state);
     ASSERT_GE(withGrid.size(), 4u);
@@ -42,7 +41,8 @@ TEST(RedrawSequence, StagesRunInOrderWithTheirNames) {
 TEST(RedrawSequence, StagesWithNothingToDrawAreLeftOut) {
     auto doc = zt::newDocument();
     doc->JikuStyle = 10;
-    EXPECT_EQ(stagesOf(*doc, CanvasState{}), (std::vector<std::string>{"Cls", "用紙", "用紙の計算", "AutoRedraw"}));
+    EXPECT_EQ(stagesOf(*doc, CanvasState{}),
+              (std::vector<std::string>{"Cls", "用紙", "用紙の計算", "AutoRedraw"}));
     doc->JikuStyle = 3;
     doc->Labelkazu = 2;
     EXPECT_EQ(stagesOf(*doc, CanvasState{}),
@@ -82,8 +82,10 @@ TEST(RedrawSequence, ClearingAndPaperCoverTheCanvasOnce) {
         double scale;
         int hScroll, vScroll;
     };
-    for (const Case c : {Case{1, 0, 0}, Case{0.3, 0, 0}, Case{3, 0, 0}, Case{3, 400, 300}, Case{1.2, 50, 0}}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " scroll " << c.hScroll << "," << c.vScroll);
+    for (const Case c :
+         {Case{1, 0, 0}, Case{0.3, 0, 0}, Case{3, 0, 0}, Case{3, 400, 300}, Case{1.2, 50, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.scale << " scroll " << c.hScroll << "," << c.vScroll);
         auto doc = zt::newDocument();
         zp::RecordingDevice* device = nullptr;
         HDC hdc = zp::createRecordingDC(&device, 96);

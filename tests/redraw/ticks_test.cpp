@@ -17,7 +17,8 @@ using Values = std::vector<double>;
 
 void expectValues(const Values& got, const Values& want, const char* what) {
     ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9 * (1 + std::fabs(want[k]))) << what << " #" << k;
+    for (size_t k = 0; k < want.size(); ++k)
+        EXPECT_NEAR(got[k], want[k], 1e-9 * (1 + std::fabs(want[k]))) << what << " #" << k;
 }
 
 Values range(double from, double step, int count) {
@@ -40,7 +41,8 @@ TEST(LinearTicks, EndIsExtendedByAHundredthOfThePitch) {
         {"pitch 0 gives the start alone", 1, 5, 0, {1}},
         {"start beyond the end", 5, 1, 1, {}},
     };
-    for (const Case& c : cases) expectValues(linearTickValues(c.s, c.e, c.p, kScaleLinear, {}), c.want, c.what);
+    for (const Case& c : cases)
+        expectValues(linearTickValues(c.s, c.e, c.p, kScaleLinear, {}), c.want, c.what);
 }
 
 TEST(LinearTicks, ATinyPitchCannotStallTheRedraw) {
@@ -58,7 +60,8 @@ TEST(LinearTicks, PartialMagnificationAddsTheInnerPitchInsideTheStretch) {
     Values want = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 2, 2.2, 2.4, 2.6, 2.8, 3, 3.2, 3.4, 3.6, 3.8, 4};
     expectValues(got, want, "partial");
     // Without a divisor only the outer ticks stand.
-    expectValues(linearTickValues(0, 10, 1, kScalePartial, {2, 4, 0}), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, "no divisor");
+    expectValues(linearTickValues(0, 10, 1, kScalePartial, {2, 4, 0}), {0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
+                 "no divisor");
     // An extra tick (start = end) inside the stretch is drawn.
     expectValues(linearTickValues(3, 3, 1, kScalePartial, {2, 4, 0}), {3}, "extra tick");
 }

@@ -58,18 +58,18 @@ TEST_P(AutoscaleRange, MainAndSecondaryXAxesTakeTheRoundedRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, AutoscaleRange,
-    ::testing::Values(RangeCase{3, 7, 0, 8, 2, 1, 0.5f},          // hi >= 2 lo: from 0; mantissa 7
-                      RangeCase{50, 60, 50, 60, 5, 1, 0.5f},      // span 10: m 1, n 1
-                      RangeCase{-120, 35, -120, 40, 50, 50, 10},  // span 155: unit 20
-                      RangeCase{4, 4, 0, 8, 2, 1, 0.5f},          // all equal, positive
-                      RangeCase{0, 0, 0, 1000, 500, 100, 50},     // all zero: the reset range
-                      RangeCase{-4, -4, -8, 0, 2, 1, 0.5f},       // all equal, negative
-                      RangeCase{-7, -3, -8, 0, 2, 1, 0.5f},       // lo <= 2 hi: up to 0
-                      RangeCase{-60, -50, -60, -50, 5, 1, 0.5f},  // near each other below 0
-                      RangeCase{0, 1000, 0, 1000, 500, 100, 50},  // the reset values
-                      RangeCase{0.1f, 1.2f, 0, 1.2f, 0.5f, 0.5f, 0.1f}, // whole multiples stay put
+    ::testing::Values(RangeCase{3, 7, 0, 8, 2, 1, 0.5f},                 // hi >= 2 lo: from 0; mantissa 7
+                      RangeCase{50, 60, 50, 60, 5, 1, 0.5f},             // span 10: m 1, n 1
+                      RangeCase{-120, 35, -120, 40, 50, 50, 10},         // span 155: unit 20
+                      RangeCase{4, 4, 0, 8, 2, 1, 0.5f},                 // all equal, positive
+                      RangeCase{0, 0, 0, 1000, 500, 100, 50},            // all zero: the reset range
+                      RangeCase{-4, -4, -8, 0, 2, 1, 0.5f},              // all equal, negative
+                      RangeCase{-7, -3, -8, 0, 2, 1, 0.5f},              // lo <= 2 hi: up to 0
+                      RangeCase{-60, -50, -60, -50, 5, 1, 0.5f},         // near each other below 0
+                      RangeCase{0, 1000, 0, 1000, 500, 100, 50},         // the reset values
+                      RangeCase{0.1f, 1.2f, 0, 1.2f, 0.5f, 0.5f, 0.1f},  // whole multiples stay put
                       RangeCase{0, 0.1f, 0, 0.1f, 0.05f, 0.01f, 0.005f}, // span exactly 10^-1: m 1
-                      RangeCase{1, 4, 0, 4, 1, 1, 0.2f}));                 // 2 < m <= 5
+                      RangeCase{1, 4, 0, 4, 1, 1, 0.2f}));               // 2 < m <= 5
 
 TEST(Autoscale, CrossingGridAndTickVisibility) {
     auto doc = docWith({0, 1000}, {-120, 35});
@@ -169,7 +169,8 @@ TEST(Autoscale, DecimalSplit) {
         float x;
         int n;
         float m;
-    } cases[] = {{0, 0, 0}, {7, 0, 7}, {10, 1, 1}, {155, 2, 1.55f}, {0.05f, -2, 5}, {-0.3f, -1, -3}, {123456, 5, 1.23456f}};
+    } cases[] = {{0, 0, 0},      {7, 0, 7},       {10, 1, 1},           {155, 2, 1.55f},
+                 {0.05f, -2, 5}, {-0.3f, -1, -3}, {123456, 5, 1.23456f}};
     for (const Case& c : cases) {
         DecimalSplit s = decimalSplit(c.x);
         EXPECT_EQ(s.n, c.n) << c.x;
@@ -198,27 +199,24 @@ TEST_P(FitTest, Result) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitTest,
-    ::testing::Values(FitCase{0, 100, 0, 10, 151, Fit::Beyond},       // beyond half a span above
+    ::testing::Values(FitCase{0, 100, 0, 10, 151, Fit::Beyond}, // beyond half a span above
                       FitCase{0, 100, 0, 10, 149, Fit::Fits},
-                      FitCase{0, 100, 0, 10, 150, Fit::Fits},         // the limit itself still fits
-                      FitCase{0, 100, 0, -51, 50, Fit::Beyond},       // half a span below
-                      FitCase{100, 0, 0, 10, 151, Fit::Beyond},       // a reversed axis is ordered
+                      FitCase{0, 100, 0, 10, 150, Fit::Fits},   // the limit itself still fits
+                      FitCase{0, 100, 0, -51, 50, Fit::Beyond}, // half a span below
+                      FitCase{100, 0, 0, 10, 151, Fit::Beyond}, // a reversed axis is ordered
                       FitCase{0, 1000, 0, 400, 450, Fit::TooNarrow},
-                      FitCase{0, 1000, 0, 400, 500, Fit::Fits},       // exactly a tenth
-                      FitCase{0, 1000, 3, 400, 450, Fit::TooNarrow},  // partial magnification as linear
+                      FitCase{0, 1000, 0, 400, 500, Fit::Fits},      // exactly a tenth
+                      FitCase{0, 1000, 3, 400, 450, Fit::TooNarrow}, // partial magnification as linear
                       FitCase{1, 1000, 1, 0, 10, Fit::NotAllowed},
-                      FitCase{0, 1000, 1, 1, 10, Fit::NotAllowed},    // the axis itself reaches 0
+                      FitCase{0, 1000, 1, 1, 10, Fit::NotAllowed}, // the axis itself reaches 0
                       FitCase{1, 1000, 1, 2, 900, Fit::Fits},
-                      FitCase{1, 100, 1, 2, 1001, Fit::Beyond},       // ln 1001 > ln 100 + ln 10
+                      FitCase{1, 100, 1, 2, 1001, Fit::Beyond}, // ln 1001 > ln 100 + ln 10
                       FitCase{1, 100000, 1, 2, 3, Fit::TooNarrow},
-                      FitCase{1, 10, 2, 0.6f, 5, Fit::Beyond},        // 1/0.6 > 1 + 0.45
-                      FitCase{1, 10, 2, 1, 5, Fit::Fits},
-                      FitCase{1, 10, 2, 2, 2.1f, Fit::TooNarrow},
+                      FitCase{1, 10, 2, 0.6f, 5, Fit::Beyond}, // 1/0.6 > 1 + 0.45
+                      FitCase{1, 10, 2, 1, 5, Fit::Fits}, FitCase{1, 10, 2, 2, 2.1f, Fit::TooNarrow},
                       FitCase{1, 10, 2, -1, 5, Fit::NotAllowed}));
 
-TEST(FitTest, NoPointsFit) {
-    EXPECT_EQ(fitTest(1, 10, 1, DataExtent{}), Fit::Fits);
-}
+TEST(FitTest, NoPointsFit) { EXPECT_EQ(fitTest(1, 10, 1, DataExtent{}), Fit::Fits); }
 
 // ---------------------------------------------------------------------------------------------------
 
@@ -288,8 +286,9 @@ TEST(ScaleCheck, BeyondIsToldAndAdjustedWithoutAsking) {
     int16_t state = 0;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text,
-              "データのＸの値が大きすぎます。\nデータのＹの値が小さすぎます。\nグラフのスケールを調整します。");
+    EXPECT_EQ(
+        ui.boxes[0].text,
+        "データのＸの値が大きすぎます。\nデータのＹの値が小さすぎます。\nグラフのスケールを調整します。");
     EXPECT_EQ(ui.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_FLOAT_EQ(doc->XScalemax, 160);
     EXPECT_FLOAT_EQ(doc->YScalemin, 0); // 20 is twice 10: from 0
@@ -307,8 +306,9 @@ TEST(ScaleCheck, ReciprocalAxisAndBothLines) {
     int16_t state = 0;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "データのＸの値が大きすぎます。\n対数・逆数目盛で、Ｙ≦０のデータがあります。\n"
-                                "通常目盛に変更します。\n");
+    EXPECT_EQ(ui.boxes[0].text,
+              "データのＸの値が大きすぎます。\n対数・逆数目盛で、Ｙ≦０のデータがあります。\n"
+              "通常目盛に変更します。\n");
     EXPECT_EQ(doc->LogMemoriMX, 0);
     EXPECT_EQ(doc->LogMemoriMY, 0);
     EXPECT_FLOAT_EQ(doc->YScalemin, -6); // span 10: unit 2

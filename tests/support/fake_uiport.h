@@ -18,7 +18,7 @@ struct ShownMessage {
 };
 
 class FakeUiPort : public zl::UiPort {
-  public:
+public:
     std::vector<ShownMessage> messages;
     std::deque<int> answers;
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
@@ -56,12 +56,11 @@ class FakeUiPort : public zl::UiPort {
     // The texts of the messages shown, in order.
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const auto& m : messages)
-            out.push_back(m.text);
+        for (const auto& m : messages) out.push_back(m.text);
         return out;
     }
 
-  private:
+private:
     static std::optional<std::string> next(std::deque<std::optional<std::string>>& q) {
         if (q.empty()) return std::nullopt;
         auto a = q.front();

@@ -58,8 +58,7 @@ TEST_F(FontCache, ReplacementSelectsTheFirstFontBackBeforeDeleting) {
     HFONT before = CreateFont(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Before");
     SelectObject(dc.h, before);
     printstrCinit(dc.h, 0, 0);
-    for (const char* f : {"A", "B", "C", "A"})
-        measure(dc.h, f);
+    for (const char* f : {"A", "B", "C", "A"}) measure(dc.h, f);
     const HFONT b = fontentry[1].hFontA;
     EXPECT_EQ(zepdll::hOldFont, before);
     dc.dev->calls.clear();
@@ -157,8 +156,7 @@ TEST_F(FontCache, CloseRestoresTheFirstFontAndDeletesEveryCachedFont) {
     ASSERT_EQ(selects.size(), 1u);
     EXPECT_EQ(selects[0].object, before);
     EXPECT_EQ(dc.named("DeleteObject").size(), 2u);
-    for (HFONT f : cached)
-        EXPECT_EQ(zp::handleKind(f), zp::HandleKind::Free);
+    for (HFONT f : cached) EXPECT_EQ(zp::handleKind(f), zp::HandleKind::Free);
     EXPECT_EQ(dc.font(), before);
     EXPECT_EQ(zepdll::prtflag, 0);
     EXPECT_EQ(zepdll::textsizerev, 0);
@@ -181,8 +179,7 @@ TEST_F(FontCache, CloseWithoutFontsRestoresAndDeletesNothing) {
 TEST_F(FontCache, OnAMetafileTheStockSystemFontIsSelectedBack) {
     RecordingDc dc;
     printstrCinit(dc.h, 2, 0);
-    for (const char* f : {"A", "B", "C"})
-        measure(dc.h, f);
+    for (const char* f : {"A", "B", "C"}) measure(dc.h, f);
     dc.dev->calls.clear();
     measure(dc.h, "D"); // replaces A
     ASSERT_FALSE(dc.dev->calls.empty());
@@ -212,15 +209,13 @@ TEST_F(FontCache, AFontThatCannotBeMadeLeavesAFreeEntry) {
     RecordingDc dc;
     printstrCinit(dc.h, 0, 0);
     std::vector<HPEN> filler;
-    while (HPEN p = CreatePen(PS_SOLID, 1, 0))
-        filler.push_back(p);
+    while (HPEN p = CreatePen(PS_SOLID, 1, 0)) filler.push_back(p);
     int32_t h = -1;
     gettextsizeCD(dc.h, cs("x"), cs("A"), 0, 240, 0, &h);
     printstrCD(dc.h, cs("x"), 0, 0, cs("A"), 0, 240, 0);
     EXPECT_EQ(fontentry[0].hFontA, 0);
     EXPECT_EQ(zepdll::hOldFont, 0);
-    for (HPEN p : filler)
-        DeleteObject(p);
+    for (HPEN p : filler) DeleteObject(p);
     measure(dc.h, "A");
     EXPECT_NE(fontentry[0].hFontA, 0);
     EXPECT_EQ(fontentry[0].fontNum, 1);

@@ -7,7 +7,7 @@ using namespace texttest;
 namespace {
 
 class FontRule : public TextEngine {
-  protected:
+protected:
     // The font selected when printstrC drew, on a DC of the given resolution and device kind.
     static LOGFONT fontOf(int dpi, int16_t kind, const char* face, int16_t bold, int16_t size,
                           int16_t angle) {
@@ -66,8 +66,7 @@ TEST_F(FontRule, OnlyTheThreeNamedFacesTakeTheShiftJisSet) {
                  {"Arial", 0},
                  {"\x82\x6c\x82\x72\x20\x82\x6f\x96\xbe\x92\xa9", 0}, // ＭＳ Ｐ明朝
                  {"", 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(fontOf(96, 0, c.face, 0, 240, 0).charSet, c.charSet) << c.face;
+    for (const Case& c : cases) EXPECT_EQ(fontOf(96, 0, c.face, 0, 240, 0).charSet, c.charSet) << c.face;
 }
 
 TEST_F(FontRule, AngleCodesTurnTheBaselineAndChooseTheVerticalFace) {

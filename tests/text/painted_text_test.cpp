@@ -61,8 +61,7 @@ struct Canvas {
     explicit Canvas(int w = 400, int hgt = 400, int dpi = 96) : h(zp::createMemoryDC(w, hgt, dpi)) {}
     ~Canvas() {
         SelectObject(h, GetStockObject(SYSTEM_FONT));
-        for (HFONT f : fonts)
-            DeleteObject(f);
+        for (HFONT f : fonts) DeleteObject(f);
         DeleteDC(h);
     }
     Canvas(const Canvas&) = delete;
@@ -176,8 +175,7 @@ TEST(PaintedText, AlignmentPlacesTheCellAgainstThePoint) {
     const UINT hs[] = {TA_LEFT, TA_CENTER, TA_RIGHT}, vs[] = {TA_TOP, TA_BASELINE, TA_BOTTOM};
     Ink ink[3][3];
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            ink[i][j] = drawn(Gothic, 60, 0, Square, 200, 200, hs[i] | vs[j]);
+        for (int j = 0; j < 3; ++j) ink[i][j] = drawn(Gothic, 60, 0, Square, 200, 200, hs[i] | vs[j]);
     for (int j = 0; j < 3; ++j) {
         EXPECT_NEAR(ink[0][j].cx - ink[2][j].cx, LOWORD_S(width), 1.5);
         EXPECT_NEAR(ink[1][j].cx, (ink[0][j].cx + ink[2][j].cx) / 2, 1.5);
@@ -380,8 +378,7 @@ TEST(PaintedText, MeasurementsStayTrueWhileManyFontsAlternate) {
             else
                 EXPECT_EQ(e, first[i]) << round << " " << i;
         }
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(HIWORD_S(first[i]), 20 + 3 * i) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(HIWORD_S(first[i]), 20 + 3 * i) << i;
     EXPECT_LT(LOWORD_S(first[1]), LOWORD_S(first[11]));
 }
 

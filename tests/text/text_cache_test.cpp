@@ -14,10 +14,10 @@
 
 namespace {
 
-const char* const Gothic = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";          // ＭＳ ゴシック
+const char* const Gothic = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e"; // ＭＳ ゴシック
 const char* const VerticalGothic = "@\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e"; // @ＭＳ ゴシック
-const char* const VerticalMincho = "@\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";                  // @ＭＳ 明朝
-const char* const Voltage = "\x93\x64\x88\xb3\x81\x69\x82\x75\x81\x6a";                      // 電圧（Ｖ）
+const char* const VerticalMincho = "@\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";                 // @ＭＳ 明朝
+const char* const Voltage = "\x93\x64\x88\xb3\x81\x69\x82\x75\x81\x6a";                     // 電圧（Ｖ）
 
 struct Drawing {
     QImage image;
@@ -59,12 +59,12 @@ TEST(TextCache, KeptTextsDrawExactlyAsStringsAreDrawn) {
     } cases[] = {
         // Heights and positions in the units of the mapping: pixels, twips, tenths of a millimetre.
         {"Arial", 20, 0, MM_TEXT, 10, 100},
-        {"Arial", -345, 0, MM_TWIPS, 157, -1502},               // 23 pixels at fractional places
-        {"Times New Roman", -190, 0, MM_LOMETRIC, 31, -503},    // outlines of 72 pixels, fractional
-        {"Times New Roman", -90, 0, MM_TEXT, 10, 100},          // outlines
+        {"Arial", -345, 0, MM_TWIPS, 157, -1502},            // 23 pixels at fractional places
+        {"Times New Roman", -190, 0, MM_LOMETRIC, 31, -503}, // outlines of 72 pixels, fractional
+        {"Times New Roman", -90, 0, MM_TEXT, 10, 100},       // outlines
         {"Arial", 30, 900, MM_TEXT, 100, 290},
         {"Arial", -40, 450, MM_LOMETRIC, 101, -603},
-        {"Arial", -1050, 2700, MM_TWIPS, 2251, -155},           // outlines of 70 pixels, turned
+        {"Arial", -1050, 2700, MM_TWIPS, 2251, -155}, // outlines of 70 pixels, turned
         {Gothic, -81, 0, MM_LOMETRIC, 33, -401},
     };
     const std::string prefix = "Vx 12.5 fig";
@@ -109,12 +109,10 @@ TEST(TextCache, FontsMadeAndDeletedInAnyOrderDrawAsTheFirstTime) {
     };
     std::vector<Font> fonts;
     const char* faces[] = {"Arial", Gothic, VerticalMincho, "Times New Roman"};
-    for (int i = 0; i < 80; ++i)
-        fonts.push_back({faces[i % 4], 12 + i, i % 2 ? 2700 : 0});
+    for (int i = 0; i < 80; ++i) fonts.push_back({faces[i % 4], 12 + i, i % 2 ? 2700 : 0});
     const std::string text = std::string("T") + Voltage + "1";
     std::vector<Drawing> first;
-    for (const Font& f : fonts)
-        first.push_back(draw(f.face, f.height, f.escapement, text));
+    for (const Font& f : fonts) first.push_back(draw(f.face, f.height, f.escapement, text));
     for (int round = 0; round < 2; ++round)
         for (size_t k = 0; k < fonts.size(); ++k) {
             const size_t i = (k * 37 + size_t(round) * 11) % fonts.size();
@@ -134,16 +132,14 @@ TEST(TextCache, FontsMadeAndDeletedInAnyOrderDrawAsTheFirstTime) {
         extents.push_back(GetTextExtent(dc, text.data(), int(text.size())));
     }
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    for (int i : {3, 0, 5})
-        DeleteObject(alive[size_t(i)]);
+    for (int i : {3, 0, 5}) DeleteObject(alive[size_t(i)]);
     for (int i : {4, 1, 2}) {
         SelectObject(dc, alive[size_t(i)]);
         EXPECT_EQ(GetTextExtent(dc, text.data(), int(text.size())), extents[size_t(i)]) << i;
         TextOut(dc, 10, 10, text.data(), int(text.size()));
     }
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    for (int i : {4, 1, 2})
-        DeleteObject(alive[size_t(i)]);
+    for (int i : {4, 1, 2}) DeleteObject(alive[size_t(i)]);
     DeleteDC(dc);
 }
 
@@ -171,10 +167,8 @@ TEST(TextCache, TextsDroppedFromTheCacheAreMadeAgainAlike) {
         return Drawing{zp::rasterImage(dc)->copy(), GetTextExtent(dc, s.data(), int(s.size()))};
     };
     std::vector<Drawing> first;
-    for (int i = 0; i < 20; ++i)
-        first.push_back(once(i));
-    for (int i = 20; i < 3000; ++i)
-        once(i);
+    for (int i = 0; i < 20; ++i) first.push_back(once(i));
+    for (int i = 20; i < 3000; ++i) once(i);
     for (int i = 0; i < 20; ++i) {
         Drawing d = once(i);
         EXPECT_EQ(d.extent, first[size_t(i)].extent) << i;
@@ -204,8 +198,7 @@ TEST(TextCache, VerticalFormsAreSharedBySizesOfAFontFile) {
     auto small = formsOf(VerticalGothic, 12, 400);
     ASSERT_FALSE(small.empty());
     EXPECT_FALSE(small.front()->empty());
-    for (int h : {13, 40, -200})
-        EXPECT_EQ(formsOf(VerticalGothic, h, 400), small) << h;
+    for (int h : {13, 40, -200}) EXPECT_EQ(formsOf(VerticalGothic, h, 400), small) << h;
     auto mincho = formsOf(VerticalMincho, 12, 400);
     ASSERT_FALSE(mincho.empty());
     EXPECT_NE(mincho.front(), small.front());

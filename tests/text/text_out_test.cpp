@@ -13,7 +13,7 @@ namespace {
 
 // A device whose vertical resolution differs from its horizontal one; it keeps the text positions.
 class TwoResolutions final : public zp::Device {
-  public:
+public:
     std::vector<std::pair<int, int>> positions;
     int caps(int index) const override { return index == LOGPIXELSX ? 200 : index == LOGPIXELSY ? 100 : 0; }
     void polyline(const zp::DcState&, const POINT*, int) override {}
@@ -87,8 +87,7 @@ TEST_F(TextOut_, TheTextBytesReachTextOutUnchanged) {
     }
     auto outs = dc.named("TextOut");
     ASSERT_EQ(outs.size(), 8u);
-    for (size_t i = 0; i < outs.size(); ++i)
-        EXPECT_EQ(outs[i].text, texts[i / 2]) << i;
+    for (size_t i = 0; i < outs.size(); ++i) EXPECT_EQ(outs[i].text, texts[i / 2]) << i;
     printstrCend();
 }
 

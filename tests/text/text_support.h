@@ -19,9 +19,7 @@ inline const char* const Mincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";       
 inline const char* const Gothic = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e"; // ＭＳ ゴシック
 
 // The exports take char*; the engine never writes through them.
-inline char* cs(const char* s) {
-    return const_cast<char*>(s);
-}
+inline char* cs(const char* s) { return const_cast<char*>(s); }
 
 struct RecordingDc {
     zp::RecordingDevice* dev = nullptr; // set while h is made, so declared first
@@ -35,12 +33,10 @@ struct RecordingDc {
     LOGFONT fontAttr() const { return zp::dcObject(h)->state.fontAttr; }
 };
 
-inline std::string faceOf(const LOGFONT& lf) {
-    return std::string(lf.faceName);
-}
+inline std::string faceOf(const LOGFONT& lf) { return std::string(lf.faceName); }
 
 class TextEngine : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { printstrCend(); }
     void TearDown() override { printstrCend(); }
 };

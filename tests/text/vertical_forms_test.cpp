@@ -70,8 +70,7 @@ std::vector<char> wholeRangeTable(int subtables) {
     u16(1), u16(4);                                          // 26: one lookup
     u16(1), u16(0), u16(subtables);                          // 30: single substitution
     const int first = 6 + 2 * subtables;
-    for (int i = 0; i < subtables; ++i)
-        u16(first);
+    for (int i = 0; i < subtables; ++i) u16(first);
     u16(1), u16(6), u16(1);                     // format 1: coverage at +6, delta 1
     u16(2), u16(1), u16(0), u16(65535), u16(0); // every glyph
     return t;

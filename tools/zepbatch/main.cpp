@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     zl::ConsoleUiPort ui(opts.yes);
     // The library's own message boxes reach the same console.
     zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
-        return ui.messageBox(zp::cp932ToUtf8(c.text), c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(),
-                             c.type);
+        return ui.messageBox(zp::cp932ToUtf8(c.text),
+                             c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
     });
     int status = zbatch::runBatch(opts, ui);
     zp::setMessageBoxHandler(nullptr);

@@ -43,15 +43,16 @@ struct Parser {
 
     bool intValue(const std::string& name, const std::string& v, long lo, long hi, int16_t& out) {
         if (parseInt(v, lo, hi, out)) return true;
-        error = name + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not '" +
-                v + "'";
+        error = name + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                ", not '" + v + "'";
         return false;
     }
     bool floatValue(const std::string& name, const std::string& v, double limit, float& out) {
         if (parseFloat(v, limit, out)) return true;
         error = name + " takes a number" +
-                (std::isfinite(limit) ? " from -" + std::to_string(long(limit)) + " to " + std::to_string(long(limit))
-                                      : std::string()) +
+                (std::isfinite(limit)
+                     ? " from -" + std::to_string(long(limit)) + " to " + std::to_string(long(limit))
+                     : std::string()) +
                 ", not '" + v + "'";
         return false;
     }
@@ -112,10 +113,9 @@ struct Parser {
     }
 
     bool isValued(const std::string& name) const {
-        static const char* const names[] = {"--skip",  "--lines", "--every", "--xrange", "--xcol",
-                                            "--ycol",  "--xstart", "--xstep", "--xmul",   "--xadd",
-                                            "--ymul",  "--yadd",  "--template", "-o",     "--dpi",
-                                            "--zoom",  "--figure"};
+        static const char* const names[] = {
+            "--skip", "--lines", "--every", "--xrange",   "--xcol", "--ycol", "--xstart", "--xstep", "--xmul",
+            "--xadd", "--ymul",  "--yadd",  "--template", "-o",     "--dpi",  "--zoom",   "--figure"};
         for (const char* n : names)
             if (name == n) return true;
         return false;
@@ -123,15 +123,24 @@ struct Parser {
 
     // Options without a value.
     bool flag(const std::string& name) {
-        if (name == "--tabs-as-blanks") settings.tabsAsBlanks = -1;
-        else if (name == "--rows") settings.layout = 0;
-        else if (name == "--yonly") settings.yOnly = -1;
-        else if (name == "--xerr") settings.xErrors = -1;
-        else if (name == "--yerr") settings.yErrors = -1;
-        else if (name == "--no-autoscale") clearAdjustScale = true;
-        else if (name == "--yes") opts.yes = true;
-        else if (name == "--help" || name == "-h") opts.help = true;
-        else return false;
+        if (name == "--tabs-as-blanks")
+            settings.tabsAsBlanks = -1;
+        else if (name == "--rows")
+            settings.layout = 0;
+        else if (name == "--yonly")
+            settings.yOnly = -1;
+        else if (name == "--xerr")
+            settings.xErrors = -1;
+        else if (name == "--yerr")
+            settings.yErrors = -1;
+        else if (name == "--no-autoscale")
+            clearAdjustScale = true;
+        else if (name == "--yes")
+            opts.yes = true;
+        else if (name == "--help" || name == "-h")
+            opts.help = true;
+        else
+            return false;
         return true;
     }
 

@@ -21,7 +21,7 @@ struct Options {
     std::string templatePath;
     std::vector<Input> inputs;
     std::vector<std::string> outputs;
-    int dpi = 0; // --dpi: resolution of PNG outputs; 0 the default
+    int dpi = 0;             // --dpi: resolution of PNG outputs; 0 the default
     float zoomPercent = 100; // --zoom: reduction ratio of WMF outputs
     bool yes = false;
     bool help = false;

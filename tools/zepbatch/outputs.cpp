@@ -35,10 +35,8 @@ bool writeWmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
 }
 
 const OutputKind kKinds[] = {
-    {".zep", "graph file", writeGraph},
-    {".png", "PNG image", writePng},
-    {".pdf", "PDF page", writePdf},
-    {".svg", "SVG drawing", writeSvg},
+    {".zep", "graph file", writeGraph},     {".png", "PNG image", writePng},
+    {".pdf", "PDF page", writePdf},         {".svg", "SVG drawing", writeSvg},
     {".wmf", "Windows metafile", writeWmf},
 };
 
