@@ -2,6 +2,7 @@
 // down.
 #include "clipcopy.h"
 #include "figures.h"
+#include "forms.h"
 #include "graphwin.h"
 #include "helpviewer.h"
 #include "insatsu.h"
@@ -87,6 +88,7 @@ void GraphWindow::bindCommands() {
     });
     setCommand("Moji_Change", [this] { beginStringChange(); });
     setCommand("Contents", [this] { showHelp(); });
+    bindFormCommands(*this);
 }
 
 void GraphWindow::run(const QString& name) {

@@ -2,6 +2,7 @@
 // changing the string of the selected label.
 #include "cp932.h"
 #include "graphwin.h"
+#include "label_text.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -51,10 +52,7 @@ void GraphWindow::finishTextEntry() {
     typedLabel_ = 0;
     textEntry_->hide();
     autoSizeText_->clear();
-    if (i >= 1 && i <= doc_->Labelkazu) {
-        doc_->LabelName[i] = zp::toCp932(textEntry_->text());
-        zl::markModified(*doc_);
-    }
+    zl::setLabelText(*doc_, i, zp::toCp932(textEntry_->text()));
     setStatus(kHelpHint);
     redraw();
 }
@@ -82,10 +80,8 @@ void GraphWindow::endStringChange(bool apply) {
     if (!changingString_) return;
     changingString_ = false;
     const int i = selection_.index;
-    if (apply && selection_.kind == zl::ObjectSelection::Label && i >= 1 && i <= doc_->Labelkazu) {
-        doc_->LabelName[i] = zp::toCp932(changeEntry_->text());
-        zl::markModified(*doc_);
-    }
+    if (apply && selection_.kind == zl::ObjectSelection::Label)
+        zl::setLabelText(*doc_, i, zp::toCp932(changeEntry_->text()));
     changeLabel_->hide();
     changeEntry_->hide();
     for (QToolButton* b : toolbarButtons_) b->setEnabled(true);

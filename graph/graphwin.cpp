@@ -287,6 +287,7 @@ void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     state.gridShown = gridShown_;
     state.gridPitch = gridPitch_;
     state.selection = selection_;
+    state.highlightedCurve = highlightedCurve_;
     zl::RedrawSettings settings;
     settings.displaySpeed = int16_t(speed_);
     settings.polylineLimit = int16_t(polylineLimit_);
@@ -306,6 +307,12 @@ void GraphWindow::drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeRev
 }
 
 QImage GraphWindow::renderImage() { return canvas_->snapshot(); }
+
+void GraphWindow::setHighlightedCurve(int i) {
+    if (i == highlightedCurve_) return;
+    highlightedCurve_ = i;
+    redraw();
+}
 
 void GraphWindow::redraw() {
     if (!started_) return;

@@ -94,6 +94,10 @@ public:
     void beginStringChange();
     void endStringChange(bool apply);
 
+    // Draws curve i (1..Nseries) red on the canvas, as the curve dialogs show their choice; 0 none.
+    void setHighlightedCurve(int i);
+    int highlightedCurve() const { return highlightedCurve_; }
+
     // The caption of the window for the current state.
     QString captionText() const;
     // Draws the graph into an image of the canvas's size.
@@ -183,6 +187,7 @@ private:
     double gridPitch_ = 5; // mm
     QString statusText_;   // what the status line shows between redraws
     int editedCurve_ = 0;
+    int highlightedCurve_ = 0;
     int typedLabel_ = 0; // the label Text2 types into
     bool autoRedrawFlag_ = false;
     bool changingString_ = false;

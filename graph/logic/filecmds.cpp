@@ -171,7 +171,7 @@ void FileCommands::templateShow() {
 
 bool FileCommands::queryEnd() { return askSave(); }
 
-void FileCommands::print(int printResult, PrinterTarget& printer) {
+void FileCommands::print(PrintResult printResult, PrinterTarget& printer) {
     if (printResult != kPrintPage && printResult != kPrintOverlay) return;
     HDC hdc = printer.pageDC();
     if (!hdc) return;

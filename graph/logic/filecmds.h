@@ -85,7 +85,7 @@ public:
     // End and closing the main window: true when the program may end.
     bool queryEnd();
     // Insatsu after its dialog: prints on 1 and 2, keeps the sheet open on 2.
-    void print(int printResult, PrinterTarget& printer);
+    void print(PrintResult printResult, PrinterTarget& printer);
 
     // Reading a graph file: document mode makes it the current file, template mode only takes its
     // content. True when read.

@@ -17,8 +17,9 @@ void showStage(UiPort* ui, const char* name) {
     if (ui) ui->status(name);
 }
 
-// Stages 5 to 14, shared by every target; stage names go to ui when there is one.
-void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui) {
+// Stages 5 to 14, shared by every target; stage names go to ui when there is one. The curve
+// highlighted (1..Nseries) is drawn red.
+void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui, int highlighted = 0) {
     const PageGeometry page = pageGeometry(doc);
     HDC hdc = t.hdc();
     // Texts are laid over what lies beneath them, and the marks' polygons fill by the winding rule.
@@ -36,7 +37,9 @@ void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui) {
         showStage(ui, stage::kCalc);
         const MappedPoints points = mapPoints(doc, page);
         showStage(ui, stage::kGraph);
-        for (int i = 1; i <= std::min<int>(doc.Nseries, kMaxCurves); ++i) drawDataCurve(doc, t, points, i);
+        for (int i = 1; i <= std::min<int>(doc.Nseries, kMaxCurves); ++i)
+            drawDataCurve(doc, t, points, i,
+                          i == highlighted ? std::optional<COLORREF>(RGB(255, 0, 0)) : std::nullopt);
     }
     if (doc.BoxKazu > 0) {
         showStage(ui, stage::kBoxes);
@@ -116,7 +119,7 @@ void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const Canv
         showStage(ui, stage::kGrid);
         drawSnapGrid(t, page, state.gridPitch);
     }
-    drawGraph(doc, t, ui);
+    drawGraph(doc, t, ui, state.highlightedCurve);
     if (state.selection.kind != ObjectSelection::None) drawSelectionHandles(doc, t, state.selection);
     showStage(ui, stage::kAutoRedraw);
 }

@@ -40,6 +40,7 @@ struct CanvasState {
     bool gridShown = false;
     double gridPitch = 5; // mm
     ObjectSelection selection;
+    int highlightedCurve = 0; // a curve (1..Nseries) a dialog has chosen, drawn red; 0 none
 };
 
 // The points of the point store mapped to page twips, parallel to Xdata and Ydata (index 1..DataKosu).

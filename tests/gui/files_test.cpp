@@ -2,6 +2,7 @@
 // command line of the start, the print dialog and printing into a PDF file with the overlay page.
 #include "gui_test.h"
 #include "insatsu.h"
+#include "modal_script.h"
 #include "printing.h"
 #include "startup.h"
 #include "window_fixture.h"
@@ -92,10 +93,12 @@ private slots:
         struct Case {
             bool tick;
             const char* button;
-            int result;
+            zl::PrintResult result;
         };
-        for (Case c : {Case{false, "Command1", 1}, Case{true, "Command1", 2}, Case{true, "Command2", 0}}) {
-            QTimer::singleShot(0, &dlg, [&dlg, c] {
+        for (Case c : {Case{false, "Command1", zl::kPrintPage}, Case{true, "Command1", zl::kPrintOverlay},
+                       Case{true, "Command2", zl::kPrintCancel}}) {
+            gt::ModalScript script;
+            script.then([&dlg, c](QDialog&) {
                 if (c.tick) dlg.overlayBox()->setChecked(true);
                 dlg.findChild<QPushButton*>(c.button)->click();
             });

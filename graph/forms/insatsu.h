@@ -1,5 +1,7 @@
 // INSATSU (Form11), "グラフの印刷": asks whether the printed page stays open for a further graph.
 #pragma once
+#include "filecmds.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -10,8 +12,8 @@ class InsatsuDialog : public QDialog {
     Q_OBJECT
 public:
     explicit InsatsuDialog(QWidget* parent = nullptr);
-    // 0 cancelled, 1 print and finish the sheet, 2 print and keep the sheet open (overlay).
-    int ask();
+    // Cancelled, print and finish the sheet, or print and keep the sheet open for a further graph.
+    zl::PrintResult ask();
     QCheckBox* overlayBox() const { return check1_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "insatsu.h"
 
+#include "modal.h"
 #include "panel3d.h"
 #include "twips.h"
 
@@ -51,14 +52,15 @@ InsatsuDialog::InsatsuDialog(QWidget* parent) : QDialog(parent) {
     auto* cancel = new QPushButton("ｷｬﾝｾﾙ", this);
     cancel->setObjectName("Command2");
     cancel->setGeometry(twRect(2760, 3600, 1092, 372));
-    connect(ok, &QPushButton::clicked, this, [this] { done(check1_->isChecked() ? 2 : 1); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
+    connect(ok, &QPushButton::clicked, this,
+            [this] { done(check1_->isChecked() ? zl::kPrintOverlay : zl::kPrintPage); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(zl::kPrintCancel); });
 }
 
-int InsatsuDialog::ask() {
+zl::PrintResult InsatsuDialog::ask() {
     // The box starts cleared every time, also after an overlay print.
     check1_->setChecked(false);
-    int r = exec();
+    const auto r = zl::PrintResult(runModal(*this));
     check1_->setChecked(false);
     return r;
 }

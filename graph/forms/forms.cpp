@@ -1,0 +1,7 @@
+#include "forms.h"
+
+namespace zg {
+
+void bindFormCommands(GraphWindow& w) { (void)w; }
+
+} // namespace zg
