@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "senkesu.h"
+
 namespace zg {
 
-void bindFormCommands(GraphWindow& w) { (void)w; }
+void bindFormCommands(GraphWindow& w) { bindSenkesuCommands(w); }
 
 } // namespace zg
