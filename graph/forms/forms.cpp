@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "hasen.h"
+
 namespace zg {
 
-void bindFormCommands(GraphWindow& w) { (void)w; }
+void bindFormCommands(GraphWindow& w) { bindHasenCommands(w); }
 
 } // namespace zg
