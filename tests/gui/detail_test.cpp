@@ -3,6 +3,7 @@
 #include "detail.h"
 #include "doc_fixture.h"
 #include "fake_uiport.h"
+#include "form_controls.h"
 #include "gui_test.h"
 #include "modal_script.h"
 #include "numentry.h"
@@ -14,13 +15,8 @@
 
 namespace {
 
-template <typename T = zg::NumEntry> T* control(QDialog& d, const char* name) {
-    T* c = d.findChild<T*>(QString::fromUtf8(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
-
-void click(QDialog& d, const char* name) { control<QPushButton>(d, name)->click(); }
+using gt::click;
+using gt::control;
 
 std::array<float, 18> resetOptions() { return zt::newDocument()->Opval; }
 

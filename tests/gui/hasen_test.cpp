@@ -1,24 +1,19 @@
 // The dash pattern and error bar form through its menu command: the fields it shows, the standard
 // buttons of its groups, values out of range replaced on OK, and Cancel.
+#include "form_controls.h"
 #include "gui_test.h"
 #include "hasen.h"
 #include "modal_script.h"
 #include "numentry.h"
 #include "window_fixture.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-template <typename T = zg::NumEntry> T* control(QDialog& d, const char* name) {
-    T* c = d.findChild<T*>(QString::fromUtf8(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
-
-void click(QDialog& d, const char* name) { control<QPushButton>(d, name)->click(); }
+using gt::click;
+using gt::control;
 
 const char* const kEntries[] = {"leng1ten", "leng2ten", "leng1ha",      "leng2ha",
                                 "leng1sa",  "leng2sa",  "ErrorBarBold", "ErrorBarLen"};
