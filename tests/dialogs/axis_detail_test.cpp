@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const char* const kWidth = "軸・目盛線の太さは 0.1～3 mm にして下さい。";
@@ -124,6 +126,25 @@ TEST(AxisDetail, ReportsOnlyTheFirstFailureInElementOrder) {
         zt::FakeUiPort ui;
         EXPECT_FALSE(zl::checkAxisDetail(s, ui));
         ASSERT_EQ(ui.texts(), std::vector<std::string>{c.message});
+    }
+}
+
+// Options read from a damaged graph file show as some text and are refused on OK, never stored.
+TEST(AxisDetail, RefusesUnusableValuesFromAFile) {
+    const struct {
+        int element;
+        float value;
+        const char* message;
+    } cases[] = {{1, std::numeric_limits<float>::quiet_NaN(), kWidth},
+                 {2, 1e30f, kLength},
+                 {10, -std::numeric_limits<float>::infinity(), kSize},
+                 {12, std::numeric_limits<float>::max(), kDistance}};
+    for (const auto& c : cases) {
+        auto o = resetOptions();
+        o[c.element] = c.value;
+        zt::FakeUiPort ui;
+        EXPECT_FALSE(zl::checkAxisDetail(zl::loadAxisDetail(o), ui)) << c.element;
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message}) << c.element;
     }
 }
 
