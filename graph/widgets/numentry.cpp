@@ -48,14 +48,24 @@ void NumEntry::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const QString t = e->text();
-    const bool character =
-        t.size() == 1 && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (character) {
+    const bool printable = t.size() == 1 && t[0].isPrint();
+    if (printable && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        // Of the characters with a modifier only the editing shortcuts work; the rest (an Alt+letter
+        // that no button takes, say) are no typing and go to the form.
+        const QKeySequence::StandardKey editing[] = {QKeySequence::Copy, QKeySequence::Cut,
+                                                     QKeySequence::SelectAll, QKeySequence::Undo,
+                                                     QKeySequence::Redo};
+        for (QKeySequence::StandardKey k : editing)
+            if (e->matches(k)) return QLineEdit::keyPressEvent(e);
+        e->ignore();
+        return;
+    }
+    if (printable) {
         if (!isReadOnly()) typeOne(t[0]);
         e->accept();
         return;
     }
-    // Backspace, Delete, the caret keys, Enter and the editing shortcuts work as in any entry.
+    // Backspace, Delete, the caret keys and Enter work as in any entry.
     QLineEdit::keyPressEvent(e);
 }
 

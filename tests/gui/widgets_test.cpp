@@ -63,6 +63,12 @@ private slots:
         QTest::keyClick(&e, Qt::Key_Backspace);
         QCOMPARE(e.text(), QString("3"));
         QCOMPARE(e.value(), 3.0);
+        // A letter with Alt or Ctrl is no typing either; the editing shortcuts still work.
+        QTest::keyClick(&e, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(&e, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(e.text(), QString("3"));
+        QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e.selectedText(), QString("3"));
     }
 
     void entrySelectsAllOnFocusAndPastesThroughTheRule() {
