@@ -1,6 +1,21 @@
+// Wide pens and fills drawn antialiased straight into the 32-bit pixels of the raster device, without
+// QPainter. A pixel's coverage comes from its centre's distance to the shape: full a pixel inside the
+// edge, none a pixel outside, linear between. A stroke is the capsule of half the pen width and half a
+// pixel around each segment, and a pixel takes the coverage of its nearest segment, so joins and caps
+// come out round and no pixel is blended twice.
+//
+// A long polyline goes through a mask of one byte per pixel, a band of rows at a time: each segment
+// writes its runs of pixels there, keeping the larger coverage, and the runs are blended into the image
+// once the stroke has gone well past them (still in the cache, with both sides of a joint in them). A
+// short one (a dash, a mark, a box) skips the mask: its rows go in blocks of four, each pixel of the
+// block's run measured against the few segments near it, four pixels at a time with SSE2 or eight with
+// AVX2 (stroke_raster_wide.cpp), both giving the same pixels. One-pixel lines split each column's ink
+// between the two pixels nearest the line; boxes, ellipses and convex polygons cover their edge pixels
+// by the part of them inside, from the distance to the outline.
 #include "stroke_raster.h"
 
 #include "segment_clip.h"
+#include "stroke_groups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,45 +25,23 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace zp {
 namespace {
+
+using strokepx::GroupRun;
+using strokepx::put;
+using strokepx::wideGroups;
+using strokepx::wideGroupsAvailable;
 
 // The most mask bytes one band may take; taller strokes go through in bands of rows.
 constexpr size_t kMaskBytes = size_t(1) << 22;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Colour src over dst with alpha a of 255, per 8-bit channel, rounded.
-inline uint32_t blend(uint32_t src, uint32_t dst, uint32_t a) {
-    const uint32_t b = 255 - a;
-    uint32_t rb = (src & 0xff00ff) * a + (dst & 0xff00ff) * b + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-    uint32_t ag = ((src >> 8) & 0xff00ff) * a + ((dst >> 8) & 0xff00ff) * b + 0x800080;
-    ag = (ag + ((ag >> 8) & 0xff00ff)) & 0xff00ff00;
-    return rb | ag;
-}
-
 // Whether groups of eight pixels may be drawn with the processor's wider instructions.
 bool wideLanesAllowed = true;
 
-bool wideLanes() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have && wideLanesAllowed;
-#else
-    return false;
-#endif
-}
-
-inline void put(uint32_t* px, uint32_t src, int a) {
-    if (a >= 255)
-        *px = src;
-    else if (a > 0)
-        *px = blend(src, *px, uint32_t(a));
-}
+bool wideLanes() { return wideLanesAllowed && wideGroupsAvailable(); }
 
 #if defined(__SSE2__)
 // Four pixels at px, the colour (s16: its channels in 16-bit lanes) over them by the alphas in the bytes of
@@ -300,96 +293,6 @@ struct FewSegment {
     float midLo, midHi; // rows (pixel centres) whose pixels near the line are nearest to its middle
 };
 
-// What the pixel groups of a run need: the run [i0, i1] on rows rows of the image from line (pitch pixels
-// apart), the clip's right edge, and for each of the near segments, on the block's first row, along it
-// s = x ux + s0 and across it c = x uy + c0 (a row down, s grows by uy and c by -ux).
-struct GroupRun {
-    int i0, i1, rows, right, count;
-    uint32_t* line;
-    size_t pitch;
-    float r;
-    uint32_t src;
-    float ux[16], uy[16], len[16], s0[16], c0[16];
-};
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same pixels as the four-lane code below, eight at a time, on processors that have the instructions.
-template <int N, bool Across> __attribute__((target("avx2"))) void groups8(const GroupRun& g) {
-    const int count = N ? N : g.count;
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1), full = _mm256_set1_ps(255),
-                 half = _mm256_set1_ps(0.5f), vr = _mm256_set1_ps(g.r), tiny = _mm256_set1_ps(1e-12f),
-                 big = _mm256_set1_ps(float(kInf)), sign = _mm256_set1_ps(-0.0f),
-                 lanes = _mm256_set_ps(7.5f, 6.5f, 5.5f, 4.5f, 3.5f, 2.5f, 1.5f, 0.5f);
-    const __m256i s16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(int(g.src))), full16 = _mm256_set1_epi16(255),
-                  round16 = _mm256_set1_epi16(128);
-    // The alpha of pixel p in the four 16-bit lanes of its channels.
-    const __m128i spreadLo = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3),
-                  spreadHi = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-    __m256 ux[N ? N : 16], uy[N ? N : 16], len[N ? N : 16];
-    for (int m = 0; m < count; ++m) {
-        ux[m] = _mm256_set1_ps(g.ux[m]);
-        uy[m] = _mm256_set1_ps(g.uy[m]);
-        len[m] = _mm256_set1_ps(g.len[m]);
-    }
-    for (int i = g.i0; i <= g.i1; i += 8) {
-        const __m256 x = _mm256_add_ps(_mm256_set1_ps(float(i)), lanes);
-        __m256 s[N ? N : 16], c[N ? N : 16];
-        for (int m = 0; m < count; ++m) {
-            s[m] = _mm256_add_ps(_mm256_mul_ps(x, ux[m]), _mm256_set1_ps(g.s0[m]));
-            c[m] = _mm256_add_ps(_mm256_mul_ps(x, uy[m]), _mm256_set1_ps(g.c0[m]));
-        }
-        const int rest = g.i1 - i + 1;
-        const uint64_t inRun =
-            rest < 8 ? (uint64_t(1) << (8 * rest)) - 1 : ~uint64_t(0); // past it: another's
-        for (int k = 0; k < g.rows; ++k) {
-            __m256 d;
-            if (Across) {
-                d = _mm256_andnot_ps(sign, c[0]);
-                c[0] = _mm256_sub_ps(c[0], ux[0]);
-            } else {
-                __m256 d2 = big;
-                for (int m = 0; m < count; ++m) {
-                    const __m256 e = _mm256_sub_ps(s[m], _mm256_min_ps(_mm256_max_ps(s[m], zero), len[m]));
-                    d2 = _mm256_min_ps(d2, _mm256_add_ps(_mm256_mul_ps(c[m], c[m]), _mm256_mul_ps(e, e)));
-                    s[m] = _mm256_add_ps(s[m], uy[m]);
-                    c[m] = _mm256_sub_ps(c[m], ux[m]);
-                }
-                d2 = _mm256_max_ps(d2, tiny);
-                d = _mm256_mul_ps(d2, _mm256_rsqrt_ps(d2));
-            }
-            const __m256 cover = _mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(vr, d), zero), one);
-            const __m256i v = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(cover, full), half));
-            const __m128i v16 = _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-            const uint64_t a8 = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(v16, v16))) & inRun;
-            if (!a8) continue;
-            uint32_t* px = g.line + size_t(k) * g.pitch + i;
-            if (g.right - i + 1 >= 8) {
-                // Colour over the pixels by the alphas, per 8-bit channel, rounded: as blend4.
-                const __m128i a = _mm_cvtsi64_si128(int64_t(a8));
-                const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px));
-                __m256i out[2];
-                for (int h = 0; h < 2; ++h) {
-                    const __m256i a16 = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(a, h ? spreadHi : spreadLo));
-                    const __m128i four = h ? _mm256_extracti128_si256(dst, 1) : _mm256_castsi256_si128(dst);
-                    const __m256i d16 = _mm256_cvtepu8_epi16(four);
-                    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16),
-                                                 _mm256_mullo_epi16(d16, _mm256_sub_epi16(full16, a16)));
-                    t = _mm256_add_epi16(t, round16);
-                    out[h] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-                }
-                // The pack works within halves: pixels 0 1 4 5 2 3 6 7, put back in order.
-                const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(out[0], out[1]), 0xd8);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), packed);
-            } else {
-                for (int b = 0; b < std::min(8, rest); ++b) put(px + b, g.src, int((a8 >> (8 * b)) & 0xff));
-            }
-        }
-    }
-}
-
-#else
-#endif
-
 // The rows of a short polyline within area, each pixel by the nearest of its segments, blended into the
 // image (bits, bytesPerLine) at once. The rows go four at a time, with one run across them from the first
 // pixel that any segment reaches to the last; Spread keeps the runs apart where more than a few pixels
@@ -489,17 +392,10 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
             group.count = nnear;
             const bool across = nnear == 1 && top >= seg[__builtin_ctz(run.segs)].midLo &&
                                 last <= seg[__builtin_ctz(run.segs)].midHi;
-#if defined(__x86_64__) && defined(__GNUC__)
             if (wide) {
-                switch (nnear) {
-                case 1: across ? groups8<1, true>(group) : groups8<1, false>(group); break;
-                case 2: groups8<2, false>(group); break;
-                case 3: groups8<3, false>(group); break;
-                default: groups8<0, false>(group); break;
-                }
+                wideGroups(group, across);
                 continue;
             }
-#endif
             __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax];
             for (int m = 0; m < nnear; ++m) {
                 ux[m] = _mm_set1_ps(group.ux[m]);

@@ -62,8 +62,8 @@ ZEPDLL_API void COPYDATAHC(void* src, int32_t isrc, void* dest, int32_t idest, i
 // The library's exit procedure does nothing of its own.
 ZEPDLL_API int16_t WEP(int16_t exitType);
 
-// The mixed-case names are aliases of the same functions (see aliases.cpp).
-// Declares the mixed-case alias of an export; used once, beside the export's definition.
+// Declares a mixed-case alias of an export: the same function under another name. Each export's
+// source file declares its aliases right after its definition.
 #define ZEPDLL_ALIAS(upper, mixed)                                                                           \
     extern "C" __attribute__((visibility("default"), alias(#upper))) decltype(upper) mixed;
 

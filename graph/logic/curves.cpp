@@ -1,8 +1,9 @@
 // The data curves: each in a drawing pass of the curve engine of its own, joined as its connection
 // says, then its error bars and its marks.
-#include "redraw.h"
+#include "curves.h"
 
 #include "gdi.h"
+#include "marks.h"
 #include "segment_clip.h"
 #include "zepbind.h"
 

@@ -1,7 +1,7 @@
 #include "figures.h"
 
+#include "file_io.h"
 #include "gdi.h"
-#include "graphfile.h"
 #include "kernel.h"
 #include "metafile.h"
 #include "metafile_codec.h"

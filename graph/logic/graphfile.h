@@ -1,6 +1,6 @@
 // The graph file: the document as Shift-JIS text with CR LF line ends, one value per line under the
-// section headers, read back keyed on the field name at the start of each line. Also the file error
-// message that every file command shows.
+// section headers, read back keyed on the field name at the start of each line; saving and loading
+// it with the file dialogs and the messages of the file commands.
 #pragma once
 #include "document.h"
 #include "uiport.h"
@@ -10,35 +10,12 @@
 
 namespace zl {
 
-// File error numbers of the file error message; failures of the system map onto these classes.
-constexpr int kErrOutOfMemory = 7;
-constexpr int kErrBadFileName = 52;
-constexpr int kErrIo = 57;
-constexpr int kErrDiskFull = 61;
-constexpr int kErrBadName = 64;
-constexpr int kErrNotReady = 68;
-constexpr int kErrWriteRefused = 70;
-constexpr int kErrNotReadyDisk = 71;
-constexpr int kErrPathAccess = 75;
-constexpr int kErrPathNotFound = 76;
-// An errno of the system as a file error number; errors of no class give 1000 + errno.
-int fileErrorFromErrno(int e);
-// The text of the file error message in UTF-8, e.g. "ディスク容量が不足です (Err=61)".
-std::string fileErrorMessage(int err);
-// Shows the file error message with the exclamation icon.
-void showFileError(UiPort& ui, int err);
-
 // The whole graph file of the document: CP932 bytes, CR LF after every line.
 std::string graphFileText(const Document& doc);
 
-// Writes the bytes to a new file beside path (beside the file it names, symbolic links followed),
-// flushed and synced, then renamed over it, so that a failure leaves what was there untouched. A file
-// replaced keeps its permissions; a new one gets those of a file made here. Returns 0 or the file
-// error number.
-int writeFileReplacing(const std::string& path, std::string_view bytes);
-
 // Writes the graph file to path: to a new file beside it first, flushed and synced, then renamed over
-// path, so that a failure leaves what was there untouched. Returns 0 or the file error number.
+// path, so that a failure leaves what was there untouched. Returns 0 or the file error number
+// (file_io.h).
 int writeGraphFile(const Document& doc, const std::string& path);
 
 // Writes the document to path with the wait cursor; on success clears the modified flag and makes path

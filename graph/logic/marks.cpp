@@ -1,6 +1,6 @@
 // The thirteen marks of the data curves and the free marks: circle, square, diamond and the two
 // triangles filled white (kinds 1 to 5) or in the mark's colour (9 to 13), and the three crosses.
-#include "redraw.h"
+#include "marks.h"
 
 #include "gdi.h"
 

@@ -1,9 +1,9 @@
 #include "metaout.h"
 
 #include "figures.h"
+#include "file_io.h"
 #include "file_names.h"
 #include "gdi.h"
-#include "graphfile.h"
 #include "kernel.h"
 #include "metafile.h"
 #include "numtext.h"

@@ -3,7 +3,7 @@
 
 #include "figures.h"
 #include "gdi.h"
-#include "redraw.h"
+#include "marks.h"
 #include "redraw_target.h"
 
 #include <algorithm>

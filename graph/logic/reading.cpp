@@ -2,7 +2,7 @@
 
 #include "autoscale.h"
 #include "cp932.h"
-#include "graphfile.h"
+#include "file_io.h"
 #include "user.h"
 #include "zepbind.h"
 

@@ -1,6 +1,7 @@
 #include "redraw.h"
 
 #include "axes.h"
+#include "curves.h"
 #include "gdi.h"
 #include "zepbind.h"
 

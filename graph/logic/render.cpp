@@ -2,9 +2,9 @@
 
 #include "cp932.h"
 #include "device_units.h"
+#include "file_io.h"
 #include "file_names.h"
 #include "gdi.h"
-#include "graphfile.h"
 #include "painter_device.h"
 #include "pdf_device.h"
 #include "png_writer.h"

@@ -1,4 +1,5 @@
 #include "fake_uiport.h"
+#include "file_io.h"
 #include "graphfile.h"
 #include "rich_document.h"
 

@@ -1,5 +1,5 @@
-// Shared pieces of the figure tests: a fake UI port with a picture clipboard,
-// small metafiles, and a walk over the records of a recorded metafile.
+// Shared pieces of the figure tests: small metafiles, and a walk over the records of a recorded
+// metafile.
 #pragma once
 #include "../platform/metafile_builder.h"
 #include "doc_fixture.h"
@@ -8,30 +8,11 @@
 #include "figures.h"
 #include "metafile_codec.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zt {
-
-// The fake port with a clipboard of picture forms by MIME type.
-class PictureUiPort : public FakeUiPort {
-public:
-    std::map<std::string, std::vector<uint8_t>> pictures;
-    int pictureCopies = 0;
-
-    void setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) override {
-        pictures.clear();
-        for (const auto& f : forms) pictures[f.mimeType] = f.bytes;
-        ++pictureCopies;
-    }
-    std::optional<std::vector<uint8_t>> clipboardData(const std::string& type) override {
-        auto it = pictures.find(type);
-        if (it == pictures.end()) return std::nullopt;
-        return it->second;
-    }
-};
 
 // A metafile whose window is ex x ey units and that fills it with one rectangle; extra records go
 // between the window and the rectangle.

@@ -396,7 +396,7 @@ TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {
 
 TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     auto doc = newDocument();
-    PictureUiPort ui;
+    FakeUiPort ui;
     EXPECT_FALSE(zl::graphCopyMenu(*doc, std::nullopt, ui));
     EXPECT_EQ(ui.pictureCopies, 0);
     ASSERT_TRUE(zl::graphCopyMenu(*doc, 0.5, ui));

@@ -130,7 +130,7 @@ TEST(FigurePaste, ClipboardWmfWithAndWithoutPlaceableHeader) {
 
     // Through the port: pasted from image/x-wmf.
     auto doc = newDocument();
-    PictureUiPort ui;
+    FakeUiPort ui;
     ui.pictures["image/x-wmf"] = placeable;
     ASSERT_TRUE(zl::pasteClipboardFigure(*doc, ui));
     EXPECT_FLOAT_EQ(doc->XsizeMetaPic[1], 296.99f);

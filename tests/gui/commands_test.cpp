@@ -19,20 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <map>
-
 namespace {
-
-// A scripted port whose clipboard also holds pictures, by MIME type.
-class PictureUi : public zt::FakeUiPort {
-public:
-    std::map<std::string, std::vector<uint8_t>> pictures;
-    std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override {
-        auto it = pictures.find(mimeType);
-        if (it == pictures.end()) return std::nullopt;
-        return it->second;
-    }
-};
 
 // Closes whatever modal dialog is open, for as long as it lives.
 class ModalCloser {
@@ -99,7 +86,7 @@ private slots:
     // すべてコピー puts the table of all curves on the clipboard; 図形の貼り付け takes the metafile
     // picture from it as a new figure.
     void clipboardCommandsWithoutDialogs() {
-        PictureUi ui;
+        zt::FakeUiPort ui;
         zg::GraphWindow w(&ui);
         w.show();
         w.start({gt::exampleGraph()});

@@ -1,6 +1,5 @@
 #include "reading.h"
 
-#include "fake_ui.h"
 #include "fake_uiport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ protected:
 
     std::unique_ptr<Document> doc;
     ReadingState state;
-    FakeUi ui;
+    zt::FakeUiPort ui;
 };
 
 using V = std::vector<float>;
@@ -54,7 +53,7 @@ TEST_F(Reading, ThreeColumnsGiveTwoCurvesOnTheFirstColumn) {
     ReadResult r = read("1 10 100\n2 20 200\n3 30 300\n");
     EXPECT_EQ(r.curves, 2);
     EXPECT_FALSE(r.stopped);
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(doc->Nseries, 2);
     EXPECT_EQ(doc->DataKosu, 6);
     EXPECT_EQ(xs(1), (V{1, 2, 3}));
@@ -139,10 +138,10 @@ TEST_F(Reading, TabsSeparateFieldsUnlessTakenAsBlanks) {
 TEST_F(Reading, WidestLineIsKeptOverAllLines) {
     for (const char* tail : {"\n", "# end\n", "   \n"}) {
         resetDocument(*doc);
-        ui.boxes.clear();
+        ui.messages.clear();
         ReadResult r = read(std::string("1 2 3\n4 5 6\n") + tail);
         EXPECT_EQ(r.curves, 2) << tail;
-        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_TRUE(ui.messages.empty());
     }
 }
 
@@ -235,11 +234,11 @@ TEST_P(ReadingStops, WithItsMessage) {
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.curves, c.curves);
     EXPECT_EQ(doc->Nseries, before + c.curves);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, c.message);
-    EXPECT_EQ(ui.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_FALSE(ui.boxes[0].waitCursorOn);
-    EXPECT_FALSE(ui.waiting);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_FALSE(ui.messages[0].waitCursorOn);
+    EXPECT_EQ(ui.waitDepth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,7 +287,7 @@ TEST_F(Reading, TheFirstTenPointsFitBesideFifteenThousandNineHundredNinety) {
     ReadResult r = read(lines(10, "1 1\n"));
     EXPECT_EQ(r.curves, 1);
     EXPECT_EQ(doc->DataKosu, 16000);
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Reading, ErrorRowsStopAtTwoHundredOverAllCurves) {
@@ -296,7 +295,7 @@ TEST_F(Reading, ErrorRowsStopAtTwoHundredOverAllCurves) {
     std::string text = lines(150, "1 0.1 0.2 10\n");
     read(text);
     ASSERT_EQ(doc->nErrorBar, 150);
-    ui.boxes.clear();
+    ui.messages.clear();
     ReadResult r = read(lines(51, "1 0.1 0.2 10\n"));
     EXPECT_TRUE(r.stopped);
     ASSERT_EQ(ui.texts(),
@@ -315,24 +314,24 @@ TEST_F(Reading, CurveMaximum) {
     EXPECT_EQ(doc->Nseries, 40);
     EXPECT_EQ(doc->DataKosu, 1); // the points of the refused curve do not stay
 
-    ui.boxes.clear();
+    ui.messages.clear();
     EXPECT_FALSE(checkCurveRoom(*doc, ui));
     EXPECT_EQ(ui.texts(),
               std::vector<std::string>{"グラフの総本数が 40本を越えてしまいます\n 40本以上のグラフは表示"
                                        "できません\n読み込みを中止します"});
-    ui.boxes.clear();
-    ui.fileToOpen = "/x.txt";
+    ui.messages.clear();
+    ui.openAnswers = {"/x.txt"};
     EXPECT_EQ(chooseDataFile(*doc, ui), std::nullopt);
-    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_TRUE(ui.openRequests.empty());
 }
 
 TEST_F(Reading, DataFileDialog) {
-    ui.fileToOpen = "/data/a.txt";
+    ui.openAnswers = {"/data/a.txt"};
     EXPECT_EQ(chooseDataFile(*doc, ui), "/data/a.txt");
-    ASSERT_EQ(ui.dialogs.size(), 1u);
-    EXPECT_EQ(ui.dialogs[0].title, "データを開く");
-    EXPECT_EQ(ui.dialogs[0].filter, "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|");
-    EXPECT_EQ(ui.dialogs[0].filterIndex, 1);
+    ASSERT_EQ(ui.openRequests.size(), 1u);
+    EXPECT_EQ(ui.openRequests[0].title, "データを開く");
+    EXPECT_EQ(ui.openRequests[0].filter, "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|");
+    EXPECT_EQ(ui.openRequests[0].filterIndex, 1);
 }
 
 // A long file: the parser's 16-bit line count must not wrap round into the header lines again.
@@ -395,7 +394,7 @@ TEST_F(Reading, AdjustScaleBoxAndTheScalingAfterTheDialog) {
     EXPECT_EQ(state.scaleState, 1);
     EXPECT_FLOAT_EQ(doc->XScalemax, 8);
     EXPECT_FLOAT_EQ(doc->YScalemin, 50);
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(openReadingDialog(state, *doc));
 
     // Ticked box: the axes are checked; data that fit leave them.
@@ -403,7 +402,7 @@ TEST_F(Reading, AdjustScaleBoxAndTheScalingAfterTheDialog) {
     read("4 52\n");
     EXPECT_TRUE(afterReading(*doc, state, 1, ui));
     EXPECT_FLOAT_EQ(doc->XScalemax, 8);
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.messages.empty());
 
     // Nothing read: nothing to do.
     EXPECT_FALSE(afterReading(*doc, state, doc->Nseries, ui));
@@ -455,7 +454,7 @@ class FileFormats : public ReadingFiles, public ::testing::WithParamInterface<Fi
 TEST_P(FileFormats, ReadAsTheUserExpects) {
     std::string path = write(GetParam().bytes);
     ReadResult r = readDataFile(*doc, state, path, ui);
-    EXPECT_TRUE(ui.texts().empty()) << (ui.boxes.empty() ? "" : ui.boxes[0].text);
+    EXPECT_TRUE(ui.texts().empty()) << (ui.messages.empty() ? "" : ui.messages[0].text);
     ASSERT_EQ(r.curves, 1);
     EXPECT_EQ(xs(1), (V{1, 2, 3.5f}));
     EXPECT_EQ(ys(1), (V{10, 20, -4}));
@@ -498,7 +497,7 @@ TEST_F(ReadingFiles, MissingFileShowsTheFileErrorMessage) {
     ReadResult r = readDataFile(*doc, state, "/nonexistent/zep/data.txt", ui);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"ファイル名が無効です (Err=76)"});
-    ui.boxes.clear();
+    ui.messages.clear();
     EXPECT_EQ(previewFile("/nonexistent/zep/data.txt", ui), std::nullopt);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"ファイル名が無効です (Err=76)"});
 }

@@ -1,4 +1,5 @@
 // The data mapping of the four scale types and the page-to-device transforms of the three targets.
+#include "curves.h"
 #include "page_map.h"
 #include "redraw.h"
 #include "redraw_fixture.h"

@@ -1,6 +1,6 @@
 #include "autoscale.h"
 
-#include "../reading/fake_ui.h"
+#include "fake_uiport.h"
 
 #include <gtest/gtest.h>
 
@@ -222,10 +222,10 @@ TEST(FitTest, NoPointsFit) { EXPECT_EQ(fitTest(1, 10, 1, DataExtent{}), Fit::Fit
 
 TEST(ScaleCheck, DataThatFitChangeNothingAndShowNothing) {
     auto doc = docWith({100, 900}, {100, 900});
-    FakeUi ui;
+    zt::FakeUiPort ui;
     int16_t state = 2;
     EXPECT_FALSE(scaleCheck(*doc, ui, state));
-    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(state, 2);
     EXPECT_FLOAT_EQ(doc->NMemPMX, 500);
 }
@@ -235,12 +235,12 @@ TEST(ScaleCheck, NonPositiveDataOnALogAxisChangeToANormalScale) {
     doc->XScalemin = 1;
     doc->LogMemoriMX = 1;
     doc->LogMemoriSX = 1;
-    FakeUi ui;
+    zt::FakeUiPort ui;
     int16_t state = 2;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "対数・逆数目盛で、Ｘ≦０のデータがあります。\n通常目盛に変更します。\n");
-    EXPECT_EQ(ui.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "対数・逆数目盛で、Ｘ≦０のデータがあります。\n通常目盛に変更します。\n");
+    EXPECT_EQ(ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(doc->LogMemoriMX, 0);
     EXPECT_EQ(doc->LogMemoriSX, 0);
     EXPECT_FLOAT_EQ(doc->XScalemin, 0);
@@ -252,13 +252,13 @@ TEST(ScaleCheck, NonPositiveDataOnALogAxisChangeToANormalScale) {
 
 TEST(ScaleCheck, TooNarrowAsksAndNoKeepsTheAxis) {
     auto doc = docWith({400, 450}, {100, 900});
-    FakeUi ui;
+    zt::FakeUiPort ui;
     ui.answers = {IDNO};
     int16_t state = 2;
     EXPECT_FALSE(scaleCheck(*doc, ui, state));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "データのＸの値が小さすぎます。\nグラフのスケールを調整しますか？");
-    EXPECT_EQ(ui.boxes[0].type, MB_YESNO | MB_ICONEXCLAMATION);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "データのＸの値が小さすぎます。\nグラフのスケールを調整しますか？");
+    EXPECT_EQ(ui.messages[0].type, MB_YESNO | MB_ICONEXCLAMATION);
     EXPECT_FLOAT_EQ(doc->XScalemin, 0);
     EXPECT_FLOAT_EQ(doc->XScalemax, 1000);
     EXPECT_EQ(state, 2);
@@ -267,7 +267,7 @@ TEST(ScaleCheck, TooNarrowAsksAndNoKeepsTheAxis) {
 TEST(ScaleCheck, TooNarrowYesRescalesOnlyThatDirection) {
     auto doc = docWith({400, 450}, {100, 900});
     doc->YScalemax = 999; // a direction that fits keeps even an odd value
-    FakeUi ui;
+    zt::FakeUiPort ui;
     ui.answers = {IDYES};
     int16_t state = 2;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
@@ -282,14 +282,14 @@ TEST(ScaleCheck, BeyondIsToldAndAdjustedWithoutAsking) {
     auto doc = docWith({10, 151}, {10, 20});
     doc->XScalemax = 100;
     doc->YScalemax = 1000;
-    FakeUi ui;
+    zt::FakeUiPort ui;
     int16_t state = 0;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
-    ASSERT_EQ(ui.boxes.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(
-        ui.boxes[0].text,
+        ui.messages[0].text,
         "データのＸの値が大きすぎます。\nデータのＹの値が小さすぎます。\nグラフのスケールを調整します。");
-    EXPECT_EQ(ui.boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_FLOAT_EQ(doc->XScalemax, 160);
     EXPECT_FLOAT_EQ(doc->YScalemin, 0); // 20 is twice 10: from 0
     EXPECT_FLOAT_EQ(doc->YScalemax, 20);
@@ -302,11 +302,11 @@ TEST(ScaleCheck, ReciprocalAxisAndBothLines) {
     doc->LogMemoriMX = 2;
     doc->YScalemin = 1;
     doc->LogMemoriMY = 1;
-    FakeUi ui;
+    zt::FakeUiPort ui;
     int16_t state = 0;
     EXPECT_TRUE(scaleCheck(*doc, ui, state));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text,
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
               "データのＸの値が大きすぎます。\n対数・逆数目盛で、Ｙ≦０のデータがあります。\n"
               "通常目盛に変更します。\n");
     EXPECT_EQ(doc->LogMemoriMX, 0);

@@ -1,10 +1,12 @@
 // A scripted UiPort for tests: records every message box and dialog request, answers message boxes
 // from a queue (the default button when it runs dry) and file dialogs from their own queues
-// (cancelled when they run dry).
+// (cancelled when they run dry); its clipboard holds a text and a picture in forms by MIME type.
 #pragma once
 #include "uiport.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ struct ShownMessage {
     std::string text;    // UTF-8
     std::string caption; // UTF-8
     unsigned type;       // MB_ flags
+    bool waitCursorOn;   // the wait cursor was on when the box appeared
 };
 
 class FakeUiPort : public zl::UiPort {
@@ -27,9 +30,11 @@ public:
     int waitDepth = 0;    // wait cursor requests not yet withdrawn
     int waitMaxDepth = 0; // deepest nesting seen
     std::optional<std::string> clipboard;
+    std::map<std::string, std::vector<uint8_t>> pictures; // the clipboard's picture forms by MIME type
+    int pictureCopies = 0;                                // pictures put on the clipboard
 
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        messages.push_back({text, caption, type});
+        messages.push_back({text, caption, type, waitDepth > 0});
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();
@@ -52,6 +57,16 @@ public:
     }
     void setClipboardText(const std::string& utf8) override { clipboard = utf8; }
     std::optional<std::string> clipboardText() override { return clipboard; }
+    void setClipboardPicture(const std::vector<zl::ClipboardForm>& forms) override {
+        pictures.clear();
+        for (const auto& f : forms) pictures[f.mimeType] = f.bytes;
+        ++pictureCopies;
+    }
+    std::optional<std::vector<uint8_t>> clipboardData(const std::string& mimeType) override {
+        auto it = pictures.find(mimeType);
+        if (it == pictures.end()) return std::nullopt;
+        return it->second;
+    }
 
     // The texts of the messages shown, in order.
     std::vector<std::string> texts() const {
