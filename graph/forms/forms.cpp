@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "msettei.h"
+
 namespace zg {
 
-void bindFormCommands(GraphWindow& w) { (void)w; }
+void bindFormCommands(GraphWindow& w) { bindMsetteiCommands(w); }
 
 } // namespace zg
