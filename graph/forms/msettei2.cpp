@@ -7,6 +7,7 @@
 #include "numentry.h"
 #include "twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,6 +30,12 @@ const QRect kLineRects[zl::kAxisImages] = {
     {kLo, kMid - kBand / 2, kSide, kBand}, {kMid - kBand / 2, kLo, kBand, kSide},
 };
 
+// One choice among the options, however they are checked from the code.
+template <size_t N> void exclusive(const std::array<QRadioButton*, N>& options) {
+    auto* group = new QButtonGroup(options[0]->parent());
+    for (QRadioButton* o : options) group->addButton(o);
+}
+
 } // namespace
 
 Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* parent)
@@ -38,7 +45,7 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
     auto* sample = new QFrame(this);
     sample->setObjectName("JikuSample");
     sample->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    sample->setGeometry(twRect(120, 420, 2652, 2652));
+    sample->setGeometry(twRect(120, 480, 2652, 2652));
     QPalette white = sample->palette();
     white.setColor(QPalette::Window, Qt::white);
     sample->setPalette(white);
@@ -53,7 +60,7 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
         lines_[size_t(i)] = line;
     }
 
-    QGroupBox* range = addGroup(tr("目盛りを描ける範囲"), twips(2880, 60, 5472, 660));
+    QGroupBox* range = addGroup(tr("目盛りを描ける範囲"), twips(2880, 420, 5472, 660));
     logicLabel1_ = addLabel("LogicLabel1", QString(), twips(120, 300, 1100, 300), range);
     logicLabel2_ = addLabel("LogicLabel2", QString(), twips(1590, 300, 1100, 300), range);
     addLabel(tr("～"), QPoint(1290, 330), range);
@@ -65,7 +72,7 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
     const char* groupCaptions[3] = {"数字付き目盛り", "長目盛り", "短目盛り"};
     const char* letters[3] = {"N", "L", "S"};
     for (int c = 0; c < 3; ++c) {
-        QGroupBox* g = addGroup(tr(groupCaptions[c]), twips(2880, 780 + c * 720, 5472, 660));
+        QGroupBox* g = addGroup(tr(groupCaptions[c]), twips(2880, 1140 + c * 720, 5472, 660));
         const QByteArray l = letters[c];
         ClassControls& cc = classes_[size_t(c)];
         cc.from = addEntry(l + "MemHani1", twips(120, 270, 1100, 330), -kLimit, kLimit, g);
@@ -79,26 +86,29 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
         });
     }
 
-    QGroupBox* direction = addGroup(tr("目盛りの打ち方"), twips(2880, 2940, 2700, 660), this);
+    QGroupBox* direction = addGroup(tr("目盛りの打ち方"), twips(2880, 3300, 2700, 660));
     direction_[0] = addOption("MOption0", QString(), QPoint(150, 315), direction);
     direction_[1] = addOption("MOption1", QString(), QPoint(1400, 315), direction);
-    minTick_ = addCheck("MCheck1", QString(), QPoint(5760, 2990));
-    maxTick_ = addCheck("MCheck2", QString(), QPoint(5760, 3300));
+    exclusive(direction_);
+    minTick_ = addCheck("MCheck1", QString(), QPoint(5760, 3350));
+    maxTick_ = addCheck("MCheck2", QString(), QPoint(5760, 3660));
 
     const char* scales[4] = {"通常目盛", "対数目盛", "逆数目盛", "部分拡大目盛"};
     for (int k = 0; k < 4; ++k)
         scale_[size_t(k)] = addOption(QByteArray("ScaleOption") + char('0' + k), tr(scales[k]),
-                                      QPoint(2880 + k * 1080, 3720));
-    QPushButton* bubun = addButton("BubunButton", tr("設定"), twips(7560, 3675, 780, 372));
+                                      QPoint(2880 + k * 1080, 4110));
+    exclusive(scale_);
+    QPushButton* bubun = addButton("BubunButton", tr("設定"), twips(7560, 4065, 780, 372));
     connect(bubun, &QPushButton::clicked, this, &Msettei2Form::runBubun);
 
-    position_ = addGroup(tr("軸の位置"), twips(120, 3180, 2652, 900));
-    positionAxis_ = addLabel("Label11", QString(), twips(150, 420, 270, 300), position_);
-    addLabel(tr("軸との切片"), QPoint(420, 420), position_);
+    position_ = addGroup(tr("軸の位置"), twips(120, 3300, 2652, 900));
+    positionAxis_ = addLabel("Label11", QString(), twips(120, 420, 300, 300), position_);
+    positionAxis_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addLabel(tr("軸との切片"), QPoint(420, 450), position_);
     crossX_ = addEntry("JikuIchiTextX", twips(1500, 390, 1000, 330), -kLimit, kLimit, position_);
     crossY_ = addEntry("JikuIchiTextY", twips(1500, 390, 1000, 330), -kLimit, kLimit, position_);
 
-    addOkCancel(twips(5640, 4800, 1250, 372), twips(7020, 4800, 1250, 372));
+    addOkCancel(twips(5640, 4860, 1250, 372), twips(7020, 4860, 1250, 372));
 
     setEntryText(sxMin_, t_.sxMin);
     setEntryText(sxMax_, t_.sxMax);
