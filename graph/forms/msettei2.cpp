@@ -212,7 +212,11 @@ bool Msettei2Form::acceptForm() {
 
 bool runMsettei2Form(QWidget* parent, zl::AxisSettings& s, zl::UiPort& ui) {
     Msettei2Form form(zl::openTickSettings(s), ui, parent);
-    if (runModal(form) != QDialog::Accepted) return false;
+    if (runModal(form) != QDialog::Accepted) {
+        // The values are dropped; the axis last clicked is shown again next time.
+        s.ticks.shownImage = form.shownAxis();
+        return false;
+    }
     zl::commitTickSettings(s, form.value());
     return true;
 }

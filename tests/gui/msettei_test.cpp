@@ -290,6 +290,7 @@ private slots:
                 QTest::mouseDClick(child(d, "JikuType2"), Qt::LeftButton);
                 QVERIFY(memori->isEnabled());
                 QCOMPARE(int(script.opened().size()), 2);
+                click(d, "MemoriButton");
                 const QImage two = child(d, "JikuType2")->grab().toImage();
                 QCOMPARE(two.pixelColor(2, 2), QColor(0x80, 0x80, 0x80));
                 click(d, "CancelButton");
@@ -319,6 +320,13 @@ private slots:
                 child<QCheckBox>(d, "NMCheck")->click();
                 QVERIFY(!entry(d, "NMemHani2")->isEnabled() && !entry(d, "NMText")->isEnabled());
                 QVERIFY(entry(d, "SMemHani1")->isEnabled());
+                click(d, "CancelButton");
+            })
+            .then([](QDialog& d) {
+                // Opened again: the committed values on the axis last clicked.
+                QVERIFY(child<zg::AxisSampleLine>(d, "JikuImage1")->marked());
+                QVERIFY(child<QCheckBox>(d, "LMCheck")->isChecked());
+                QVERIFY(!child<QCheckBox>(d, "NMCheck")->isChecked());
                 click(d, "CancelButton");
             });
         win.w->run("Msettei");
