@@ -1,11 +1,13 @@
 #include "forms.h"
 
 #include "hasen.h"
+#include "msettei.h"
 #include "senkesu.h"
 
 namespace zg {
 
 void bindFormCommands(GraphWindow& w) {
+    bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
 }
