@@ -1,7 +1,9 @@
 #include "forms.h"
 
+#include "gsettei.h"
+
 namespace zg {
 
-void bindFormCommands(GraphWindow& w) { (void)w; }
+void bindFormCommands(GraphWindow& w) { bindGsetteiCommands(w); }
 
 } // namespace zg

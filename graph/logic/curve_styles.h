@@ -7,6 +7,7 @@
 // style dialog fits the copy too, so that Cancel of the style dialog leaves the document as it was.
 #pragma once
 #include "document.h"
+#include "llsq.h"
 #include "uiport.h"
 
 #include <array>
