@@ -11,10 +11,12 @@
 #include "redraw_target.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -51,15 +53,34 @@ QString fitHeading(const QString& text, const QFontMetrics& fm, int width) {
     return text.left(best) + "\n" + text.mid(best);
 }
 
-// A cell text wider than its column is set in a condensed width of the same face, so that all of it
-// shows.
-QFont fittingFont(const QFont& base, const QString& text, int width) {
-    const int w = QFontMetrics(base).horizontalAdvance(text);
-    if (w <= width) return base;
-    QFont f = base;
-    f.setStretch(std::max(50, 100 * width / w));
-    return f;
-}
+// Draws a cell's text centred; a text wider than its column is narrowed to the column's width, so that
+// all of it shows.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        const QRect r = opt.rect.adjusted(kCellMargin / 2, 0, -kCellMargin / 2, 0);
+        const int w = opt.fontMetrics.horizontalAdvance(text);
+        p->save();
+        p->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        if (w > r.width() && w > 0) {
+            p->translate(r.left(), 0);
+            p->scale(double(r.width()) / w, 1);
+            p->drawText(QRect(0, r.top(), w, r.height()), Qt::AlignCenter, text);
+        } else {
+            p->drawText(r, Qt::AlignCenter, text);
+        }
+        p->restore();
+    }
+};
 
 } // namespace
 
@@ -158,6 +179,7 @@ void GsetteiForm::buildGrid() {
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setWordWrap(false);
     grid_->setCornerButtonEnabled(false);
+    grid_->setItemDelegate(new FittingDelegate(grid_));
 
     QHeaderView* top = grid_->horizontalHeader();
     top->setFont(grid_->font());
@@ -199,7 +221,6 @@ void GsetteiForm::fillCell(int curve, int column) {
         grid_->setItem(curve - 1, column - 1, item);
     }
     item->setText(utf8(zl::styleCellText(column, styles_.value(curve, column))));
-    item->setFont(fittingFont(grid_->font(), item->text(), tw(kStyleColumnTwips) - kCellMargin));
 }
 
 int GsetteiForm::selectedCurve() const { return std::max(grid_->currentRow(), 0) + 1; }
