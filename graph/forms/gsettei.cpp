@@ -53,6 +53,16 @@ QString fitHeading(const QString& text, const QFontMetrics& fm, int width) {
     return text.left(best) + "\n" + text.mid(best);
 }
 
+// A header of sections of one fixed size, centred, that the user neither resizes nor clicks.
+void fixHeader(QHeaderView* h, const QFont& font, int sectionPx) {
+    h->setFont(font);
+    h->setMinimumSectionSize(1);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setDefaultSectionSize(sectionPx);
+    h->setDefaultAlignment(Qt::AlignCenter);
+    h->setSectionsClickable(false);
+}
+
 // Draws a cell's text centred; a text wider than its column is narrowed to the column's width, so that
 // all of it shows.
 class FittingDelegate : public QStyledItemDelegate {
@@ -182,13 +192,8 @@ void GsetteiForm::buildGrid() {
     grid_->setItemDelegate(new FittingDelegate(grid_));
 
     QHeaderView* top = grid_->horizontalHeader();
-    top->setFont(grid_->font());
-    top->setMinimumSectionSize(1);
-    top->setSectionResizeMode(QHeaderView::Fixed);
-    top->setDefaultSectionSize(tw(kStyleColumnTwips));
+    fixHeader(top, grid_->font(), tw(kStyleColumnTwips));
     top->setFixedHeight(tw(kHeaderTwips));
-    top->setDefaultAlignment(Qt::AlignCenter);
-    top->setSectionsClickable(false);
     QStringList headings;
     const QFontMetrics fm(top->font());
     for (int c = 1; c <= zl::kStyleColumns; ++c)
@@ -197,13 +202,8 @@ void GsetteiForm::buildGrid() {
 
     // Column 0, the curve numbers, stays in place as the header of the rows.
     QHeaderView* side = grid_->verticalHeader();
-    side->setFont(grid_->font());
-    side->setMinimumSectionSize(1);
-    side->setSectionResizeMode(QHeaderView::Fixed);
-    side->setDefaultSectionSize(tw(kRowTwips));
+    fixHeader(side, grid_->font(), tw(kRowTwips));
     side->setFixedWidth(tw(kNumberColumnTwips));
-    side->setDefaultAlignment(Qt::AlignCenter);
-    side->setSectionsClickable(false);
     QStringList numbers;
     for (int i = 1; i <= curves; ++i) numbers << QString::number(i);
     grid_->setVerticalHeaderLabels(numbers);
