@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "gsettei.h"
 #include "hasen.h"
 #include "msettei.h"
 #include "senkesu.h"
@@ -8,6 +9,7 @@ namespace zg {
 
 void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
+    bindGsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
 }

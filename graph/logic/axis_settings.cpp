@@ -1,7 +1,7 @@
 #include "axis_settings.h"
 
 #include "autoscale.h"
-#include "llsq.h"
+#include "least_squares.h"
 #include "numeric_entry.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "cp932.h"
 #include "file_io.h"
-#include "llsq.h"
+#include "least_squares.h"
 #include "numtext.h"
 
 #include <algorithm>

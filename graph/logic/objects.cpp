@@ -23,7 +23,10 @@ int16_t stretchCoord(double v, bool round) {
     return deviceCoord(v);
 }
 
-// The lengths of one cycle of the pattern (dash, gap, dash, gap, ...), mm; empty for solid.
+bool finitePoint(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
+
+} // namespace
+
 std::vector<double> patternCycle(const Document& doc, int16_t kind) {
     switch (kind) {
     case 1: return {doc.leng1ten, doc.leng2ten};
@@ -33,10 +36,6 @@ std::vector<double> patternCycle(const Document& doc, int16_t kind) {
     default: return {};
     }
 }
-
-bool finitePoint(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
-
-} // namespace
 
 ArrowWings arrowWings(double x1, double y1, double x2, double y2, double h) {
     double ux = x1 - x2, uy = y1 - y2;

@@ -50,6 +50,10 @@ ArrowWings arrowWings(double x1, double y1, double x2, double y2, double h);
 // turning, mirroring or changing the head length.
 void updateArrowhead(Document& doc, int i);
 
+// The lengths of one cycle of line kind 0..4 (dash, gap, dash, gap, ...) with the document's dash
+// lengths, mm; empty for solid.
+std::vector<double> patternCycle(const Document& doc, int16_t kind);
+
 // The stretches of one segment of a line item in line kind 0..4 with the document's dash lengths
 // (mm), as device points from (ax, ay) to (bx, by): every pair of points is one stretch to draw.
 // unitsPerMm converts the lengths; round takes the stretch ends to the nearest whole unit (the screen),

@@ -5,7 +5,7 @@
 #include "doc_fixture.h"
 #include "fake_uiport.h"
 #include "graphfile.h"
-#include "llsq.h"
+#include "least_squares.h"
 
 #include <gtest/gtest.h>
 

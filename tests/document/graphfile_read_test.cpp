@@ -1,6 +1,6 @@
 #include "graphfile.h"
 #include "graphfile_test_util.h"
-#include "llsq.h"
+#include "least_squares.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "llsq.h"
+#include "least_squares.h"
 
 #include "fake_uiport.h"
 

@@ -1,10 +1,11 @@
-#include "llsq.h"
+#include "least_squares.h"
 
 #include "numtext.h"
 #include "user.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zl {
 namespace {
@@ -30,6 +31,10 @@ double fitCoordinate(double v, int16_t scaleType) {
 }
 
 LineFit leastSquaresFit(const Document& doc, int i) {
+    return validCurve(doc, i) ? leastSquaresFit(doc, i, doc.LSQX[i][0] == 1) : LineFit{};
+}
+
+LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
     LineFit fit;
     if (!validCurve(doc, i)) return fit;
     // The sums run in double: in single precision n Σt² - (Σt)² loses every digit for data that lie
@@ -48,7 +53,7 @@ LineFit leastSquaresFit(const Document& doc, int i) {
         ++n;
     }
     double slope = 0, intercept = 0;
-    if (isLinear(doc.LogMemoriMX) && isLinear(doc.LogMemoriMY) && doc.LSQX[i][0] == 1 && n >= 1) {
+    if (isLinear(doc.LogMemoriMX) && isLinear(doc.LogMemoriMY) && throughOrigin && n >= 1) {
         if (stt != 0) slope = stu / stt;
     } else if (n >= 2) {
         double den = n * stt - st * st;
@@ -81,18 +86,19 @@ void setLeastSquaresRange(Document& doc, int i, bool reset) {
     if (!validCurve(doc, i)) return;
     auto& row = doc.LSQX[i];
     if (!reset && !(row[1] == 0 && row[2] == 0)) return;
+    std::tie(row[1], row[2]) = curveXRange(doc, i);
+}
+
+std::pair<float, float> curveXRange(const Document& doc, int i) {
+    if (!validCurve(doc, i)) return {0.0f, 0.0f};
     int first = std::max(curveFirstPoint(doc, i), 1), last = std::min<int>(doc.Initxydata[i], kMaxPoints);
-    if (last - first + 1 < 2) {
-        row[1] = row[2] = 0;
-        return;
-    }
+    if (last - first + 1 < 2) return {0.0f, 0.0f};
     float lo = doc.Xdata[first], hi = lo;
     for (int k = first + 1; k <= last; ++k) {
         lo = std::min(lo, doc.Xdata[k]);
         hi = std::max(hi, doc.Xdata[k]);
     }
-    row[1] = lo;
-    row[2] = hi;
+    return {lo, hi};
 }
 
 void setAllLeastSquaresRanges(Document& doc, bool reset) {
@@ -120,8 +126,10 @@ void leastSquaresAfterAxisDialog(Document& doc) {
 }
 
 bool leastSquaresRangeFits(Document& doc, int i) {
-    if (!validCurve(doc, i)) return false;
-    auto& row = doc.LSQX[i];
+    return validCurve(doc, i) && leastSquaresRangeFits(doc, doc.LSQX[i]);
+}
+
+bool leastSquaresRangeFits(const Document& doc, std::array<float, 5>& row) {
     double a = row[1], b = row[2];
     if (a == b) return false;
     double lo = std::min(doc.XScalemin, doc.XScalemax), hi = std::max(doc.XScalemin, doc.XScalemax);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zl {
 
@@ -30,6 +31,9 @@ struct LineFit {
 // part; a fit without a determined slope (all X alike) is the horizontal line through the mean, and
 // a fit that comes out of range altogether gives slope and intercept 0.
 LineFit leastSquaresFit(const Document& doc, int i);
+// The same with the through-origin switch given, whatever LSQX(i, 0) holds (a dialog fits its working
+// copy of the row this way).
+LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin);
 // The fit of curve i stored in LSQX(i, 3) and LSQX(i, 4).
 void fitLeastSquares(Document& doc, int i);
 // The fit of every curve whose connection is 4.
@@ -38,6 +42,8 @@ void fitAllLeastSquares(Document& doc);
 // The range of curve i's line: when both ends are 0, or when reset is asked for, the smallest and the
 // largest X of its points (both 0 for fewer than 2 points).
 void setLeastSquaresRange(Document& doc, int i, bool reset);
+// The smallest and the largest X of curve i's points (both 0 for fewer than 2 points).
+std::pair<float, float> curveXRange(const Document& doc, int i);
 // The same for every curve of connection 4.
 void setAllLeastSquaresRanges(Document& doc, bool reset);
 
@@ -53,6 +59,9 @@ void leastSquaresAfterAxisDialog(Document& doc);
 // exchanged in the document first. False when the ends are equal, lie too far outside the axis or
 // cannot be shown on its scale.
 bool leastSquaresRangeFits(Document& doc, int i);
+// The same check on a row of five LSQX values that need not be the document's; its ends are exchanged
+// in the row.
+bool leastSquaresRangeFits(const Document& doc, std::array<float, 5>& row);
 
 // "勾配：" + slope + "    切片：" + intercept, the numbers in the general number text (UTF-8).
 std::string slopeInterceptText(float slope, float intercept);
