@@ -47,7 +47,7 @@ public:
         face_ = new QComboBox(this);
         face_->setObjectName("Combo1");
         for (const char* f : zl::kNumberFaces) face_->addItem(QString::fromUtf8(f));
-        face_->setGeometry(twRect(5760, rowY(0) - 30, 2040, kRowHeight + 60));
+        face_->setGeometry(twRect(5580, rowY(0) - 30, 2280, kRowHeight + 60));
         bold_ = addCheck("Check1", "太字", QPoint(5760, rowY(1)));
         italic_ = addCheck("Check2", "斜体", QPoint(6840, rowY(1)));
         align_ = addCheck("Check3", "小数点以下の桁数をあわせる", QPoint(kRightCaption, rowY(5)));
