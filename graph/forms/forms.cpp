@@ -1,8 +1,11 @@
 #include "forms.h"
 
 #include "hasen.h"
+#include "metadia.h"
 #include "msettei.h"
 #include "senkesu.h"
+#include "sizebai.h"
+#include "youshi.h"
 
 namespace zg {
 
@@ -10,6 +13,9 @@ void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindYoushiCommands(w);
+    bindMetadiaCommands(w);
+    bindSizebaiCommands(w);
 }
 
 } // namespace zg
