@@ -95,9 +95,7 @@ private slots:
             option(d, "OPother")->click();
             QVERIFY(text1->isEnabled());
             QCOMPARE(d.focusWidget(), static_cast<QWidget*>(text1));
-            text1->selectAll();
-            QTest::keyClick(text1, Qt::Key_Backspace);
-            QTest::keyClicks(text1, "9");
+            gt::retype(d, "Text1", "9");
             QTest::keyClick(text1, Qt::Key_Return);
             QVERIFY(d.isVisible());
             QCOMPARE(win.ui.texts(), std::vector<std::string>{rangeMessage(" 101")});

@@ -15,12 +15,7 @@ namespace {
 using gt::click;
 using gt::control;
 
-void type(QDialog& d, const QString& text) {
-    zg::NumEntry* e = control(d, "Text1");
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
+void type(QDialog& d, const QString& text) { gt::retype(d, "Text1", text); }
 
 // A window with one text label and one arrow on the page.
 struct ObjectsWindow : gt::Window {

@@ -17,15 +17,6 @@ namespace {
 using gt::click;
 using gt::control;
 
-// Replaces an entry's text by typing, as a user does after the focus selected it.
-void type(QDialog& d, const char* name, const QString& text) {
-    zg::NumEntry* e = control(d, name);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text);
-}
-
 QStringList entries(QDialog& d) {
     QStringList s;
     for (const char* n : {"Lyohaku", "Uyohaku", "Xjiku", "Yjiku"}) s << control(d, n)->text();
@@ -96,11 +87,11 @@ private slots:
             QCOMPARE(entries(d), QStringList({"297", "30", "220", "150"}));
             QCOMPARE(control(d, "Lyohaku")->high(), 297.0);
             QCOMPARE(control(d, "Uyohaku")->high(), 210.0);
-            type(d, "Lyohaku", "298");
+            gt::retype(d, "Lyohaku", "298");
             QCOMPARE(control(d, "Lyohaku")->text(), QString("29"));
-            type(d, "Yjiku", "211");
+            gt::retype(d, "Yjiku", "211");
             QCOMPARE(control(d, "Yjiku")->text(), QString("21"));
-            type(d, "Yjiku", "210");
+            gt::retype(d, "Yjiku", "210");
             QCOMPARE(control(d, "Yjiku")->text(), QString("210"));
             click(d, "OK");
         });
@@ -118,21 +109,21 @@ private slots:
         doc.Xlengthtate = 150;
         gt::ModalScript script;
         script.then([](QDialog& d) {
-            type(d, "Lyohaku", "12");
+            gt::retype(d, "Lyohaku", "12");
             control<QRadioButton>(d, "Tateoki")->click();
             QCOMPARE(entries(d), QStringList({"40", "40", "150", "220"}));
             QCOMPARE(control(d, "Lyohaku")->high(), 210.0);
             QCOMPARE(control(d, "Yjiku")->high(), 297.0);
-            type(d, "Uyohaku", "5");
-            type(d, "Xjiku", "9");
+            gt::retype(d, "Uyohaku", "5");
+            gt::retype(d, "Xjiku", "9");
             click(d, "YohakuB");
             QCOMPARE(entries(d), QStringList({"40", "40", "9", "220"}));
             click(d, "JikuB");
             QCOMPARE(entries(d), QStringList({"40", "40", "140", "220"}));
             control<QRadioButton>(d, "Yokooki")->click();
             QCOMPARE(entries(d), QStringList({"40", "30", "220", "150"}));
-            type(d, "Xjiku", "1");
-            type(d, "Yjiku", "2");
+            gt::retype(d, "Xjiku", "1");
+            gt::retype(d, "Yjiku", "2");
             click(d, "JikuB");
             QCOMPARE(entries(d), QStringList({"40", "30", "220", "150"}));
             click(d, "canecel");
@@ -153,10 +144,10 @@ private slots:
         script.then([](QDialog& d) {
             control<QComboBox>(d, "ptype")->setCurrentIndex(0);
             control<QRadioButton>(d, "Tateoki")->click();
-            type(d, "Lyohaku", "30");
-            type(d, "Uyohaku", "35");
-            type(d, "Xjiku", "130");
-            type(d, "Yjiku", "200");
+            gt::retype(d, "Lyohaku", "30");
+            gt::retype(d, "Uyohaku", "35");
+            gt::retype(d, "Xjiku", "130");
+            gt::retype(d, "Yjiku", "200");
             click(d, "OK");
         });
         win.w->run("Yousi");
@@ -187,7 +178,7 @@ private slots:
         script.then([](QDialog& d) {
             control<QComboBox>(d, "ptype")->setCurrentIndex(3);
             control<QRadioButton>(d, "Tateoki")->click();
-            type(d, "Xjiku", "100");
+            gt::retype(d, "Xjiku", "100");
             click(d, "canecel");
         });
         win.w->run("Yousi");
