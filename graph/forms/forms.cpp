@@ -2,8 +2,11 @@
 
 #include "gsettei.h"
 #include "hasen.h"
+#include "metadia.h"
 #include "msettei.h"
 #include "senkesu.h"
+#include "sizebai.h"
+#include "youshi.h"
 
 namespace zg {
 
@@ -12,6 +15,9 @@ void bindFormCommands(GraphWindow& w) {
     bindGsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindYoushiCommands(w);
+    bindMetadiaCommands(w);
+    bindSizebaiCommands(w);
 }
 
 } // namespace zg

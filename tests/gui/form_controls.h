@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 
 namespace gt {
 
@@ -15,5 +16,14 @@ template <typename T = zg::NumEntry> T* control(QDialog& d, const char* name) {
 
 // Clicks the named push button of the form.
 inline void click(QDialog& d, const char* name) { control<QPushButton>(d, name)->click(); }
+
+// Replaces a numeric entry's text by typing, as a user does once the focus has selected it.
+inline void retype(QDialog& d, const char* name, const QString& text) {
+    zg::NumEntry* e = control(d, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+}
 
 } // namespace gt

@@ -1,0 +1,132 @@
+#include "metadia.h"
+
+#include "entry_text.h"
+#include "graphwin.h"
+#include "modal.h"
+#include "numentry.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace zg {
+
+namespace {
+
+struct OptionLayout {
+    const char* name;
+    const char* caption;
+    zl::ZoomOption option;
+};
+const OptionLayout kOptions[4] = {
+    {"OP100", "100%", zl::ZoomOption::Percent100},
+    {"OP50", "50%", zl::ZoomOption::Percent50},
+    {"OP25", "25%", zl::ZoomOption::Percent25},
+    {"OPother", "その他", zl::ZoomOption::Other},
+};
+constexpr int kOptionX = 2040, kOptionTop = 840, kOptionPitch = 360;
+
+// What the window keeps between two showings of the form.
+class MetadiaHolder : public QObject {
+public:
+    explicit MetadiaHolder(QObject* parent) : QObject(parent) { setObjectName(kName); }
+    static MetadiaHolder* of(QObject& window) {
+        auto* h = dynamic_cast<MetadiaHolder*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return h ? h : new MetadiaHolder(&window);
+    }
+    zl::FigureRatioSettings accepted;
+
+private:
+    static constexpr const char* kName = "MetadiaChoice";
+};
+
+} // namespace
+
+MetadiaForm::MetadiaForm(const zl::Document& doc, zl::UiPort& ui, QWidget* parent)
+    : FormBase("Form16", tr("グラフのクリップボードへのコピー"), 5028, 3072, parent), doc_(doc), ui_(ui) {
+    setEnterActsAsOk(true);
+    label1_ = addLabel("Label1", "", twips(480, 120, 4092, 600));
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addLabel(tr("縮小率:"), QPoint(960, kOptionTop));
+
+    auto* group = new QButtonGroup(this);
+    for (int k = 0; k < 4; ++k) {
+        const OptionLayout& o = kOptions[k];
+        options_[size_t(k)] =
+            addOption(o.name, QString::fromUtf8(o.caption), QPoint(kOptionX, kOptionTop + k * kOptionPitch));
+        group->addButton(options_[size_t(k)], k);
+    }
+    const int otherY = kOptionTop + 3 * kOptionPitch;
+    text1_ = addEntry("Text1", twips(3240, otherY - 30, 720, 330), 0, 999);
+    addLabel(tr("％"), QPoint(4020, otherY));
+    addOkCancel(twips(1320, 2400, 1092, 420), twips(2640, 2400, 1092, 420));
+
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { optionChosen(kOptions[id].option); });
+    fill(zl::FigureRatioSettings());
+}
+
+void MetadiaForm::setOutput(zl::FigureOutput out) {
+    setWindowTitle(QString::fromUtf8(zl::figureOutputCaption(out)));
+    label1_->setText(QString::fromUtf8(zl::figureOutputExplanation(out)));
+}
+
+void MetadiaForm::fill(const zl::FigureRatioSettings& s) {
+    // An exclusive group keeps one button on; with none chosen every button goes off.
+    QButtonGroup* group = options_[0]->group();
+    group->setExclusive(false);
+    for (int k = 0; k < 4; ++k) options_[size_t(k)]->setChecked(kOptions[k].option == s.option);
+    group->setExclusive(true);
+    setEntryText(text1_, s.other);
+    text1_->setEnabled(s.option == zl::ZoomOption::Other);
+}
+
+zl::FigureRatioSettings MetadiaForm::settings() const {
+    zl::FigureRatioSettings s;
+    s.option = zl::ZoomOption::None;
+    for (int k = 0; k < 4; ++k)
+        if (options_[size_t(k)]->isChecked()) s.option = kOptions[k].option;
+    s.other = entryText(text1_);
+    return s;
+}
+
+bool MetadiaForm::acceptForm() {
+    std::optional<double> z = zl::checkFigureRatio(settings(), doc_, ui_);
+    if (!z) return false;
+    zoom_ = *z;
+    return true;
+}
+
+void MetadiaForm::optionChosen(zl::ZoomOption option) {
+    const bool other = option == zl::ZoomOption::Other;
+    text1_->setEnabled(other);
+    if (other) text1_->setFocus();
+}
+
+std::optional<double> runMetadiaForm(GraphWindow& w, zl::FigureOutput out) {
+    MetadiaHolder* held = MetadiaHolder::of(w);
+    MetadiaForm form(w.document(), w.ui(), &w);
+    form.setOutput(out);
+    form.fill(held->accepted);
+    if (runModal(form) != QDialog::Accepted) return std::nullopt;
+    held->accepted = form.settings();
+    return form.zoom();
+}
+
+void bindMetadiaCommands(GraphWindow& w) {
+    w.setCommand("GraphCopyMenu", [&w] {
+        std::optional<double> zoom = runMetadiaForm(w, zl::FigureOutput::Clipboard);
+        if (!zoom) return;
+        zl::graphCopyMenu(w.document(), zoom, w.ui());
+        w.redraw();
+    });
+    w.setCommand("ZukeiSaveMenu", [&w] {
+        std::optional<double> zoom = runMetadiaForm(w, zl::FigureOutput::File);
+        if (!zoom) return;
+        zl::zukeiSaveMenu(w.document(), zoom, w.ui());
+        w.redraw();
+    });
+}
+
+} // namespace zg
