@@ -148,19 +148,23 @@ void resetDocument(Document& doc) {
     setUntitled(doc);
 }
 
-void applyPaper(Document& doc) {
+PaperSize paperSize(int pt, int ps) {
     // Landscape width and height of B5, A4, B4, A3; an unknown size is taken as A4.
     static constexpr float kLandscape[4][2] = {{257, 182}, {297, 210}, {364, 257}, {420, 297}};
-    int pt = doc.PT >= 0 && doc.PT <= 3 ? doc.PT : 1;
-    float w = kLandscape[pt][0], h = kLandscape[pt][1];
+    const int k = pt >= 0 && pt <= 3 ? pt : 1;
+    const float w = kLandscape[k][0], h = kLandscape[k][1];
+    return ps == 1 ? PaperSize{h, w} : PaperSize{w, h};
+}
+
+void applyPaper(Document& doc) {
     const bool portrait = doc.PS == 1;
     doc.Xyohaku = portrait ? doc.Xyohakutate : doc.Xyohakuyoko;
     doc.Yyohaku = portrait ? doc.Yyohakutate : doc.Yyohakuyoko;
     doc.Xlength = portrait ? doc.Xlengthtate : doc.Xlengthyoko;
     doc.Ylength = portrait ? doc.Ylengthtate : doc.Ylengthyoko;
-    if (portrait) std::swap(w, h);
-    doc.PaperWidth = w;
-    doc.PaperHeight = h;
+    const PaperSize size = paperSize(doc.PT, doc.PS);
+    doc.PaperWidth = size.width;
+    doc.PaperHeight = size.height;
 }
 
 bool appendCurve(Document& doc, int16_t n) {

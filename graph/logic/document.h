@@ -162,6 +162,13 @@ void resetDocument(Document& doc);
 // size from PT (landscape B5 257 x 182, A4 297 x 210, B4 364 x 257, A3 420 x 297; portrait swapped).
 void applyPaper(Document& doc);
 
+// Width and height in mm of paper pt (0 B5 .. 3 A3; another value counts as A4) in orientation ps
+// (1 portrait, anything else landscape).
+struct PaperSize {
+    float width, height;
+};
+PaperSize paperSize(int pt, int ps);
+
 // Appends a curve of n points that already lie behind the previous curves in the point store
 // (DataKosu already counts them), with the default style. False, and nothing changed, when there are
 // already kMaxCurves curves or the points do not fit.

@@ -13,7 +13,6 @@ constexpr int16_t kDefaultPaper = 1; // A4
 constexpr int16_t kPortrait = 1;
 
 // Landscape width and height of each paper size.
-constexpr float kLandscape[kPaperSizeCount][2] = {{257, 182}, {297, 210}, {364, 257}, {420, 297}};
 
 // Standard margins (left, bottom) and axis lengths (X, Y), landscape and portrait.
 constexpr float kStandardMargins[2][2] = {{40, 30}, {40, 40}};
@@ -26,12 +25,6 @@ void lowerTo(std::string& text, float limit) {
 }
 
 } // namespace
-
-PaperSize paperSize(int pt, int ps) {
-    const int k = pt >= 0 && pt < kPaperSizeCount ? pt : kDefaultPaper;
-    const float w = kLandscape[k][0], h = kLandscape[k][1];
-    return ps == kPortrait ? PaperSize{h, w} : PaperSize{w, h};
-}
 
 PaperSettings loadPaperSettings(const Document& doc) {
     PaperSettings s;

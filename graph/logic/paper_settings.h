@@ -12,13 +12,6 @@ constexpr int kPaperSizeCount = 4;
 // The names of the paper list, by PT: "B5", "A4", "B4", "A3".
 extern const char* const kPaperNames[kPaperSizeCount];
 
-// Width and height in mm of paper pt (0 B5 .. 3 A3; another value counts as A4) in orientation ps
-// (1 portrait, anything else landscape).
-struct PaperSize {
-    float width, height;
-};
-PaperSize paperSize(int pt, int ps);
-
 // The entries as typed (ASCII).
 struct PaperSettings {
     int16_t paper = 1;       // PT
