@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "clpdata.h"
 #include "hasen.h"
 #include "msettei.h"
 #include "senkesu.h"
@@ -10,6 +11,7 @@ void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindClpdataCommands(w);
 }
 
 } // namespace zg
