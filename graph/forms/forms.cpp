@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "clpdata.h"
 #include "gsettei.h"
 #include "hasen.h"
 #include "metadia.h"
@@ -18,6 +19,7 @@ void bindFormCommands(GraphWindow& w) {
     bindYoushiCommands(w);
     bindMetadiaCommands(w);
     bindSizebaiCommands(w);
+    bindClpdataCommands(w);
 }
 
 } // namespace zg

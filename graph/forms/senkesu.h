@@ -52,8 +52,8 @@ std::optional<zl::CurveChoice> runSenkesuForm(GraphWindow& w, zl::ChooserMode mo
 // it (curve editing, the data editor) and the redraw.
 void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode);
 
-// The data editor opens the chosen curve through this (viewOnly: its OK is disabled). Install it
-// before the commands are bound; while none is installed DataHensyu stays unbound.
+// The data editor opens the chosen curve through this (viewOnly: its OK is disabled). The data editor
+// installs it and binds DataHensyu itself (bindClpdataCommands), whichever is bound first.
 using DataEditorOpener = std::function<void(GraphWindow& w, int curve, bool viewOnly)>;
 void setDataEditorOpener(DataEditorOpener opener);
 

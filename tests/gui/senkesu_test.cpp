@@ -220,16 +220,10 @@ private slots:
         QVERIFY(hook.calls.empty());
     }
 
-    // DataHensyu stays unbound until the data editor installs its hook; then it opens the chooser
-    // and hands the chosen curve on, refusing curves longer than the sheet and showing curves with
-    // error bars for viewing only.
+    // DataHensyu opens the chooser and hands the chosen curve on to the data editor's hook, refusing
+    // curves longer than the sheet and showing curves with error bars for viewing only.
     void dataEditorThroughTheHook() {
         ChooserWindow win({3, 1251, 3});
-        {
-            gt::ModalScript script;
-            win.w->run("DataHensyu");
-            QVERIFY(script.opened().empty());
-        }
         win.doc().ErrorBarFlag[3] = 2;
         win.doc().nErrorBar = 3;
         EditorHook hook(*win.w);
