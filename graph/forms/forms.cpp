@@ -3,6 +3,7 @@
 #include "hasen.h"
 #include "msettei.h"
 #include "senkesu.h"
+#include "yomikomi.h"
 
 namespace zg {
 
@@ -10,6 +11,7 @@ void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindYomikomiCommands(w);
 }
 
 } // namespace zg
