@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(win.doc().Nseries, int16_t(0));
     }
 
+    // Clipboard text of 5000 bytes or more is cut after a whole line, but read whole.
+    void longClipboardPreviewIsCut() {
+        gt::Window win;
+        std::string text;
+        for (int k = 0; k < 1000; ++k) text += std::to_string(k) + " " + std::to_string(k % 7) + "\n";
+        win.ui.clipboard = text;
+        gt::ModalScript script;
+        script.then([](QDialog& d) {
+            const QString p = preview(d);
+            QVERIFY(p.endsWith("\n････（以下省略）････\n"));
+            QVERIFY(p.size() <= 5000 + 20);
+            control<QCheckBox>(d, "Check3")->setChecked(false);
+            click(d, "OKButton");
+        });
+        win.w->run("ClipFile");
+        QVERIFY(script.finished());
+        QCOMPARE(win.doc().Nseries, int16_t(1));
+        QCOMPARE(win.doc().DataKosu, int16_t(1000));
+    }
+
     // The direction relabels the index entries; the two boxes enable their entries; typed keys.
     void captionsStatesAndKeys() {
         gt::Window win;
@@ -351,6 +371,27 @@ private slots:
         const std::string full = "グラフの総本数が 40本を越えてしまいます\n "
                                  "40本以上のグラフは表示できません\n読み込みを中止します";
         QCOMPARE(win.ui.texts(), (std::vector<std::string>{full, full}));
+    }
+
+    // The axis form's scale check works on the window's reading state: once it has fitted the scales,
+    // the next reading does not offer to adjust them.
+    void axisFormSharesTheScaleState() {
+        gt::Window win;
+        zl::Document& doc = win.doc();
+        for (float v : {0.0f, 2000.0f}) {
+            ++doc.DataKosu;
+            doc.Xdata[doc.DataKosu] = v;
+            doc.Ydata[doc.DataKosu] = v;
+        }
+        zl::appendCurve(doc, 2);
+        QCOMPARE(win.w->readingState().scaleState, int16_t(0));
+        gt::ModalScript script;
+        script.then([](QDialog& d) { click(d, "OKButton"); });
+        win.w->run("Msettei");
+        QVERIFY(script.finished());
+        QCOMPARE(win.ui.messages.size(), size_t(1));
+        QVERIFY(doc.XScalemax >= 2000);
+        QCOMPARE(win.w->readingState().scaleState, int16_t(1));
     }
 
     // A file that cannot be read gives the file error message and no form.
