@@ -186,6 +186,7 @@ QString GraphWindow::captionText() const {
 void GraphWindow::captionChanged() { setWindowTitle(captionText()); }
 
 void GraphWindow::documentReplaced() {
+    zl::documentWasReset(readingState_);
     if (curveEditing()) endCurveEdit();
     finishTextEntry();
     setSelection({});

@@ -6,6 +6,7 @@
 #include "document.h"
 #include "filecmds.h"
 #include "objects.h"
+#include "reading.h"
 #include "uiport.h"
 
 #include <QHash>
@@ -53,6 +54,9 @@ public:
     zl::FileCommands& files() { return files_; }
     zl::UiPort& ui() { return *ui_; }
     Canvas* canvas() const { return canvas_; }
+    // The reading settings and scale state, kept for the whole run; the scale state starts again with
+    // every new or opened document.
+    zl::ReadingState& readingState() { return readingState_; }
 
     // A menu command or submenu parent by its name ("FileSave", "Moji_Font(2)").
     QAction* command(const QString& name) const { return actions_.value(name); }
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<QtUiPort> ownUi_;
     zl::UiPort* ui_;
     zl::FileCommands files_;
+    zl::ReadingState readingState_;
 
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;

@@ -320,9 +320,7 @@ void openDataEditor(GraphWindow& w, int curve, bool viewOnly) {
     ClpdataForm form(w.document(), curve, zl::loadDataSheet(w.document(), curve), viewOnly, w.ui(), &w);
     if (runModal(form) != QDialog::Accepted) return;
     if (!zl::applyDataEditor(w.document(), curve, form.sheet())) return;
-    // The window keeps no reading state of its own: the check's state ends here.
-    int16_t scaleState = 1;
-    zl::scaleCheck(w.document(), w.ui(), scaleState);
+    zl::scaleCheck(w.document(), w.ui(), w.readingState().scaleState);
     w.redraw();
 }
 

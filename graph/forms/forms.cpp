@@ -7,6 +7,7 @@
 #include "msettei.h"
 #include "senkesu.h"
 #include "sizebai.h"
+#include "yomikomi.h"
 #include "youshi.h"
 
 namespace zg {
@@ -20,6 +21,7 @@ void bindFormCommands(GraphWindow& w) {
     bindMetadiaCommands(w);
     bindSizebaiCommands(w);
     bindClpdataCommands(w);
+    bindYomikomiCommands(w);
 }
 
 } // namespace zg

@@ -134,9 +134,7 @@ void bindMsetteiCommands(GraphWindow& w) {
     w.setCommand("Msettei", [&w] {
         zl::AxisSettings s = zl::loadAxisSettings(w.document());
         if (!runMsetteiForm(&w, s, w.ui())) return;
-        // The window keeps no reading state of its own yet: the check's state ends here.
-        int16_t scaleState = 1;
-        zl::axisDialogAccepted(w.document(), s, w.ui(), scaleState);
+        zl::axisDialogAccepted(w.document(), s, w.ui(), w.readingState().scaleState);
         w.redraw();
     });
 }

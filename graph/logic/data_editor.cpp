@@ -1,7 +1,7 @@
 #include "data_editor.h"
 
 #include "file_io.h"
-#include "llsq.h"
+#include "least_squares.h"
 #include "numeric_entry.h"
 #include "numtext.h"
 
