@@ -1,9 +1,8 @@
 #include "box.h"
 
 #include "entry_text.h"
-#include "graphwin.h"
-#include "modal.h"
 #include "numentry.h"
+#include "object_form.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -47,7 +46,9 @@ BoxForm::BoxForm(zl::UiPort& ui, QWidget* parent)
     addLabel(tr("サイズ"), QPoint(720, 360));
     width_ = entry("Text1", tr("幅(mm)"), 60, 1320, 840, 0, 300);
     height_ = entry("Text2", tr("高さ(mm)"), 60, 1320, 1440, 0, 300);
-    lineWidth_ = entry("Text3", tr("線の太さ(mm)"), 60, 1320, 2520, 0, 99);
+    // The line width's caption is longer than the room left of its entry: it stands above it.
+    addLabel(tr("線の太さ(mm)"), QPoint(1320, 2200));
+    lineWidth_ = addEntry("Text3", twips(1320, 2520, kEntryW, kEntryH), 0, 99);
     for (int k = 0; k < zl::kBoxShapeCount; ++k) {
         shapes_[k] = addOption(kShapes[k].name, tr(kShapes[k].caption), QPoint(3000, kShapes[k].y));
         connect(shapes_[k], &QRadioButton::toggled, this, &BoxForm::updateEnabled);
@@ -101,15 +102,10 @@ zl::BoxSettings BoxForm::settings() const {
 bool BoxForm::acceptForm() { return zl::checkBoxSettings(settings(), ui_); }
 
 bool runBoxForm(GraphWindow& w) {
-    const zl::ObjectSelection sel = w.selection();
-    zl::Document& doc = w.document();
-    if (sel.kind != zl::ObjectSelection::Box || !zl::isBox(doc, sel.index)) return false;
+    const int i = selectedObject(w, zl::ObjectSelection::Box, zl::isBox);
+    if (!i) return false;
     BoxForm form(w.ui(), &w);
-    form.fill(zl::loadBoxSettings(doc, sel.index));
-    const bool ok = runModal(form) == QDialog::Accepted;
-    if (ok) zl::applyBoxSettings(form.settings(), doc, sel.index);
-    w.redraw();
-    return ok;
+    return runObjectForm(w, form, i, zl::loadBoxSettings, zl::applyBoxSettings);
 }
 
 void bindBoxCommands(GraphWindow& w) {

@@ -1,7 +1,6 @@
 #include "kigou.h"
 
-#include "graphwin.h"
-#include "modal.h"
+#include "object_form.h"
 #include "panel3d.h"
 #include "twips.h"
 
@@ -57,15 +56,10 @@ zl::KigouSettings KigouForm::settings() const {
 }
 
 bool runKigouForm(GraphWindow& w) {
-    const zl::ObjectSelection sel = w.selection();
-    zl::Document& doc = w.document();
-    if (sel.kind != zl::ObjectSelection::Mark || !zl::isFreeMark(doc, sel.index)) return false;
+    const int i = selectedObject(w, zl::ObjectSelection::Mark, zl::isFreeMark);
+    if (!i) return false;
     KigouForm form(&w);
-    form.fill(zl::loadKigouSettings(doc, sel.index));
-    const bool ok = runModal(form) == QDialog::Accepted;
-    if (ok) zl::applyKigouSettings(form.settings(), doc, sel.index);
-    w.redraw();
-    return ok;
+    return runObjectForm(w, form, i, zl::loadKigouSettings, zl::applyKigouSettings);
 }
 
 void bindKigouCommands(GraphWindow& w) {

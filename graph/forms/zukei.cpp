@@ -1,9 +1,8 @@
 #include "zukei.h"
 
 #include "entry_text.h"
-#include "graphwin.h"
-#include "modal.h"
 #include "numeric_entry.h"
+#include "object_form.h"
 #include "spinbutton.h"
 #include "twips.h"
 
@@ -130,15 +129,10 @@ bool ZukeiForm::acceptForm() {
 }
 
 bool runZukeiForm(GraphWindow& w) {
-    const zl::ObjectSelection sel = w.selection();
-    zl::Document& doc = w.document();
-    if (sel.kind != zl::ObjectSelection::Figure || !zl::isFigure(doc, sel.index)) return false;
+    const int i = selectedObject(w, zl::ObjectSelection::Figure, zl::isFigure);
+    if (!i) return false;
     ZukeiForm form(w.ui(), &w);
-    form.fill(zl::loadZukeiSettings(doc, sel.index));
-    const bool ok = runModal(form) == QDialog::Accepted;
-    if (ok) zl::applyZukeiSettings(form.settings(), doc, sel.index);
-    w.redraw();
-    return ok;
+    return runObjectForm(w, form, i, zl::loadZukeiSettings, zl::applyZukeiSettings);
 }
 
 void bindZukeiCommands(GraphWindow& w) {

@@ -40,6 +40,12 @@ void retype(QDialog& d, const char* name, const char* text) {
     QTest::keyClicks(e, text);
 }
 
+// Types text into a size entry and leaves it, which takes the value.
+void take(QDialog& d, const char* name, const char* text) {
+    retype(d, name, text);
+    emit entry(d, name)->editingFinished();
+}
+
 QStringList sizes(QDialog& d) {
     return {entry(d, "Text1")->text(), entry(d, "Text2")->text(), entry(d, "Text3")->text()};
 }
@@ -83,20 +89,17 @@ private slots:
         gt::ModalScript script;
         script.then([](QDialog& d) {
             // Leaving the entry takes its value.
-            retype(d, "Text1", "50");
-            emit entry(d, "Text1")->editingFinished();
+            take(d, "Text1", "50");
             QCOMPARE(sizes(d), QStringList({"50.00", "40.00", "20.00"}));
             // A height below 3 mm is refused: the previous values come back.
-            retype(d, "Text3", "2");
-            emit entry(d, "Text3")->editingFinished();
+            take(d, "Text3", "2");
             QCOMPARE(sizes(d), QStringList({"50.00", "40.00", "20.00"}));
             // Any text is taken, as its numeric prefix.
             retype(d, "Text2", "60mm");
             QCOMPARE(entry(d, "Text2")->text(), QString("60mm"));
             emit entry(d, "Text2")->editingFinished();
             QCOMPARE(sizes(d), QStringList({"75.00", "60.00", "30.00"}));
-            retype(d, "Text2", "abc");
-            emit entry(d, "Text2")->editingFinished();
+            take(d, "Text2", "abc");
             QCOMPARE(sizes(d), QStringList({"75.00", "60.00", "30.00"}));
             // Enter takes the value and runs OK.
             retype(d, "Text3", "20");
@@ -118,12 +121,10 @@ private slots:
         win.w->setSelection({zl::ObjectSelection::Figure, i});
         gt::ModalScript script;
         script.then([](QDialog& d) {
-            retype(d, "Text1", "103");
-            emit entry(d, "Text1")->editingFinished();
+            take(d, "Text1", "103");
             spin(d, "Spin1", true);
             QCOMPARE(sizes(d), QStringList({"105.00", "84.00", "42.00"}));
-            retype(d, "Text1", "103");
-            emit entry(d, "Text1")->editingFinished();
+            take(d, "Text1", "103");
             spin(d, "Spin1", false);
             QCOMPARE(entry(d, "Text1")->text(), QString("100.00"));
             spin(d, "Spin1", false);
