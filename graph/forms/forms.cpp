@@ -1,14 +1,18 @@
 #include "forms.h"
 
+#include "box.h"
 #include "clpdata.h"
 #include "gsettei.h"
 #include "hasen.h"
+#include "kigou.h"
 #include "metadia.h"
 #include "msettei.h"
 #include "senkesu.h"
 #include "sizebai.h"
+#include "subscri.h"
 #include "yomikomi.h"
 #include "youshi.h"
+#include "zukei.h"
 
 namespace zg {
 
@@ -22,6 +26,10 @@ void bindFormCommands(GraphWindow& w) {
     bindSizebaiCommands(w);
     bindClpdataCommands(w);
     bindYomikomiCommands(w);
+    bindKigouCommands(w);
+    bindBoxCommands(w);
+    bindZukeiCommands(w);
+    bindSubscriCommands(w);
 }
 
 } // namespace zg

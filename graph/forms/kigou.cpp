@@ -1,0 +1,69 @@
+#include "kigou.h"
+
+#include "object_form.h"
+#include "panel3d.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace zg {
+
+namespace {
+
+const char* const kKindEntries[zl::kMarkKindCount] = {" 1 - ○", " 2 - □",  " 3 - ◇",  " 4 - △", " 5 - ▽",
+                                                      " 6 - ×", " 7 - ＋", " 8 - ＊", " 9 - ●", "10 - ■",
+                                                      "11 - ◆", "12 - ▲",  "13 - ▼"};
+const char* const kSizeEntries[zl::kMarkSizeCount] = {" 0 - 0.5(mm)", " 1 - 1.0(mm)", " 2 - 1.5(mm)",
+                                                      " 3 - 2.0(mm)", " 4 - 2.5(mm)", " 5 - 3.0(mm)",
+                                                      " 6 - 3.5(mm)", " 7 - 4.0(mm)"};
+const char* const kColorEntries[zl::kMarkColorCount] = {" 0 - 黒", " 1 - オレンジ", " 2 - 紫", " 3 - 赤",
+                                                        " 4 - 緑", " 5 - ピンク",   " 6 - 青", " 7 - 茶色"};
+
+constexpr int kListTop = 960, kHeadingTop = 600;
+
+} // namespace
+
+KigouForm::KigouForm(QWidget* parent) : FormBase("Form14", tr("独立マーク"), 6936, 3636, parent) {
+    addLabel(tr("独立マークを使うと凡例などを書けます。"), QPoint(240, 120));
+    // Each list lies in a sunken panel under its heading.
+    auto list = [this](const char* name, const QString& heading, int x, const char* const* entries, int n) {
+        addLabel(heading, QPoint(x, kHeadingTop));
+        auto* panel = new Panel3D(this, Panel3D::Bevel::Inset, 2);
+        panel->setGeometry(twRect(x, kListTop, 1572, 2208));
+        auto* l = new QListWidget(panel);
+        l->setObjectName(name);
+        l->setGeometry(twRect(36, 36, 1500, 2136));
+        for (int k = 0; k < n; ++k) l->addItem(QString::fromUtf8(entries[k]));
+        return l;
+    };
+    kinds_ = list("List1", tr("マークの種類"), 240, kKindEntries, zl::kMarkKindCount);
+    sizes_ = list("List2", tr("大きさ(半径)"), 2040, kSizeEntries, zl::kMarkSizeCount);
+    colors_ = list("List3", tr("マークの色"), 3840, kColorEntries, zl::kMarkColorCount);
+    addOkCancel(twips(5640, 2160, 1092, 420), twips(5640, 2760, 1092, 420), "OK_Button", "Cancel_Button");
+}
+
+void KigouForm::fill(const zl::KigouSettings& s) {
+    kinds_->setCurrentRow(s.kind - 1);
+    sizes_->setCurrentRow(s.size);
+    colors_->setCurrentRow(s.color);
+}
+
+zl::KigouSettings KigouForm::settings() const {
+    // A list left without a choice keeps the first entry's value, as every list shows one.
+    auto row = [](const QListWidget* l) { return l->currentRow() < 0 ? 0 : l->currentRow(); };
+    return {row(kinds_) + 1, row(sizes_), row(colors_)};
+}
+
+bool runKigouForm(GraphWindow& w) {
+    const int i = selectedObject(w, zl::ObjectSelection::Mark, zl::isFreeMark);
+    if (!i) return false;
+    KigouForm form(&w);
+    return runObjectForm(w, form, i, zl::loadKigouSettings, zl::applyKigouSettings);
+}
+
+void bindKigouCommands(GraphWindow& w) {
+    w.setCommand("KigouMenu", [&w] { runKigouForm(w); });
+}
+
+} // namespace zg
