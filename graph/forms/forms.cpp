@@ -1,7 +1,10 @@
 #include "forms.h"
 
 #include "hasen.h"
+#include "info.h"
+#include "kankyou.h"
 #include "msettei.h"
+#include "picgrid.h"
 #include "senkesu.h"
 
 namespace zg {
@@ -10,6 +13,9 @@ void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindPicgridCommands(w);
+    bindKankyouCommands(w);
+    bindInfoCommands(w);
 }
 
 } // namespace zg
