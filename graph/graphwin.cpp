@@ -173,7 +173,7 @@ void GraphWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    printer_->endDocument();
+    printer_->finish();
     if (help_) help_->close();
     e->accept();
 }

@@ -8,6 +8,7 @@
 #include "objects.h"
 #include "reading.h"
 #include "uiport.h"
+#include "window_settings.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -76,6 +77,17 @@ public:
     COLORREF handleColor() const { return handleColor_; }
     QScrollBar* hScroll() const { return hScroll_; }
     QScrollBar* vScroll() const { return vScroll_; }
+    // The snap grid and the polyline limit, kept for the run; the settings forms set them and redraw.
+    zl::SnapGrid snapGrid() const { return {gridSnap_, gridShown_, float(gridPitch_)}; }
+    void setSnapGrid(const zl::SnapGrid& g) {
+        gridSnap_ = g.snap;
+        gridShown_ = g.shown;
+        gridPitch_ = g.pitch;
+    }
+    int16_t polylineLimit() const { return int16_t(polylineLimit_); }
+    void setPolylineLimit(int16_t limit) { polylineLimit_ = limit; }
+    // The printer that printing and the printer setup use.
+    PrinterSession& printerSession() { return *printer_; }
 
     zl::ObjectSelection selection() const { return selection_; }
     // Selects an object (or nothing) and enables the commands that apply to it.
@@ -189,6 +201,7 @@ private:
     Tool tool_ = Tool::Pointer;
     int polylineLimit_ = 1000;
     bool gridShown_ = false;
+    bool gridSnap_ = false;
     double gridPitch_ = 5; // mm
     QString statusText_;   // what the status line shows between redraws
     int editedCurve_ = 0;

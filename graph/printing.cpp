@@ -1,41 +1,114 @@
 #include "printing.h"
 
 #include "gdi.h"
+#include "print_paper.h"
 #include "user.h"
 
+#include "modal.h"
+
+#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
+
+#include <dlfcn.h>
 
 namespace zg {
 
 namespace {
+
 int deviceWidth(QPrinter* p) { return std::max(1, int(p->paperRect(QPrinter::DevicePixel).width())); }
 int deviceHeight(QPrinter* p) { return std::max(1, int(p->paperRect(QPrinter::DevicePixel).height())); }
+
+bool stateFails(QPrinter::PrinterState s) { return s == QPrinter::Error || s == QPrinter::Aborted; }
+
+// The status of the last request the CUPS library made on this thread, when Qt's print support has
+// loaded it: Qt hands the finished job over without looking at the answer. -1 when not known.
+int lastCupsStatus() {
+    void* lib = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return -1;
+    using LastError = int (*)();
+    auto f = reinterpret_cast<LastError>(dlsym(lib, "cupsLastError"));
+    const int status = f ? f() : -1;
+    dlclose(lib);
+    return status;
+}
+
+// IPP status codes from 0x0400 on are errors of the client or the server.
+constexpr int kIppFirstError = 0x0400;
+
+class MachinePrintSystem final : public PrintSystem {
+public:
+    bool hasPrinters() override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+    bool printerReady(const QPrinter& p) override {
+        if (p.outputFormat() == QPrinter::PdfFormat) return true;
+        // Asked anew each time: the service may have stopped since the program started.
+        const QPrinterInfo info = QPrinterInfo::printerInfo(p.printerName());
+        return !info.isNull() && !stateFails(info.state());
+    }
+    bool jobTaken(const QPrinter& p) override {
+        if (stateFails(p.printerState())) return false;
+        if (p.outputFormat() == QPrinter::PdfFormat) {
+            const QFileInfo f(p.outputFileName());
+            return f.exists() && f.size() > 0;
+        }
+        const int status = lastCupsStatus();
+        if (status >= kIppFirstError) return false;
+        return printerReady(p);
+    }
+};
+
 } // namespace
+
+std::unique_ptr<PrintSystem> machinePrintSystem() { return std::make_unique<MachinePrintSystem>(); }
+
+QPageLayout graphPageLayout(const zl::Document& doc) {
+    const double w = doc.PaperWidth > 0 ? doc.PaperWidth : 297,
+                 h = doc.PaperHeight > 0 ? doc.PaperHeight : 210;
+    const bool portrait = h >= w;
+    const QSizeF mm(std::min(w, h), std::max(w, h));
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter),
+                       portrait ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+}
 
 PrinterDevice::PrinterDevice(QPainter* painter, QPrinter* printer)
     : PainterDevice(painter, printer->resolution(), printer->resolution(), deviceWidth(printer),
                     deviceHeight(printer), DT_RASPRINTER) {}
 
-PrinterSession::PrinterSession(QWidget* owner, zl::UiPort& ui, const zl::Document& doc)
-    : owner_(owner), ui_(ui), doc_(doc), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+PrinterSession::PrinterSession(QWidget* owner, zl::UiPort& ui, const zl::Document& doc,
+                               std::unique_ptr<PrintSystem> system)
+    : owner_(owner), ui_(ui), doc_(doc), system_(std::move(system)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     // The page's corner is the origin: the graph is placed by its margins from the paper's edges.
     printer_->setFullPage(true);
-    if (!systemHasPrinter()) printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (!system_->hasPrinters()) printer_->setOutputFormat(QPrinter::PdfFormat);
 }
 
 PrinterSession::~PrinterSession() { endDocument(); }
 
-bool PrinterSession::systemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool PrinterSession::followsGraph() const {
+    return !userSetup_ || setupPaper_ != QSizeF(doc_.PaperWidth, doc_.PaperHeight);
+}
 
 void PrinterSession::setup() {
-    endDocument();
+    finish();
+    if (followsGraph()) printer_->setPageLayout(graphPageLayout(doc_));
     QPrintDialog dlg(printer_.get(), owner_);
     dlg.setWindowTitle("プリンタの設定");
-    if (dlg.exec() == QDialog::Accepted) userSetup_ = true;
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The setup chooses printer and paper and prints nothing: its button confirms.
+    if (auto* box = dlg.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("OK");
+    if (runModal(dlg) != QDialog::Accepted) return;
+    printer_->setFullPage(true);
+    userSetup_ = true;
+    setupPaper_ = QSizeF(doc_.PaperWidth, doc_.PaperHeight);
+}
+
+void PrinterSession::finish() {
+    if (!endDocument()) zl::tellPrintFailed(ui_);
 }
 
 bool PrinterSession::chooseOutputFile() {
@@ -61,27 +134,28 @@ bool PrinterSession::chooseOutputFile() {
 }
 
 bool PrinterSession::begin() {
-    // Without a printer every print asks for its PDF file; a file chosen in the setup dialog stays.
-    bool fileChosen = userSetup_ && !printer_->outputFileName().isEmpty();
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !fileChosen && !chooseOutputFile()) return false;
-    // Until the user chooses otherwise the sheet is the graph's paper.
-    if (!userSetup_ && doc_.PaperWidth > 0 && doc_.PaperHeight > 0) {
-        bool portrait = doc_.PaperHeight > doc_.PaperWidth;
-        QSizeF mm(portrait ? doc_.PaperWidth : doc_.PaperHeight,
-                  portrait ? doc_.PaperHeight : doc_.PaperWidth);
-        printer_->setPageLayout(QPageLayout(QPageSize(mm, QPageSize::Millimeter),
-                                            portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                            QMarginsF(0, 0, 0, 0)));
+    // A printer that cannot take the job is told now, before anything is drawn for it.
+    if (!system_->printerReady(*printer_)) {
+        zl::tellPrintFailed(ui_);
+        return false;
     }
-    printer_->setDocName("Zep-Graph");
+    // Until the user chooses otherwise the sheet is the graph's paper.
+    if (followsGraph()) printer_->setPageLayout(graphPageLayout(doc_));
+    const QSizeF sheet = printer_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const zl::SheetMm chosen{sheet.width(), sheet.height()}, page = zl::graphSheet(doc_);
+    if (!zl::sheetHoldsPage(chosen, page) && !zl::askPrintOnSmallerSheet(chosen, page, ui_)) return false;
+    // Without a printer every print asks for its PDF file; a file chosen in the setup dialog stays.
+    const bool fileChosen = userSetup_ && !printer_->outputFileName().isEmpty();
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !fileChosen && !chooseOutputFile()) return false;
+    printer_->setDocName(QString::fromStdString(zl::printJobTitle(doc_)));
     if (!painter_.begin(printer_.get())) {
-        ui_.messageBox("印刷を開始できません。\n[プリンタの設定]でプリンタを確認して下さい。", "Zep-Graph",
-                       MB_OK | MB_ICONEXCLAMATION);
+        zl::tellPrintFailed(ui_);
         return false;
     }
     hdc_ = zp::createDC(std::make_unique<PrinterDevice>(&painter_, printer_.get()));
     if (!hdc_) {
         painter_.end();
+        zl::tellPrintFailed(ui_);
         return false;
     }
     return true;
@@ -94,11 +168,12 @@ HDC PrinterSession::pageDC() {
 
 double PrinterSession::pageHeightTwips() { return printer_->paperRect(QPrinter::Inch).height() * 1440.0; }
 
-void PrinterSession::endDocument() {
-    if (!hdc_) return;
+bool PrinterSession::endDocument() {
+    if (!hdc_) return true;
     DeleteDC(hdc_);
     hdc_ = 0;
-    painter_.end();
+    const bool ended = painter_.end();
+    return ended && system_->jobTaken(*printer_);
 }
 
 } // namespace zg

@@ -4,9 +4,12 @@
 #include "clpdata.h"
 #include "gsettei.h"
 #include "hasen.h"
+#include "info.h"
+#include "kankyou.h"
 #include "kigou.h"
 #include "metadia.h"
 #include "msettei.h"
+#include "picgrid.h"
 #include "senkesu.h"
 #include "sizebai.h"
 #include "subscri.h"
@@ -30,6 +33,9 @@ void bindFormCommands(GraphWindow& w) {
     bindBoxCommands(w);
     bindZukeiCommands(w);
     bindSubscriCommands(w);
+    bindPicgridCommands(w);
+    bindKankyouCommands(w);
+    bindInfoCommands(w);
 }
 
 } // namespace zg

@@ -1,14 +1,13 @@
 // INSATSU (Form11), "グラフの印刷": asks whether the printed page stays open for a further graph.
 #pragma once
 #include "filecmds.h"
-
-#include <QDialog>
+#include "formbase.h"
 
 class QCheckBox;
 
 namespace zg {
 
-class InsatsuDialog : public QDialog {
+class InsatsuDialog : public FormBase {
     Q_OBJECT
 public:
     explicit InsatsuDialog(QWidget* parent = nullptr);

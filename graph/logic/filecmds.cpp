@@ -4,6 +4,7 @@
 #include "gdi.h"
 #include "graphfile.h"
 #include "page_map.h"
+#include "print_paper.h"
 #include "user.h"
 #include "zepbind.h"
 
@@ -184,8 +185,9 @@ void FileCommands::print(PrintResult printResult, PrinterTarget& printer) {
         WaitCursor wait(ui_);
         host_.drawOnPrinter(hdc, pageHeight, rev);
     }
-    if (printResult == kPrintPage) printer.endDocument();
+    const bool handedOver = printResult != kPrintPage || printer.endDocument();
     host_.redraw();
+    if (!handedOver) tellPrintFailed(ui_);
 }
 
 } // namespace zl

@@ -56,8 +56,9 @@ public:
     virtual HDC pageDC() = 0;
     // Height of the printer's page in twips.
     virtual double pageHeightTwips() = 0;
-    // Ends the print document, so that the sheet is printed.
-    virtual void endDocument() = 0;
+    // Ends the print document, so that the sheet is printed; false when the printer did not take it.
+    // With no document open there is nothing to hand over, and that is no failure.
+    virtual bool endDocument() = 0;
 };
 
 // The print dialog's results.
@@ -84,7 +85,8 @@ public:
     void templateShow();
     // End and closing the main window: true when the program may end.
     bool queryEnd();
-    // Insatsu after its dialog: prints on 1 and 2, keeps the sheet open on 2.
+    // Insatsu after its dialog: prints on 1 and 2, keeps the sheet open on 2. A sheet the printer does
+    // not take is reported, never passed over in silence.
     void print(PrintResult printResult, PrinterTarget& printer);
 
     // Reading a graph file: document mode makes it the current file, template mode only takes its

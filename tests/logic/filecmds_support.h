@@ -36,6 +36,7 @@ struct FakePrinter : zl::PrinterTarget {
     HDC hdc = 0;
     int begun = 0, ended = 0;
     bool refuse = false;
+    bool dropJob = false;       // the printer does not take the finished sheet
     double heightTwips = 11906; // A4 long side
     HDC pageDC() override {
         if (refuse) return 0;
@@ -46,12 +47,13 @@ struct FakePrinter : zl::PrinterTarget {
         return hdc;
     }
     double pageHeightTwips() override { return heightTwips; }
-    void endDocument() override {
-        if (!hdc) return;
+    bool endDocument() override {
+        if (!hdc) return true;
         DeleteDC(hdc);
         hdc = 0;
         device = nullptr;
         ++ended;
+        return !dropJob;
     }
     ~FakePrinter() override { endDocument(); }
 };

@@ -265,4 +265,17 @@ TEST(FileCommandsPrint, CancelAndRefusedPrinterDoNothing) {
     EXPECT_EQ(f.host.redraws, 0);
 }
 
+TEST(FileCommandsPrint, SheetThePrinterDropsIsTold) {
+    Fixture f;
+    ft::FakePrinter printer;
+    printer.dropJob = true;
+    f.files.print(zl::kPrintOverlay, printer);
+    EXPECT_TRUE(f.ui.messages.empty());
+    f.files.print(zl::kPrintPage, printer);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text, "印刷を開始できません。\n[プリンタの設定]でプリンタを確認して下さい。");
+    EXPECT_EQ(f.ui.messages[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(f.host.redraws, 2);
+}
+
 } // namespace
