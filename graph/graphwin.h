@@ -29,6 +29,7 @@ class QToolButton;
 
 namespace zg {
 
+class CanvasEditor;
 class FrameAid;
 class HandleAid;
 class HelpViewer;
@@ -67,6 +68,8 @@ public:
     double viewScale() const { return viewScale_; }
     // A new view scale; 1 or less puts both scroll bars back to 0 first. Redraws.
     void setViewScale(double scale);
+    // A new view scale with the scroll bars at the given values (the zoom tool). Redraws once.
+    void setViewScaleAt(double scale, int hScroll, int vScroll);
     int displaySpeed() const { return speed_; }
     int handleSize() const { return handleSize_; }
     COLORREF handleColor() const { return handleColor_; }
@@ -78,6 +81,15 @@ public:
     void setSelection(zl::ObjectSelection s);
     Tool tool() const { return tool_; }
     void setTool(Tool t);
+    // The snap grid: its spacing (mm), whether objects snap to it and whether it is shown.
+    double gridPitch() const { return gridPitch_; }
+    bool gridSnap() const { return gridSnap_; }
+    bool gridShown() const { return gridShown_; }
+    void setGrid(double pitch, bool snap, bool shown);
+    // What each label's text occupied when the canvas was last drawn (index by label).
+    const std::vector<zl::LabelExtent>& labelExtents() const { return labelExtents_; }
+    // The status line, kept between redraws.
+    void showStatus(const QString& text) { setStatus(text); }
 
     // Curve editing mode: the curve menu instead of the edit menu, the add-point box, the caption.
     void beginCurveEdit(int curve, bool hermite, bool xFixed);
@@ -175,6 +187,8 @@ private:
     FrameAid* rubberFrame_ = nullptr;       // Shape1
     QPointer<HelpViewer> help_;
     std::unique_ptr<PrinterSession> printer_;
+    std::unique_ptr<CanvasEditor> editor_;
+    std::vector<zl::LabelExtent> labelExtents_;
 
     double viewScale_ = 1.0;
     int speed_ = 0;
@@ -183,6 +197,7 @@ private:
     zl::ObjectSelection selection_;
     Tool tool_ = Tool::Pointer;
     int polylineLimit_ = 1000;
+    bool gridSnap_ = false;
     bool gridShown_ = false;
     double gridPitch_ = 5; // mm
     QString statusText_;   // what the status line shows between redraws
