@@ -170,6 +170,7 @@ void CanvasEditor::updateCursor(QPointF pos) {
 void CanvasEditor::selectNew(ObjectSelection s) {
     w_.setSelection(s);
     w_.setTool(Tool::Pointer);
+    w_.showStatus(zl::selectionHint(s.kind));
 }
 
 void CanvasEditor::press(QMouseEvent* e) {
