@@ -36,10 +36,6 @@ zl::PageRect shifted(zl::PageRect r, PagePoint d) {
     return {r.left + d.x, r.bottom + d.y, r.right + d.x, r.top + d.y};
 }
 
-zl::PageRect spanOf(PagePoint a, PagePoint b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 } // namespace
 
 CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w) {
@@ -213,7 +209,7 @@ void CanvasEditor::press(QMouseEvent* e) {
         if (w_.tool() == Tool::Box) {
             if (!zl::roomFor(d, ObjectSelection::Box)) break;
             drag_ = Drag::NewBox;
-            showFrame(spanOf(start_, start_));
+            showFrame(zl::spanOf(start_, start_));
         } else {
             if (!zl::roomFor(d, ObjectSelection::LineItem)) break;
             drag_ = Drag::NewLine;
@@ -286,7 +282,7 @@ void CanvasEditor::move(QMouseEvent* e) {
         }
         break;
     }
-    case Drag::NewBox: showFrame(spanOf(start_, keys.shift ? zl::squareCorner(start_, p) : p)); break;
+    case Drag::NewBox: showFrame(zl::spanOf(start_, keys.shift ? zl::squareCorner(start_, p) : p)); break;
     case Drag::Move: {
         if (!zl::insidePage(d, p)) {
             hideAids();

@@ -17,10 +17,6 @@ constexpr double kLineTouchTwips = 40, kLeastResizeTwips = 2;
 
 int count(int16_t n) { return std::clamp<int>(n, 0, kMaxObjects); }
 
-PageRect spanOf(PagePoint a, PagePoint b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 // A label's text from its anchor: along its direction by the measured width, towards its "lower" side
 // by the measured height (the text output's directions, on the paper with Y upwards).
 PageRect labelRect(double x, double y, int16_t angle, const LabelExtent& e) {
@@ -103,6 +99,10 @@ int kindCount(const Document& d, ObjectSelection::Kind kind) {
 bool exists(const Document& d, ObjectSelection s) { return s.index >= 1 && s.index <= kindCount(d, s.kind); }
 
 } // namespace
+
+PageRect spanOf(PagePoint a, PagePoint b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 CanvasMap::CanvasMap(const ScreenView& view, const PageGeometry& page)
     : t_(screenTransform(view, page)), twipsPerPixel_(kTwipsPerInch / (view.dpi > 0 ? view.dpi : 96)) {}

@@ -25,6 +25,9 @@ struct PageRect {
     bool contains(PagePoint p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
 };
 
+// The rectangle between two opposite corners in any order.
+PageRect spanOf(PagePoint a, PagePoint b);
+
 // Between canvas pixels and the paper, for one view of the canvas.
 class CanvasMap {
 public:
