@@ -1,6 +1,7 @@
 #include "graphwin.h"
 
 #include "canvas_aids.h"
+#include "canvas_editor.h"
 #include "cp932.h"
 #include "helpviewer.h"
 #include "icons.h"
@@ -99,6 +100,7 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     bindCommands();
     disableSelectionCommands();
     printer_ = std::make_unique<PrinterSession>(this, *ui_, *doc_);
+    editor_ = std::make_unique<CanvasEditor>(*this);
     if (ownUi_) ownUi_->setStatusLabel(statusLabel_);
 
     setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
@@ -202,6 +204,23 @@ void GraphWindow::setViewScale(double scale) {
     redraw();
 }
 
+void GraphWindow::setViewScaleAt(double scale, int hScroll, int vScroll) {
+    {
+        QSignalBlocker bh(hScroll_), bv(vScroll_);
+        hScroll_->setValue(hScroll);
+        vScroll_->setValue(vScroll);
+    }
+    viewScale_ = scale;
+    redraw();
+}
+
+void GraphWindow::setGrid(double pitch, bool snap, bool shown) {
+    gridPitch_ = pitch;
+    gridSnap_ = snap;
+    gridShown_ = shown;
+    redraw();
+}
+
 void GraphWindow::scrolled() { redraw(); }
 
 void GraphWindow::setSelection(zl::ObjectSelection s) {
@@ -224,6 +243,7 @@ void GraphWindow::setSelection(zl::ObjectSelection s) {
     const int style = label ? doc_->BoldFlag[s.index] : 0;
     toolbarButtons_[4]->setChecked(label && (style & 1));
     toolbarButtons_[5]->setChecked(label && (style & 2));
+    if (editor_) editor_->refresh();
 }
 
 void GraphWindow::disableSelectionCommands() { setSelection({}); }
@@ -289,6 +309,7 @@ void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     state.gridPitch = gridPitch_;
     state.selection = selection_;
     state.highlightedCurve = highlightedCurve_;
+    state.labelExtents = &labelExtents_;
     zl::RedrawSettings settings;
     settings.displaySpeed = int16_t(speed_);
     settings.polylineLimit = int16_t(polylineLimit_);
@@ -318,6 +339,7 @@ void GraphWindow::setHighlightedCurve(int i) {
 void GraphWindow::redraw() {
     if (!started_) return;
     canvas_->redraw();
+    if (editor_) editor_->refresh();
 }
 
 void GraphWindow::autoRedrawClicked() {

@@ -31,6 +31,7 @@ class QToolButton;
 
 namespace zg {
 
+class CanvasEditor;
 class FrameAid;
 class HandleAid;
 class HelpViewer;
@@ -72,6 +73,8 @@ public:
     double viewScale() const { return viewScale_; }
     // A new view scale; 1 or less puts both scroll bars back to 0 first. Redraws.
     void setViewScale(double scale);
+    // A new view scale with the scroll bars at the given values (the zoom tool). Redraws once.
+    void setViewScaleAt(double scale, int hScroll, int vScroll);
     int displaySpeed() const { return speed_; }
     int handleSize() const { return handleSize_; }
     COLORREF handleColor() const { return handleColor_; }
@@ -79,11 +82,7 @@ public:
     QScrollBar* vScroll() const { return vScroll_; }
     // The snap grid and the polyline limit, kept for the run; the settings forms set them and redraw.
     zl::SnapGrid snapGrid() const { return {gridSnap_, gridShown_, float(gridPitch_)}; }
-    void setSnapGrid(const zl::SnapGrid& g) {
-        gridSnap_ = g.snap;
-        gridShown_ = g.shown;
-        gridPitch_ = g.pitch;
-    }
+    void setSnapGrid(const zl::SnapGrid& g) { setGrid(g.pitch, g.snap, g.shown); }
     int16_t polylineLimit() const { return int16_t(polylineLimit_); }
     void setPolylineLimit(int16_t limit) { polylineLimit_ = limit; }
     // The printer that printing and the printer setup use.
@@ -94,6 +93,16 @@ public:
     void setSelection(zl::ObjectSelection s);
     Tool tool() const { return tool_; }
     void setTool(Tool t);
+    // The snap grid: its spacing (mm), whether objects snap to it and whether it is shown.
+    double gridPitch() const { return gridPitch_; }
+    bool gridSnap() const { return gridSnap_; }
+    bool gridShown() const { return gridShown_; }
+    // Sets all three and redraws.
+    void setGrid(double pitch, bool snap, bool shown);
+    // What each label's text occupied when the canvas was last drawn (index by label).
+    const std::vector<zl::LabelExtent>& labelExtents() const { return labelExtents_; }
+    // The status line, kept between redraws.
+    void showStatus(const QString& text) { setStatus(text); }
 
     // Curve editing mode: the curve menu instead of the edit menu, the add-point box, the caption.
     void beginCurveEdit(int curve, bool hermite, bool xFixed);
@@ -192,6 +201,8 @@ private:
     FrameAid* rubberFrame_ = nullptr;       // Shape1
     QPointer<HelpViewer> help_;
     std::unique_ptr<PrinterSession> printer_;
+    std::unique_ptr<CanvasEditor> editor_;
+    std::vector<zl::LabelExtent> labelExtents_;
 
     double viewScale_ = 1.0;
     int speed_ = 0;

@@ -45,7 +45,6 @@ bool runPicgridForm(GraphWindow& w) {
     zl::SnapGrid grid = w.snapGrid();
     zl::applyGridSettings(form.settings(), grid);
     w.setSnapGrid(grid);
-    w.redraw();
     return true;
 }
 

@@ -19,8 +19,9 @@ void showStage(UiPort* ui, const char* name) {
 }
 
 // Stages 5 to 14, shared by every target; stage names go to ui when there is one. The curve
-// highlighted (1..Nseries) is drawn red.
-void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui, int highlighted = 0) {
+// highlighted (1..Nseries) is drawn red; the labels' extents go to extents when given.
+void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui, int highlighted = 0,
+               std::vector<LabelExtent>* extents = nullptr) {
     const PageGeometry page = pageGeometry(doc);
     HDC hdc = t.hdc();
     // Texts are laid over what lies beneath them, and the marks' polygons fill by the winding rule.
@@ -48,7 +49,9 @@ void drawGraph(const Document& doc, RedrawTarget& t, UiPort* ui, int highlighted
     }
     if (doc.Labelkazu > 0) {
         showStage(ui, stage::kText);
-        drawLabels(doc, t);
+        drawLabels(doc, t, extents);
+    } else if (extents) {
+        extents->clear();
     }
     if (doc.Honsu > 0) {
         showStage(ui, stage::kLines);
@@ -120,7 +123,7 @@ void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const Canv
         showStage(ui, stage::kGrid);
         drawSnapGrid(t, page, state.gridPitch);
     }
-    drawGraph(doc, t, ui, state.highlightedCurve);
+    drawGraph(doc, t, ui, state.highlightedCurve, state.labelExtents);
     if (state.selection.kind != ObjectSelection::None) drawSelectionHandles(doc, t, state.selection);
     showStage(ui, stage::kAutoRedraw);
 }

@@ -38,6 +38,8 @@ struct CanvasState {
     double gridPitch = 5; // mm
     ObjectSelection selection;
     int highlightedCurve = 0; // a curve (1..Nseries) a dialog has chosen, drawn red; 0 none
+    // When given, gets what each label's text occupies as it is drawn, for the canvas's hit test.
+    std::vector<LabelExtent>* labelExtents = nullptr;
 };
 
 // The full sequence on the screen canvas, stages 1 to 16, with the stage names in the status line.
