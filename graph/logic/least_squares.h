@@ -63,35 +63,4 @@ bool leastSquaresRangeFits(Document& doc, int i);
 // in the row.
 bool leastSquaresRangeFits(const Document& doc, std::array<float, 5>& row);
 
-// "勾配：" + slope + "    切片：" + intercept, the numbers in the general number text (UTF-8).
-std::string slopeInterceptText(float slope, float intercept);
-
-// The least-squares dialog for one curve, without its controls: it keeps the row as it was when the
-// dialog opened and writes the switch and the range ends as they are entered.
-class LeastSquaresDialog {
-public:
-    LeastSquaresDialog(Document& doc, int curve);
-
-    bool throughOrigin() const;
-    float rangeStart() const;
-    float rangeEnd() const;
-    // The line of slope and intercept as it stands.
-    std::string fitText() const;
-
-    // The switch was changed: switch and ends are written and the line fitted again.
-    void switchChanged(bool throughOrigin, float start, float end);
-    // OK: switch and ends are written and checked against the X axis; false (after the message
-    // "座標軸の範囲で指定して下さい。") keeps the dialog open.
-    bool ok(bool throughOrigin, float start, float end, UiPort& ui);
-    // Cancel: the row as it was when the dialog opened.
-    void cancel();
-
-private:
-    void write(bool throughOrigin, float start, float end);
-
-    Document& doc_;
-    int curve_;
-    std::array<float, 5> saved_;
-};
-
 } // namespace zl

@@ -170,36 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{1, 10, 2, 1, 1000, true, 1, 1000}, // 1/1000 is above 0.1 - 0.45
                       RangeCase{1, 10, 2, 2, -1, false, -1, 2}));
 
-TEST(LeastSquaresDialog, SwitchOkAndCancel) {
-    auto doc = docWith({{{1, 1}, {2, 3}}});
-    doc->XScalemax = 10;
-    doc->LSQX[1] = {0, 1, 2, 2, -1};
-    zt::FakeUiPort ui;
-    {
-        LeastSquaresDialog dlg(*doc, 1);
-        EXPECT_EQ(dlg.fitText(), "勾配： 2    切片：-1");
-        dlg.switchChanged(true, 1, 2);
-        EXPECT_EQ(dlg.fitText(), "勾配： 1.4    切片： 0");
-        EXPECT_TRUE(dlg.throughOrigin());
-        dlg.cancel();
-        EXPECT_EQ(doc->LSQX[1], (std::array<float, 5>{0, 1, 2, 2, -1}));
-        EXPECT_FALSE(doc->modified);
-    }
-    {
-        LeastSquaresDialog dlg(*doc, 1);
-        EXPECT_FALSE(dlg.ok(false, 3, 3, ui));
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"座標軸の範囲で指定して下さい。"});
-        EXPECT_EQ(ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
-        EXPECT_TRUE(dlg.ok(true, 8, 0.5f, ui));
-        EXPECT_FLOAT_EQ(doc->LSQX[1][1], 0.5f);
-        EXPECT_FLOAT_EQ(doc->LSQX[1][2], 8);
-        EXPECT_FLOAT_EQ(doc->LSQX[1][3], 1.4f);
-        EXPECT_TRUE(doc->modified);
-        EXPECT_EQ(ui.messages.size(), 1u);
-    }
-}
-
-TEST(LeastSquaresDialog, ChosenInTheCurveDialog) {
+TEST(LeastSquaresLine, ChosenInTheCurveDialog) {
     auto doc = docWith({{{1, 2}, {4, 8}}});
     leastSquaresChosen(*doc, 1);
     EXPECT_FLOAT_EQ(doc->LSQX[1][1], 1);
