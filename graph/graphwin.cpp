@@ -189,6 +189,7 @@ void GraphWindow::documentReplaced() {
     if (curveEditing()) endCurveEdit();
     finishTextEntry();
     setSelection({});
+    resetHistory();
 }
 
 void GraphWindow::setViewScale(double scale) {

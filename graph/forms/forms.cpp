@@ -2,6 +2,7 @@
 
 #include "hasen.h"
 #include "msettei.h"
+#include "objmenu.h"
 #include "senkesu.h"
 
 namespace zg {
@@ -10,6 +11,7 @@ void bindFormCommands(GraphWindow& w) {
     bindMsetteiCommands(w);
     bindHasenCommands(w);
     bindSenkesuCommands(w);
+    bindObjmenuCommands(w);
 }
 
 } // namespace zg
