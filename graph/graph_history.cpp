@@ -33,21 +33,14 @@ void GraphWindow::resetHistory() {
     updateUndoCommands();
 }
 
-void GraphWindow::undo() {
+void GraphWindow::undo() { stepHistory(true); }
+void GraphWindow::redo() { stepHistory(false); }
+
+void GraphWindow::stepHistory(bool back) {
     // The curve being edited keeps its points while its menu is up.
     if (curveEditing()) return;
     recordStep();
-    if (!history_.undo(*doc_)) return;
-    zl::copyContent(*settled_, *doc_);
-    setSelection({});
-    updateUndoCommands();
-    redraw();
-}
-
-void GraphWindow::redo() {
-    if (curveEditing()) return;
-    recordStep();
-    if (!history_.redo(*doc_)) return;
+    if (!(back ? history_.undo(*doc_) : history_.redo(*doc_))) return;
     zl::copyContent(*settled_, *doc_);
     setSelection({});
     updateUndoCommands();

@@ -146,6 +146,7 @@ private:
     void printGraph();
     void printerSetup();
     void resetHistory();
+    void stepHistory(bool back);
     void updateUndoCommands();
     void refuseCharacter(QLineEdit* entry, char32_t c);
     bool anyTextSelected() const { return selection_.kind == zl::ObjectSelection::Label; }

@@ -72,6 +72,13 @@ void bringBack(const Document& d, float& x, float& y) {
     if (y <= 0) y = d.PaperHeight;
 }
 
+// A copy's reference point: further right and lower, and back onto the paper.
+void shiftCopy(const Document& d, float& x, float& y) {
+    x += kReplicaShift;
+    y -= kReplicaShift;
+    bringBack(d, x, y);
+}
+
 void bringLineBack(Document& d, int i) {
     auto& x = d.pLineX[i];
     auto& y = d.pLineY[i];
@@ -218,21 +225,9 @@ bool replicateSelected(Document& doc, ObjectSelection& sel) {
     withColumns(doc, sel.kind, [&](auto&... columns) { copyRow(from, to, columns...); });
     *n = int16_t(to);
     switch (sel.kind) {
-    case ObjectSelection::Label:
-        doc.pMojiX[to] += kReplicaShift;
-        doc.pMojiY[to] -= kReplicaShift;
-        bringBack(doc, doc.pMojiX[to], doc.pMojiY[to]);
-        break;
-    case ObjectSelection::Mark:
-        doc.KigouX[to] += kReplicaShift;
-        doc.KigouY[to] -= kReplicaShift;
-        bringBack(doc, doc.KigouX[to], doc.KigouY[to]);
-        break;
-    case ObjectSelection::Box:
-        doc.BoxX[to] += kReplicaShift;
-        doc.BoxY[to] -= kReplicaShift;
-        bringBack(doc, doc.BoxX[to], doc.BoxY[to]);
-        break;
+    case ObjectSelection::Label: shiftCopy(doc, doc.pMojiX[to], doc.pMojiY[to]); break;
+    case ObjectSelection::Mark: shiftCopy(doc, doc.KigouX[to], doc.KigouY[to]); break;
+    case ObjectSelection::Box: shiftCopy(doc, doc.BoxX[to], doc.BoxY[to]); break;
     case ObjectSelection::LineItem:
         for (int v = 1; v <= 2; ++v) {
             doc.pLineX[to][v] += kReplicaShift;
