@@ -94,8 +94,11 @@ void GraphWindow::bindCommands() {
 void GraphWindow::run(const QString& name) {
     // Any command finishes an open in-place entry first.
     finishTextEntry();
+    // What the command changes is one step of the undo history.
+    recordStep();
     auto it = handlers_.find(name);
     if (it != handlers_.end() && *it) (*it)();
+    recordStep();
     // A check item is checked by its state, not by the click.
     if (QAction* a = command(name); a && a->isCheckable()) prepareMenu(name);
 }

@@ -1,6 +1,7 @@
 // The in-place entries: Text2 over the canvas for a new label's text, Text1 in the toolbar for
 // changing the string of the selected label.
 #include "cp932.h"
+#include "cp932_twins.h"
 #include "graphwin.h"
 #include "label_text.h"
 #include "twips.h"
@@ -9,9 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+#include <QValidator>
 
 #include <cmath>
+#include <functional>
 
 namespace zg {
 
@@ -26,7 +30,38 @@ QFont labelFont(const zl::Document& d, int i, int pixelSize) {
     f.setItalic(d.BoldFlag[i] & 2);
     return f;
 }
+
+// The text of a label ends in the graph file in code page 932: a character the code page only holds
+// a look-alike of is taken as that, and a typed or pasted text with any other is refused as a whole,
+// so the entry keeps what it had. The refusal is told once the entry has finished handling the key.
+class Cp932Validator : public QValidator {
+public:
+    Cp932Validator(QLineEdit* entry, std::function<void(char32_t)> refuse)
+        : QValidator(entry), refuse_(std::move(refuse)) {}
+    State validate(QString& input, int&) const override {
+        zp::Cp932Fit fit = zp::fitCp932(input);
+        if (fit.ok()) {
+            // Each twin is one character as its original, so the cursor stays where it was.
+            input = fit.text;
+            return Acceptable;
+        }
+        QTimer::singleShot(0, parent(), [f = refuse_, c = fit.refused] { f(c); });
+        return Invalid;
+    }
+
+private:
+    std::function<void(char32_t)> refuse_;
+};
+
 } // namespace
+
+void GraphWindow::refuseCharacter(QLineEdit* entry, char32_t c) {
+    // The message takes the focus, which must not finish or cancel the entry.
+    refusingChar_ = true;
+    ui_->messageBox(zl::refusedCharacterMessage(c), "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+    refusingChar_ = false;
+    if (entry->isVisible()) entry->setFocus();
+}
 
 bool GraphWindow::textEntryOpen() const { return textEntry_ && textEntry_->isVisible(); }
 
@@ -34,6 +69,9 @@ void GraphWindow::openTextEntry(int label, QPoint at) {
     finishTextEntry();
     if (label < 1 || label > doc_->Labelkazu) return;
     typedLabel_ = label;
+    if (!textEntry_->validator())
+        textEntry_->setValidator(
+            new Cp932Validator(textEntry_, [this](char32_t c) { refuseCharacter(textEntry_, c); }));
     // The entry shows the text at the size it will have on the canvas.
     const double pxPerMm = screenDpi() / 25.4 * viewScale_ * 6.0 / 7.0;
     textEntry_->setFont(labelFont(*doc_, label, int(std::lround(doc_->pLabelsize[label] * pxPerMm * 0.8))));
@@ -52,15 +90,19 @@ void GraphWindow::finishTextEntry() {
     typedLabel_ = 0;
     textEntry_->hide();
     autoSizeText_->clear();
-    zl::setLabelText(*doc_, i, zp::toCp932(textEntry_->text()));
+    zl::setLabelText(*doc_, i, zp::toCp932(zp::fitCp932(textEntry_->text()).text));
     setStatus(kHelpHint);
     redraw();
+    recordStep();
 }
 
 void GraphWindow::beginStringChange() {
     if (selection_.kind != zl::ObjectSelection::Label || changingString_) return;
     const int i = selection_.index;
     changingString_ = true;
+    if (!changeEntry_->validator())
+        changeEntry_->setValidator(
+            new Cp932Validator(changeEntry_, [this](char32_t c) { refuseCharacter(changeEntry_, c); }));
     for (QToolButton* b : toolbarButtons_) b->setEnabled(false);
     menus_["Moji_Menu"]->menuAction()->setEnabled(false);
     menus_["Hensyu"]->menuAction()->setEnabled(false);
@@ -81,7 +123,7 @@ void GraphWindow::endStringChange(bool apply) {
     changingString_ = false;
     const int i = selection_.index;
     if (apply && selection_.kind == zl::ObjectSelection::Label)
-        zl::setLabelText(*doc_, i, zp::toCp932(changeEntry_->text()));
+        zl::setLabelText(*doc_, i, zp::toCp932(zp::fitCp932(changeEntry_->text()).text));
     changeLabel_->hide();
     changeEntry_->hide();
     for (QToolButton* b : toolbarButtons_) b->setEnabled(true);
@@ -89,6 +131,7 @@ void GraphWindow::endStringChange(bool apply) {
     menus_["Hensyu"]->menuAction()->setEnabled(true);
     setStatus(kHelpHint);
     if (apply) redraw();
+    recordStep();
 }
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -100,14 +143,14 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* e) {
             finishTextEntry();
             return true;
         }
-        if (e->type() == QEvent::FocusOut && textEntryOpen()) finishTextEntry();
+        if (e->type() == QEvent::FocusOut && textEntryOpen() && !refusingChar_) finishTextEntry();
     } else if (watched == changeEntry_) {
         if (enter || esc) {
             endStringChange(enter);
             return true;
         }
         // A click elsewhere cancels the change.
-        if (e->type() == QEvent::FocusOut && changingString_) endStringChange(false);
+        if (e->type() == QEvent::FocusOut && changingString_ && !refusingChar_) endStringChange(false);
     }
     return QMainWindow::eventFilter(watched, e);
 }

@@ -192,6 +192,7 @@ void GraphWindow::documentReplaced() {
     if (curveEditing()) endCurveEdit();
     finishTextEntry();
     setSelection({});
+    resetHistory();
 }
 
 void GraphWindow::setViewScale(double scale) {

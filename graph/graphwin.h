@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "document.h"
 #include "filecmds.h"
+#include "history.h"
 #include "objects.h"
 #include "reading.h"
 #include "uiport.h"
@@ -123,6 +124,14 @@ public:
     void setHighlightedCurve(int i);
     int highlightedCurve() const { return highlightedCurve_; }
 
+    // The undo history. Every command run through run() is a step of its own when it changes the
+    // document, and so is a change made on the canvas; recordStep() ends the current step where a caller
+    // knows better (at the end of a gesture): what changed since the last step becomes one.
+    void recordStep();
+    void undo();
+    void redo();
+    const zl::History& history() const { return history_; }
+
     // The caption of the window for the current state.
     QString captionText() const;
     // Draws the graph into an image of the canvas's size.
@@ -161,6 +170,10 @@ private:
     void showHelp();
     void printGraph();
     void printerSetup();
+    void resetHistory();
+    void stepHistory(bool back);
+    void updateUndoCommands();
+    void refuseCharacter(QLineEdit* entry, char32_t c);
     bool anyTextSelected() const { return selection_.kind == zl::ObjectSelection::Label; }
     bool lineOrFigureSelected() const {
         return selection_.kind == zl::ObjectSelection::LineItem ||
@@ -221,6 +234,9 @@ private:
     bool autoRedrawFlag_ = false;
     bool changingString_ = false;
     bool started_ = false; // nothing is drawn before the load handler has set up the document
+    zl::History history_;
+    std::unique_ptr<zl::Document> settled_; // the document as the last step left it
+    bool refusingChar_ = false;             // a refused character's message is up
 };
 
 // The help pages: beside the program first, then in the source tree; empty when there are none.

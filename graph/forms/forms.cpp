@@ -9,6 +9,7 @@
 #include "kigou.h"
 #include "metadia.h"
 #include "msettei.h"
+#include "objmenu.h"
 #include "picgrid.h"
 #include "senkesu.h"
 #include "sizebai.h"
@@ -36,6 +37,7 @@ void bindFormCommands(GraphWindow& w) {
     bindPicgridCommands(w);
     bindKankyouCommands(w);
     bindInfoCommands(w);
+    bindObjmenuCommands(w);
 }
 
 } // namespace zg

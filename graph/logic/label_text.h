@@ -11,4 +11,8 @@ namespace zl {
 // nothing changed, for an i outside the labels.
 bool setLabelText(Document& doc, int i, const std::string& textCp932);
 
+// What a text entry whose text ends in the graph file says when a character typed or pasted into it
+// has no place in code page 932 (UTF-8, naming the character and its code point).
+std::string refusedCharacterMessage(char32_t c);
+
 } // namespace zl
