@@ -87,7 +87,8 @@ median() { jq -r --arg n "$1" '.results[] | select(.command == $n) | .median' ti
 peak() { # peak resident memory in KiB, the largest of three runs
     local best=0 kb
     for _ in 1 2 3; do
-        kb=$( { /usr/bin/time -f '%M' bash -c "exec $1" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+        /usr/bin/time -o peak.txt -f '%M' bash -c "exec $1" >/dev/null 2>&1
+        kb=$(tail -1 peak.txt)
         [ "$kb" -gt "$best" ] && best=$kb
     done
     echo "$best"
