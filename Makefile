@@ -7,7 +7,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev
 EXAMPLE := examples/sample.zep
 
-.PHONY: setup build build-asan test run bench clean format format-check
+.PHONY: setup bench-setup build build-asan test run bench bench-peers clean format format-check
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -53,6 +53,15 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+# The peers zepbatch is timed against, and the whole-process timer; only the benchmarks need them.
+BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time
+bench-setup:
+	@$(MAKE) --no-print-directory setup PACKAGES="$(BENCH_PACKAGES)"
+
+# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
+bench-peers: build bench-setup
+	bench/peers.sh $(BUILD)/bin/zepbatch
 
 # The sources in the repository's clang-format style: `format` rewrites them, `format-check` only reports.
 FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')

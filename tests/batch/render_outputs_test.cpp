@@ -20,13 +20,16 @@ struct Result {
     QByteArray err;
 };
 
-Result run(const QStringList& args) {
+Result run(const QStringList& args, const QStringList& extraEnv = {}) {
     QProcess p;
     // No display at all: zepbatch has to manage on its own.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
+    env.remove("FONTCONFIG_FILE");
+    env.remove("FONTCONFIG_PATH");
+    for (const QString& kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     p.setProcessEnvironment(env);
     p.start(kZepbatch, args);
     if (!p.waitForFinished(60000)) return {};
@@ -57,6 +60,24 @@ TEST_F(BatchRender, PngAtTheDefaultAndAChosenResolution) {
     QImage b(out("b.png"));
     EXPECT_EQ(b.width(), int(std::lround(297 / 25.4 * 72)));
     EXPECT_NEAR(b.dotsPerMeterX() * 0.0254, 72, 0.1);
+}
+
+// zepbatch reads only the directories of its own faces; a configuration named in the environment
+// makes it read the system's whole one. Texts in all four faces, bold and italic, Japanese and Greek,
+// come out byte for byte the same either way.
+TEST_F(BatchRender, OwnFacesDrawTheSameWithTheSystemsWholeFontConfiguration) {
+    const QString graph = QString(ZEP_FIXTURES) + "/../../examples/sample.zep";
+    ASSERT_TRUE(QFile::exists(graph));
+    Result lean = run({graph, "--dpi", "100", "-o", out("lean.png"), "-o", out("lean.svg")});
+    ASSERT_EQ(lean.status, 0) << lean.err.toStdString();
+    Result full = run({graph, "--dpi", "100", "-o", out("full.png"), "-o", out("full.svg")},
+                      {"FONTCONFIG_PATH=/etc/fonts"});
+    ASSERT_EQ(full.status, 0) << full.err.toStdString();
+    EXPECT_TRUE(lean.err.isEmpty()) << lean.err.toStdString();
+    QByteArray png = contents(out("lean.png"));
+    ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(png, contents(out("full.png")));
+    EXPECT_EQ(contents(out("lean.svg")), contents(out("full.svg")));
 }
 
 TEST_F(BatchRender, PdfAndSvgInOneRun) {

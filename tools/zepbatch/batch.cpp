@@ -2,6 +2,7 @@
 
 #include "document.h"
 #include "figures.h"
+#include "font_config.h"
 #include "graphfile.h"
 #include "outputs.h"
 #include "reading.h"
@@ -84,6 +85,8 @@ int runBatch(const Options& opts, zl::UiPort& ui) {
         std::fputs("zepbatch: nothing written: no output was given (-o FILE)\n", stderr);
         return kExitStopped;
     }
+    // The graph's own texts are all in the mapped faces; a figure's metafile may name any face.
+    if (doc->MetaPicCount == 0) zp::useMappedFontsOnly();
     setPngDpi(opts.dpi);
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {

@@ -1,0 +1,99 @@
+#include "font_config.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zp {
+namespace {
+
+bool isDirectory(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The directories of the mapped families as Debian's font packages install them; each family needs one.
+struct FamilyDirs {
+    std::vector<const char*> dirs;
+};
+const FamilyDirs kFamilies[] = {
+    {{"/usr/share/fonts/opentype/ipafont-mincho", "/usr/share/fonts/truetype/ipafont-mincho"}},
+    {{"/usr/share/fonts/opentype/ipafont-gothic", "/usr/share/fonts/truetype/ipafont-gothic"}},
+    {{"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"}},
+};
+
+constexpr const char* kRulesDir = "/etc/fonts/conf.d";
+
+// The system's rules that decide how a glyph is rasterised, not which font is chosen: hinting,
+// antialiasing, sub-pixel order and LCD filter (the 10- and 11- files), and synthetic bold and italic.
+bool isRenderingRule(const std::string& name) {
+    if (name.size() < 6 || name.compare(name.size() - 5, 5, ".conf") != 0) return false;
+    return name.starts_with("10-") || name.starts_with("11-") || name == "90-synthetic.conf";
+}
+
+std::string configText() {
+    std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n";
+    for (const FamilyDirs& f : kFamilies) {
+        bool found = false;
+        for (const char* dir : f.dirs)
+            if (isDirectory(dir)) {
+                text += std::string("  <dir>") + dir + "</dir>\n";
+                found = true;
+            }
+        if (!found) return {};
+    }
+    // The caches the full configuration made for the same directories.
+    text += "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+            "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n";
+    DIR* d = opendir(kRulesDir);
+    if (!d) return {};
+    std::vector<std::string> rules;
+    while (dirent* e = readdir(d))
+        if (isRenderingRule(e->d_name)) rules.emplace_back(e->d_name);
+    closedir(d);
+    // In the order fontconfig reads a directory of rules: by name.
+    std::sort(rules.begin(), rules.end());
+    for (const std::string& r : rules)
+        text += std::string("  <include ignore_missing=\"yes\">") + kRulesDir + "/" + r + "</include>\n";
+    text += "</fontconfig>\n";
+    return text;
+}
+
+} // namespace
+
+bool useMappedFontsOnly() {
+    static bool done = false, used = false;
+    if (done) return used;
+    done = true;
+    if (!QGuiApplication::instance() || std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH"))
+        return false;
+    const std::string text = configText();
+    if (text.empty()) return false;
+    // Fontconfig opens its file by its real name, so the configuration is a real file, and one of
+    // this process alone: it is read when the font database is filled, here, and removed then.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/zep-fonts-XXXXXX";
+    int fd = mkstemp(path.data());
+    if (fd < 0) return false;
+    bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    close(fd);
+    if (written) {
+        setenv("FONTCONFIG_FILE", path.c_str(), 1);
+        used = !QFontDatabase::families().isEmpty();
+        unsetenv("FONTCONFIG_FILE");
+    }
+    unlink(path.c_str());
+    return used;
+}
+
+} // namespace zp
