@@ -2,6 +2,7 @@
 // changing the string of the selected label.
 #include "cp932.h"
 #include "cp932_twins.h"
+#include "canvas_editor.h"
 #include "graphwin.h"
 #include "label_text.h"
 #include "twips.h"
@@ -73,7 +74,7 @@ void GraphWindow::openTextEntry(int label, QPoint at) {
         textEntry_->setValidator(
             new Cp932Validator(textEntry_, [this](char32_t c) { refuseCharacter(textEntry_, c); }));
     // The entry shows the text at the size it will have on the canvas.
-    const double pxPerMm = screenDpi() / 25.4 * viewScale_ * 6.0 / 7.0;
+    const double pxPerMm = editor_->map().pixelsPerMm();
     textEntry_->setFont(labelFont(*doc_, label, int(std::lround(doc_->pLabelsize[label] * pxPerMm * 0.8))));
     textEntry_->setText(zp::fromCp932(doc_->LabelName[label]));
     textEntry_->adjustSize();

@@ -29,6 +29,8 @@ public:
     // After every redraw and change of selection: the handles over the selected object and the
     // creating tools that still have room.
     void refresh();
+    // Between canvas pixels and the paper at the window's current view.
+    zl::CanvasMap map() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -44,7 +46,6 @@ private:
     void pointerPress(zl::PagePoint p);
     void finishDrag(zl::PagePoint p, bool inside, zl::KeyState keys);
 
-    zl::CanvasMap map() const;
     zl::EditEnv env() const;
     zl::PagePoint pagePoint(QPointF pixel) const;
     QPoint pixel(zl::PagePoint p) const;
