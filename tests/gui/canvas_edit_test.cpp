@@ -143,6 +143,10 @@ private slots:
         QCOMPARE(d.LabelName[1], std::string("x_1"));
         QVERIFY(k.near(d.pMojiX[1], 80));
         QVERIFY(!entry->isVisible());
+        // The typed label is one step, undone at once by the menu's key.
+        QVERIFY(k.w.command("Undo")->isEnabled());
+        k.w.command("Undo")->trigger();
+        QCOMPARE(int(d.Labelkazu), 0);
     }
 
     void aPressWhileTypingOnlyFinishesTheEntry() {
