@@ -91,5 +91,26 @@ if command -v man >/dev/null; then
     done
 fi
 
+# The Debian package of the same tree: its dependencies, and the programs unpacked from it.
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+    if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >cpack.log 2>&1; then
+        deb=$(ls "$tmp"/pkg/zepgraph_*.deb)
+        depends=$(dpkg-deb -f "$deb" Depends)
+        for dep in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho \
+            fonts-liberation2; do
+            [[ "$depends" == *"$dep"* ]] || fail "the package does not depend on $dep: $depends"
+        done
+        dpkg-deb -x "$deb" unpacked
+        unpacked/usr/bin/zepbatch unpacked/usr/share/doc/zepgraph/examples/sample.zep -o deb.svg 2>deb.err ||
+            fail "zepbatch from the package: $(cat deb.err)"
+        [ -e unpacked/usr/share/zepgraph/help/index.html ] || fail "no help pages in the package"
+    else
+        cat cpack.log
+        fail "cpack"
+    fi
+else
+    echo "note: dpkg-deb or dpkg-shlibdeps is not installed; the package is not built"
+fi
+
 [ $failures -eq 0 ] && echo "installed tree works"
 exit $((failures > 0))
