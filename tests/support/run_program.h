@@ -17,7 +17,7 @@
 namespace zt {
 
 struct ProgramRun {
-    int status = -1; // the exit status; -1 when the program did not exit by itself
+    int status = -1; // the exit status; 128 + the signal that ended it, as a shell tells it
     std::string out, err;
 };
 
@@ -61,7 +61,8 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     }
     ProgramRun r;
     int ws = 0;
-    if (pid > 0 && waitpid(pid, &ws, 0) == pid && WIFEXITED(ws)) r.status = WEXITSTATUS(ws);
+    if (pid > 0 && waitpid(pid, &ws, 0) == pid)
+        r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
     r.out = readWholeFile(out);
     r.err = readWholeFile(err);
     std::error_code ec;
