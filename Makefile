@@ -4,10 +4,12 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-            fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev
+            fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev dpkg-dev
 EXAMPLE := examples/sample.zep
 
-.PHONY: setup bench-setup build build-asan test run bench bench-peers clean format format-check
+PREFIX ?= /usr/local
+
+.PHONY: setup bench-setup build build-asan test run bench bench-peers clean format format-check install package
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -50,6 +52,15 @@ run: build
 	  ./$(BUILD)/bin/zepgraph --render $(BUILD)/example.png $(EXAMPLE) >/dev/null && \
 	  echo "No display: the graph $(EXAMPLE) was drawn into $(BUILD)/example.png (zepgraph --render $(BUILD)/example.png $(EXAMPLE))."; \
 	fi
+
+# The programs, their libraries, help pages, manuals, examples and desktop files under PREFIX (by
+# default /usr/local), below DESTDIR when it is given: `make install PREFIX=/usr DESTDIR=/tmp/stage`.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr, in $(BUILD)/: zepgraph_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done

@@ -89,9 +89,10 @@ void GraphWindow::finishTextEntry() {
     if (!textEntryOpen()) return;
     const int i = typedLabel_;
     typedLabel_ = 0;
-    // The keys (Delete, the menu's shortcuts) go to the canvas again, not to a hidden entry.
-    if (textEntry_->hasFocus()) canvas_->setFocus();
+    const bool hadFocus = textEntry_->hasFocus();
     textEntry_->hide();
+    // The keys (Delete, the menu's shortcuts) go to the canvas again.
+    if (hadFocus) canvas_->setFocus();
     autoSizeText_->clear();
     zl::setLabelText(*doc_, i, zp::toCp932(zp::fitCp932(textEntry_->text()).text));
     setStatus(kHelpHint);

@@ -8,6 +8,19 @@
 
 int main(int argc, char** argv) {
     zg::ProgramArgs args = zg::parseProgramArgs(argc, argv);
+    // Answered before Qt starts, so that they need no display and open no window.
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "zepgraph: %s\nTry 'zepgraph --help'.\n", args.error.c_str());
+        return zg::kExitUsage;
+    }
+    if (args.help) {
+        std::fputs(zg::usageText(), stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::fputs(zg::versionText().c_str(), stdout);
+        return 0;
+    }
     // Rendering needs no screen; it runs on the offscreen platform wherever it is started.
     if (!args.renderPath.isEmpty()) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

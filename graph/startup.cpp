@@ -13,21 +13,104 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace zg {
 
+namespace {
+
+// Qt's own options, which QApplication takes out of the arguments itself; those of the first list take
+// the next word as their value.
+constexpr const char* kQtValueOptions[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "style",
+                                           "stylesheet",
+                                           "display",
+                                           "geometry",
+                                           "session",
+                                           "name",
+                                           "title"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+// The number of words a Qt option takes (1 or 2), or 0 when the word is none of Qt's options. Qt reads
+// them with one dash or two, and a value also after "=".
+int qtOptionWords(std::string_view word) {
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    std::string_view name = word.substr(0, word.find('='));
+    for (const char* o : kQtValueOptions)
+        if (name == o) return name.size() < word.size() ? 1 : 2;
+    for (const char* o : kQtFlagOptions)
+        if (word == o) return 1;
+    return 0;
+}
+
+} // namespace
+
 ProgramArgs parseProgramArgs(int argc, char** argv) {
     ProgramArgs a;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--render") == 0 && i + 1 < argc) {
-            a.renderPath = QString::fromLocal8Bit(argv[++i]);
+        const std::string_view w = argv[i];
+        if (optionsEnded || w.size() < 2 || w[0] != '-') {
+            a.words.emplace_back(w);
             continue;
         }
-        a.words.emplace_back(argv[i]);
+        if (w == "--") {
+            optionsEnded = true;
+        } else if (w == "--help" || w == "-h") {
+            a.help = true;
+        } else if (w == "--version") {
+            a.version = true;
+        } else if (w == "--render" || w.starts_with("--render=")) {
+            std::string_view value;
+            if (w.size() > 8)
+                value = w.substr(9);
+            else if (i + 1 < argc)
+                value = argv[++i];
+            if (value.empty()) {
+                a.error = "--render needs the name of a PNG file";
+                return a;
+            }
+            a.renderPath = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+        } else if (int n = qtOptionWords(w)) {
+            i += n - 1;
+        } else {
+            a.error = "unknown option '" + std::string(w) + "'";
+            return a;
+        }
     }
     return a;
 }
+
+const char* usageText() {
+    return R"(Usage: zepgraph [/T TEMPLATE] [GRAPH]
+       zepgraph --render OUT.png [/T TEMPLATE] GRAPH
+Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
+graph, or on the graph file GRAPH.
+
+  /T TEMPLATE        a graph file that every new graph starts from (also /t)
+  GRAPH              a graph file (.zep) opened as the graph
+  --render OUT.png   draws the graph into a PNG image of the window's canvas, without a
+                     window on the screen, and ends
+  --help             this text
+  --version          the version
+  --                 every word after it is a template or graph, even one that starts
+                     with "-"
+
+A later template or graph replaces an earlier one. Qt's own options (-platform NAME,
+-style NAME, ...) are handed to Qt. F1 in the main window shows the help pages.
+
+Exit status: 0 when the program ended normally or the image was written, 1 when --render
+could not read the graph or write the image, 2 for a wrong command line.
+)";
+}
+
+std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }
 
 bool installQtJapanese() {
     auto* t = new QTranslator(qApp);

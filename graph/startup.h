@@ -11,9 +11,20 @@ namespace zg {
 struct ProgramArgs {
     QString renderPath;             // --render FILE.png; empty for the windows
     std::vector<std::string> words; // the command line of the main window
+    bool help = false;              // --help: the usage on standard output, no window
+    bool version = false;           // --version
+    std::string error;              // a wrong command line: the message, without the program name
 };
-// Picks --render FILE out of the arguments after the program name.
+// Picks the options out of the arguments after the program name. Qt's own options (-platform NAME,
+// -style NAME, ...) are left to Qt; any other word that starts with "-" is an unknown option, and
+// after "--" every word belongs to the main window's command line.
 ProgramArgs parseProgramArgs(int argc, char** argv);
+
+// The text of --help, and the line of --version.
+const char* usageText();
+std::string versionText();
+// The exit status of a wrong command line.
+constexpr int kExitUsage = 2;
 
 // Qt's own texts (file and print dialogs, their buttons) in Japanese, when Qt's translations are
 // installed; false when they are not.

@@ -1,6 +1,7 @@
 // zepbatch end to end: the built program run on small fixtures, its exit status, its standard error
 // and the graph files it writes.
 #include "graphfile.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ namespace {
 const std::string kBin = std::string(ZEP_BIN_DIR) + "/zepbatch";
 const std::string kFix = std::string(ZEP_FIXTURES) + "/batch/";
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = zt::ProgramRun;
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -60,28 +58,7 @@ protected:
 
     // Runs zepbatch with args and the given standard input.
     Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
-        std::string in = path(".stdin"), out = path(".stdout"), err = path(".stderr");
-        spit(in, input);
-        pid_t pid = fork();
-        if (pid == 0) {
-            int fi = open(in.c_str(), O_RDONLY), fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(fi, 0);
-            dup2(fo, 1);
-            dup2(fe, 2);
-            std::vector<char*> argv{const_cast<char*>(kBin.c_str())};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(kBin.c_str(), argv.data());
-            _exit(127);
-        }
-        Outcome r;
-        int ws = 0;
-        waitpid(pid, &ws, 0);
-        r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+        return zt::runProgram(kBin, args, {}, input);
     }
 
     // The graph file written at path, read back.

@@ -89,10 +89,8 @@ int runBatch(const Options& opts, zl::UiPort& ui) {
     if (doc->MetaPicCount == 0) zp::useMappedFontsOnly();
     setPngDpi(opts.dpi);
     setWmfZoom(opts.zoomPercent);
-    for (const std::string& out : opts.outputs) {
-        const OutputKind* kind = outputKindFor(out);
-        if (!kind || !kind->write(*doc, out, ui)) return kExitStopped;
-    }
+    for (const std::string& out : opts.outputs)
+        if (!writeOutput(*doc, out, opts.stdoutFormat, ui)) return kExitStopped;
     return kExitOk;
 }
 

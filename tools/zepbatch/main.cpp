@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::fputs(zbatch::usageText(), stdout);
         return zbatch::kExitOk;
     }
+    if (opts.version) {
+        std::fputs(zbatch::versionText().c_str(), stdout);
+        return zbatch::kExitOk;
+    }
 
     // Text measuring needs an application object, and no display is needed for it. Qt is given no
     // arguments of ours: it would take some of them (-platform, -style, ...) for its own.

@@ -3,6 +3,7 @@
 #include "outputs.h"
 #include "render.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -101,7 +102,7 @@ struct Parser {
             return true;
         }
         if (name == "-o") {
-            if (!outputKindFor(v)) {
+            if (v != "-" && !outputKindFor(v)) {
                 error = "cannot write '" + v + "': the output's extension must be one of " +
                         knownOutputExtensions();
                 return false;
@@ -109,13 +110,38 @@ struct Parser {
             opts.outputs.push_back(v);
             return true;
         }
+        return standardOutputValued(name, v);
+    }
+
+    // Standard output as an output, and the format it is written in.
+    bool standardOutputValued(const std::string& name, const std::string& v) {
+        if (name != "--format") return false;
+        if (!outputKindForFormat(v)) {
+            error = "--format takes one of " + knownOutputFormats() + ", not '" + v + "'";
+            return false;
+        }
+        opts.stdoutFormat = v;
+        return true;
+    }
+    // Checked once the whole command line is read; false with error set.
+    bool standardOutputComplete() {
+        long toStdout = std::count(opts.outputs.begin(), opts.outputs.end(), "-");
+        if (toStdout > 1)
+            error = "-o - (standard output) may be given only once";
+        else if (toStdout == 1 && opts.stdoutFormat.empty())
+            error = "-o - (standard output) needs --format " + knownOutputFormats("|");
+        else if (toStdout == 0 && !opts.stdoutFormat.empty())
+            error = "--format is the format of -o - (standard output); a file's extension chooses its own";
+        else
+            return true;
         return false;
     }
 
     bool isValued(const std::string& name) const {
-        static const char* const names[] = {
-            "--skip", "--lines", "--every", "--xrange",   "--xcol", "--ycol", "--xstart", "--xstep", "--xmul",
-            "--xadd", "--ymul",  "--yadd",  "--template", "-o",     "--dpi",  "--zoom",   "--figure"};
+        static const char* const names[] = {"--skip", "--lines",  "--every",    "--xrange", "--xcol",
+                                            "--ycol", "--xstart", "--xstep",    "--xmul",   "--xadd",
+                                            "--ymul", "--yadd",   "--template", "-o",       "--dpi",
+                                            "--zoom", "--figure", "--format"};
         for (const char* n : names)
             if (name == n) return true;
         return false;
@@ -139,6 +165,8 @@ struct Parser {
             opts.yes = true;
         else if (name == "--help" || name == "-h")
             opts.help = true;
+        else if (name == "--version")
+            opts.version = true;
         else
             return false;
         return true;
@@ -180,8 +208,9 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
         }
         if (inlineValue || !p.flag(name)) return UsageError{"unknown option '" + a + "'"};
     }
-    if (!p.opts.help && p.opts.inputs.empty() && p.opts.templatePath.empty())
-        return UsageError{"no input given"};
+    if (p.opts.help || p.opts.version) return p.opts;
+    if (!p.standardOutputComplete()) return UsageError{p.error};
+    if (p.opts.inputs.empty() && p.opts.templatePath.empty()) return UsageError{"no input given"};
     return p.opts;
 }
 
@@ -222,6 +251,8 @@ Output:
                      image of the page, .pdf a PDF page (600 dpi), .svg an SVG drawing, each
                      of the paper size and orientation of the graph; .wmf a placeable
                      Windows metafile of the page
+  -o -               write the graph to standard output, in the format of --format
+  --format F         the format of -o -: png, pdf, svg, wmf or zep
   --dpi N            resolution of the .png outputs, 10 to 1200; default 150
   --zoom P           reduction ratio of the .wmf outputs in percent, 10 up to the largest
                      that keeps the longer paper side within 300 mm; default 100
@@ -229,10 +260,13 @@ Output:
 Other:
   --yes              answer every question Yes (OK); otherwise it takes its default answer
   --help             this text
+  --version          the version
 
 Messages go to standard error. Exit status: 0 when the outputs were written, 1 when a
 message stopped the work or nothing was written, 2 for a wrong command line.
 )";
 }
+
+std::string versionText() { return std::string("zepbatch (Zep-Graph) ") + ZEP_VERSION + "\n"; }
 
 } // namespace zbatch

@@ -25,6 +25,10 @@ struct Options {
     float zoomPercent = 100; // --zoom: reduction ratio of WMF outputs
     bool yes = false;
     bool help = false;
+    // Standard output: "-o -" writes there, in the format of --format (an output extension without
+    // its dot: png, pdf, svg, wmf, zep).
+    std::string stdoutFormat;
+    bool version = false;
 };
 
 struct UsageError {
@@ -33,7 +37,8 @@ struct UsageError {
 
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args);
 
-// The text of --help.
+// The text of --help, and the line of --version.
 const char* usageText();
+std::string versionText();
 
 } // namespace zbatch

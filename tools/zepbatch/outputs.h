@@ -18,6 +18,15 @@ struct OutputKind {
 const OutputKind* outputKindFor(const std::string& path);
 // The extensions known, for the usage error: ".zep, .png, .pdf, .svg, .wmf".
 std::string knownOutputExtensions();
+// Standard output as an output ("-o -"), written in a format named as an extension without its dot.
+// The kind for a format name (in any case), or nullptr.
+const OutputKind* outputKindForFormat(const std::string& format);
+// The format names known: "zep, png, pdf, svg, wmf" with the separator given.
+std::string knownOutputFormats(const char* separator = ", ");
+// Writes the document to path, or to standard output in the format when path is "-". False (after a
+// message) when nothing or not all of it was written.
+bool writeOutput(zl::Document& doc, const std::string& path, const std::string& format, zl::UiPort& ui);
+
 // The resolution of the PNG outputs that follow (0: the default 150 dpi).
 void setPngDpi(int dpi);
 // The reduction ratio in percent of the WMF outputs that follow (default 100).

@@ -1,0 +1,54 @@
+# Where `make install` (cmake --install) puts the programs, and the Debian package made from the same
+# layout (`make package`, CPack).
+#
+#   bin/zepgraph, bin/zepbatch           the programs
+#   lib/zepgraph/                        libzepdll.so and libzepplatform.so, private to the programs
+#   share/zepgraph/help/                 the help pages that F1 shows
+#   share/doc/zepgraph/, .../examples/   the manuals and the example graphs and data
+#   share/man/man1/                      zepgraph.1, zepbatch.1
+#   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
+#
+# The programs find the libraries through a RUNPATH relative to themselves, so the installed tree works
+# wherever it is put (DESTDIR, another PREFIX). The program's own search for libzepdll.so still tries
+# the file beside the program first.
+set(ZEP_INSTALL_LIBDIR lib/zepgraph)
+set(ZEP_INSTALL_DOCDIR share/doc/zepgraph)
+
+set_target_properties(zepgraph zepbatch PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEP_INSTALL_LIBDIR}")
+# The curve library finds the platform library beside itself.
+set_target_properties(zepdll zepplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(TARGETS zepgraph zepbatch RUNTIME DESTINATION bin)
+install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
+
+file(GLOB ZEP_INSTALL_HELP CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
+install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)
+
+file(GLOB ZEP_INSTALL_EXAMPLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*)
+install(FILES ${ZEP_INSTALL_EXAMPLES} DESTINATION ${ZEP_INSTALL_DOCDIR}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/zepbatch.md
+              ${PROJECT_SOURCE_DIR}/docs/glossary.md DESTINATION ${ZEP_INSTALL_DOCDIR})
+
+# The Debian package: installed under /usr, its library dependencies found by dpkg-shlibdeps from
+# the programs themselves, the fonts that the graph's faces map to named beside them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zepgraph)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "Zep-Graph developers <zepgraph@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese interface)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zep-Graph lays out one graph on a sheet of paper from numeric data read from text files or the
+clipboard: up to 40 curves (polylines, splines, Akima curves, least-squares lines, smoothing
+curves, marks, error bars), four axes and free texts, lines, marks, boxes and pasted pictures.
+The graph is saved in its own graph file, printed, copied as a metafile or exported as PNG, PDF,
+SVG or WMF. zepbatch does the same from the command line.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils")
+# The package carries the programs without their debugging information.
+set(CPACK_STRIP_FILES ON)
+include(CPack)
