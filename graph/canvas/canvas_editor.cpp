@@ -38,7 +38,7 @@ zl::PageRect shifted(zl::PageRect r, PagePoint d) {
 
 } // namespace
 
-CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w) {
+CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w), curve_(w) {
     Canvas* c = w.canvas();
     for (int k = 0; k < 2; ++k) {
         aHandle_[k] = c->findChild<HandleAid*>(QString("aHandle(%1)").arg(k));
@@ -175,7 +175,10 @@ void CanvasEditor::press(QMouseEvent* e) {
         return;
     }
     ignoreDoubleClick_ = false;
-    if (w_.curveEditing()) return;
+    if (w_.curveEditing()) {
+        curve_.press(e);
+        return;
+    }
     if (entryClosedByPress_ || w_.textEntryOpen()) {
         entryClosedByPress_ = false;
         w_.finishTextEntry();
@@ -263,6 +266,10 @@ void CanvasEditor::pointerPress(PagePoint p) {
 }
 
 void CanvasEditor::move(QMouseEvent* e) {
+    if (w_.curveEditing()) {
+        curve_.move(e);
+        return;
+    }
     if (drag_ == Drag::None || !(e->buttons() & Qt::LeftButton)) {
         updateCursor(e->position());
         return;
@@ -318,6 +325,10 @@ void CanvasEditor::move(QMouseEvent* e) {
 }
 
 void CanvasEditor::release(QMouseEvent* e) {
+    if (w_.curveEditing()) {
+        if (e->button() == Qt::LeftButton) curve_.release(e);
+        return;
+    }
     if (e->button() != Qt::LeftButton || drag_ == Drag::None) return;
     if (e->position().toPoint() != pressPixel_) moved_ = true;
     const PagePoint p = pagePoint(e->position());

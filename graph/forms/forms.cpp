@@ -2,6 +2,7 @@
 
 #include "box.h"
 #include "clpdata.h"
+#include "curve_editor.h"
 #include "gsettei.h"
 #include "hasen.h"
 #include "info.h"
@@ -36,6 +37,7 @@ void bindFormCommands(GraphWindow& w) {
     bindPicgridCommands(w);
     bindKankyouCommands(w);
     bindInfoCommands(w);
+    bindCurveEditCommands(w);
 }
 
 } // namespace zg
