@@ -69,14 +69,7 @@ bool CanvasEditor::eventFilter(QObject*, QEvent* e) {
 }
 
 zl::CanvasMap CanvasEditor::map() const {
-    zl::ScreenView view;
-    view.width = w_.canvas()->width();
-    view.height = w_.canvas()->height();
-    view.dpi = int(std::lround(screenDpi()));
-    view.scale = w_.viewScale();
-    view.hScroll = w_.hScroll()->value();
-    view.vScroll = w_.vScroll()->value();
-    return zl::CanvasMap(view, zl::pageGeometry(w_.document()));
+    return zl::CanvasMap(canvasView(w_), zl::pageGeometry(w_.document()));
 }
 
 zl::EditEnv CanvasEditor::env() const {

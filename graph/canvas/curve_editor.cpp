@@ -40,16 +40,18 @@ CurveEditCanvas::CurveEditCanvas(GraphWindow& w) : w_(w) {
     marker_ = w.canvas()->findChild<FrameAid*>("Shape1");
 }
 
-zl::CurveEditView CurveEditCanvas::view() const {
+zl::ScreenView canvasView(GraphWindow& w) {
     zl::ScreenView v;
-    v.width = w_.canvas()->width();
-    v.height = w_.canvas()->height();
+    v.width = w.canvas()->width();
+    v.height = w.canvas()->height();
     v.dpi = int(std::lround(screenDpi()));
-    v.scale = w_.viewScale();
-    v.hScroll = w_.hScroll()->value();
-    v.vScroll = w_.vScroll()->value();
-    return zl::CurveEditView(w_.document(), v);
+    v.scale = w.viewScale();
+    v.hScroll = w.hScroll()->value();
+    v.vScroll = w.vScroll()->value();
+    return v;
 }
+
+zl::CurveEditView CurveEditCanvas::view() const { return zl::CurveEditView(w_.document(), canvasView(w_)); }
 
 void CurveEditCanvas::showMarker(const zl::CurveEditView& v, zl::CanvasPoint at) {
     if (!marker_) return;

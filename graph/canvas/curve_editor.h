@@ -12,6 +12,9 @@ namespace zg {
 class FrameAid;
 class GraphWindow;
 
+// The canvas's view: its size, resolution, view scale and scroll positions.
+zl::ScreenView canvasView(GraphWindow& w);
+
 class CurveEditCanvas {
 public:
     explicit CurveEditCanvas(GraphWindow& w);

@@ -2,6 +2,7 @@
 // moving and copying, resizing by a corner, dragging a line end, stacked labels, the zoom tool, the
 // limits and the keys. The document after each gesture is what counts.
 #include "canvas_edit.h"
+#include "canvas_mouse.h"
 #include "cp932.h"
 #include "gui_test.h"
 #include "twips.h"
@@ -19,10 +20,10 @@ namespace {
 using zl::ObjectSelection;
 
 // A main window with a pixel mapping of its canvas and drags made of press, moves and release.
-struct Canvas {
+struct Canvas : gt::CanvasMouse {
     gt::Window win;
     zg::GraphWindow& w = *win.w;
-    QWidget* c = w.canvas();
+    Canvas() { c = w.canvas(); }
 
     zl::CanvasMap map() const {
         zl::ScreenView v;
@@ -44,22 +45,6 @@ struct Canvas {
     // Equal but for the rounding of the pointer to pixels at the press and at the release.
     bool near(double a, double b) const { return std::fabs(a - b) <= 1.5 * pixelMm(); }
 
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mousePress(c, Qt::LeftButton, m, p); }
-    void moveTo(QPoint p, Qt::KeyboardModifiers m = {}) {
-        QMouseEvent e(QEvent::MouseMove, p, c->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, m);
-        QApplication::sendEvent(c, &e);
-    }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mouseRelease(c, Qt::LeftButton, m, p); }
-    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
-        press(from, m);
-        moveTo((from + to) / 2, m);
-        moveTo(to, m);
-        release(to, m);
-    }
-    void click(QPoint p) {
-        press(p);
-        release(p);
-    }
     void tool(zg::Tool t) {
         w.setTool(t);
         QCOMPARE(w.tool(), t);

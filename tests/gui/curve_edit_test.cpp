@@ -2,6 +2,7 @@
 // from the curve form's button, adding points in X order, dragging one with X fixed and with Shift, the
 // refusal of a broken X order, deleting, the kind, copying, and the three answers of the end. The
 // document after each step is what counts.
+#include "canvas_mouse.h"
 #include "ctrlpoints_canvas.h"
 #include "doc_fixture.h"
 #include "gsettei.h"
@@ -24,12 +25,12 @@ namespace {
 
 // A main window with one curve of five points (1, 10) .. (5, 50) on axes 0..10 and 0..100, and the
 // canvas pixels of world points.
-struct Editing {
+struct Editing : gt::CanvasMouse {
     gt::Window win;
     zg::GraphWindow& w = *win.w;
-    QWidget* c = w.canvas();
 
     Editing() {
+        c = w.canvas();
         zl::Document& d = doc();
         d.XScalemin = 0;
         d.XScalemax = 10;
@@ -60,19 +61,6 @@ struct Editing {
     // Equal but for the rounding of the pointer to pixels (a pixel is about 0.04 in X, 0.5 in Y).
     bool nearX(float a, float b) const { return std::fabs(a - b) < 0.08f; }
     bool nearY(float a, float b) const { return std::fabs(a - b) < 1.2f; }
-
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mousePress(c, Qt::LeftButton, m, p); }
-    void moveTo(QPoint p, Qt::KeyboardModifiers m = {}) {
-        QMouseEvent e(QEvent::MouseMove, p, c->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, m);
-        QApplication::sendEvent(c, &e);
-    }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mouseRelease(c, Qt::LeftButton, m, p); }
-    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
-        press(from, m);
-        moveTo((from + to) / 2, m);
-        moveTo(to, m);
-        release(to, m);
-    }
 
     // ECurveEditMenu with the chooser's OK on curve 1.
     void enter() {
