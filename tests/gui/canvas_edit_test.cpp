@@ -4,6 +4,7 @@
 #include "canvas_edit.h"
 #include "canvas_mouse.h"
 #include "cp932.h"
+#include "curve_editor.h"
 #include "gui_test.h"
 #include "twips.h"
 #include "window_fixture.h"
@@ -25,16 +26,7 @@ struct Canvas : gt::CanvasMouse {
     zg::GraphWindow& w = *win.w;
     Canvas() { c = w.canvas(); }
 
-    zl::CanvasMap map() const {
-        zl::ScreenView v;
-        v.width = c->width();
-        v.height = c->height();
-        v.dpi = int(std::lround(zg::screenDpi()));
-        v.scale = w.viewScale();
-        v.hScroll = w.hScroll()->value();
-        v.vScroll = w.vScroll()->value();
-        return zl::CanvasMap(v, zl::pageGeometry(w.document()));
-    }
+    zl::CanvasMap map() const { return zl::CanvasMap(zg::canvasView(w), zl::pageGeometry(w.document())); }
     // The canvas pixel of a point on the paper (mm).
     QPoint at(double x, double y) const {
         const zl::CanvasMap m = map();

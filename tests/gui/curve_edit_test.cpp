@@ -4,6 +4,7 @@
 // document after each step is what counts.
 #include "canvas_mouse.h"
 #include "ctrlpoints_canvas.h"
+#include "curve_editor.h"
 #include "doc_fixture.h"
 #include "gsettei.h"
 #include "gui_test.h"
@@ -43,16 +44,7 @@ struct Editing : gt::CanvasMouse {
     zl::Document& doc() { return w.document(); }
     zl::CurveEditor& ed() { return w.curveEditor(); }
 
-    zl::CurveEditView view() const {
-        zl::ScreenView v;
-        v.width = c->width();
-        v.height = c->height();
-        v.dpi = int(std::lround(zg::screenDpi()));
-        v.scale = w.viewScale();
-        v.hScroll = w.hScroll()->value();
-        v.vScroll = w.vScroll()->value();
-        return zl::CurveEditView(w.document(), v);
-    }
+    zl::CurveEditView view() const { return zl::CurveEditView(w.document(), zg::canvasView(w)); }
     QPoint at(float x, float y) const {
         const zl::CurveEditView v = view();
         const zl::CanvasPoint p = v.canvasOf(*v.pageOfWorld({x, y}));
