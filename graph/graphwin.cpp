@@ -251,6 +251,9 @@ void GraphWindow::disableSelectionCommands() { setSelection({}); }
 
 void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
     finishTextEntry();
+    if (!zl::beginCurveEdit(curveEdit_, *doc_, curve)) return;
+    curveEdit_.kind = hermite ? 1 : 0;
+    curveEdit_.xFixed = xFixed;
     editedCurve_ = curve;
     menus_["Hensyu"]->menuAction()->setVisible(false);
     menus_["CurveEditMenu"]->menuAction()->setVisible(true);
@@ -258,6 +261,7 @@ void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
     command("KHermiteMenu")->setChecked(hermite);
     command("XFixedMenu")->setChecked(xFixed);
     addPoint_->setChecked(false);
+    addPoint_->setEnabled(!curveEdit_.full());
     addPoint_->show();
     addPoint_->raise();
     captionChanged();
@@ -265,6 +269,7 @@ void GraphWindow::beginCurveEdit(int curve, bool hermite, bool xFixed) {
 
 void GraphWindow::endCurveEdit() {
     editedCurve_ = 0;
+    curveEdit_ = zl::CurveEditor{};
     menus_["CurveEditMenu"]->menuAction()->setVisible(false);
     menus_["Hensyu"]->menuAction()->setVisible(true);
     addPoint_->hide();
@@ -315,7 +320,10 @@ void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     settings.displaySpeed = int16_t(speed_);
     settings.polylineLimit = int16_t(polylineLimit_);
     StagePort stages(*ui_, autoRedraw_);
-    zl::redrawScreen(*doc_, hdc, 0, state, settings, inPaint ? nullptr : &stages);
+    if (curveEditing())
+        zl::redrawCurveEdit(*doc_, hdc, 0, state, curveEdit_, inPaint ? nullptr : &stages);
+    else
+        zl::redrawScreen(*doc_, hdc, 0, state, settings, inPaint ? nullptr : &stages);
     DeleteDC(hdc);
     // The stage names show while the redraw runs; then the line shows what it showed before.
     if (!inPaint) ui_->status(statusText_.toStdString());

@@ -3,6 +3,7 @@
 // commands do to the graph lives in the logic; this window holds the controls and the wiring.
 #pragma once
 #include "canvas.h"
+#include "ctrlpoints.h"
 #include "document.h"
 #include "filecmds.h"
 #include "history.h"
@@ -110,6 +111,8 @@ public:
     void endCurveEdit();
     bool curveEditing() const { return editedCurve_ > 0; }
     int editedCurve() const { return editedCurve_; }
+    // The curve being edited with its control points, while the mode lasts.
+    zl::CurveEditor& curveEditor() { return curveEdit_; }
 
     // The in-place entry Text2 at a canvas point (pixels), for the label being typed.
     void openTextEntry(int label, QPoint at);
@@ -229,6 +232,7 @@ private:
     double gridPitch_ = 5; // mm
     QString statusText_;   // what the status line shows between redraws
     int editedCurve_ = 0;
+    zl::CurveEditor curveEdit_;
     int highlightedCurve_ = 0;
     int typedLabel_ = 0; // the label Text2 types into
     bool autoRedrawFlag_ = false;

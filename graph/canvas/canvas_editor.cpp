@@ -38,7 +38,7 @@ zl::PageRect shifted(zl::PageRect r, PagePoint d) {
 
 } // namespace
 
-CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w) {
+CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w), curve_(w) {
     Canvas* c = w.canvas();
     for (int k = 0; k < 2; ++k) {
         aHandle_[k] = c->findChild<HandleAid*>(QString("aHandle(%1)").arg(k));
@@ -69,14 +69,7 @@ bool CanvasEditor::eventFilter(QObject*, QEvent* e) {
 }
 
 zl::CanvasMap CanvasEditor::map() const {
-    zl::ScreenView view;
-    view.width = w_.canvas()->width();
-    view.height = w_.canvas()->height();
-    view.dpi = int(std::lround(screenDpi()));
-    view.scale = w_.viewScale();
-    view.hScroll = w_.hScroll()->value();
-    view.vScroll = w_.vScroll()->value();
-    return zl::CanvasMap(view, zl::pageGeometry(w_.document()));
+    return zl::CanvasMap(canvasView(w_), zl::pageGeometry(w_.document()));
 }
 
 zl::EditEnv CanvasEditor::env() const {
@@ -175,7 +168,10 @@ void CanvasEditor::press(QMouseEvent* e) {
         return;
     }
     ignoreDoubleClick_ = false;
-    if (w_.curveEditing()) return;
+    if (w_.curveEditing()) {
+        curve_.press(e);
+        return;
+    }
     if (entryClosedByPress_ || w_.textEntryOpen()) {
         entryClosedByPress_ = false;
         w_.finishTextEntry();
@@ -263,6 +259,10 @@ void CanvasEditor::pointerPress(PagePoint p) {
 }
 
 void CanvasEditor::move(QMouseEvent* e) {
+    if (w_.curveEditing()) {
+        curve_.move(e);
+        return;
+    }
     if (drag_ == Drag::None || !(e->buttons() & Qt::LeftButton)) {
         updateCursor(e->position());
         return;
@@ -318,6 +318,10 @@ void CanvasEditor::move(QMouseEvent* e) {
 }
 
 void CanvasEditor::release(QMouseEvent* e) {
+    if (w_.curveEditing()) {
+        if (e->button() == Qt::LeftButton) curve_.release(e);
+        return;
+    }
     if (e->button() != Qt::LeftButton || drag_ == Drag::None) return;
     if (e->position().toPoint() != pressPixel_) moved_ = true;
     const PagePoint p = pagePoint(e->position());

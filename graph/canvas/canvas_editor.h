@@ -4,6 +4,7 @@
 // paper and shows the aids.
 #pragma once
 #include "canvas_edit.h"
+#include "curve_editor.h"
 
 #include <QColor>
 #include <QObject>
@@ -57,6 +58,7 @@ private:
     void selectNew(zl::ObjectSelection s);
 
     GraphWindow& w_;
+    CurveEditCanvas curve_; // takes the mouse while a curve is edited
     std::array<HandleAid*, 2> aHandle_{};
     std::array<HandleAid*, 4> mHandle_{};
     std::array<LineAid*, 3> lines_{};

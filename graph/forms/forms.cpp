@@ -2,6 +2,7 @@
 
 #include "box.h"
 #include "clpdata.h"
+#include "curve_editor.h"
 #include "gsettei.h"
 #include "hasen.h"
 #include "info.h"
@@ -38,6 +39,7 @@ void bindFormCommands(GraphWindow& w) {
     bindKankyouCommands(w);
     bindInfoCommands(w);
     bindObjmenuCommands(w);
+    bindCurveEditCommands(w);
 }
 
 } // namespace zg

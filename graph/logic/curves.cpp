@@ -301,6 +301,19 @@ MappedPoints mapPoints(const Document& doc, const PageGeometry& page) {
     return m;
 }
 
+void drawFittedCurve(RedrawTarget& t, const std::vector<float>& x, const std::vector<float>& y, int16_t algo,
+                     COLORREF color, int16_t width, int16_t polylineLimit) {
+    const int n = int(std::min(x.size(), y.size()));
+    if (n < 2) return;
+    const int16_t limit = t.polylineLimit();
+    t.setPolylineLimit(polylineLimit);
+    {
+        CurvePass pass(t, color, width, Pattern{});
+        if (pass.open()) pass.curve(x.data(), y.data(), n, algo);
+    }
+    t.setPolylineLimit(limit);
+}
+
 void drawDataCurve(const Document& doc, RedrawTarget& t, const MappedPoints& pts, int i,
                    std::optional<COLORREF> colorOverride) {
     if (i < 1 || i > doc.Nseries || i > kMaxCurves) return;

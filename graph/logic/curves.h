@@ -25,6 +25,11 @@ void mapPoint(const AxisMap& mx, const AxisMap& my, double vx, double vy, float&
 void drawDataCurve(const Document& doc, RedrawTarget& target, const MappedPoints& points, int i,
                    std::optional<COLORREF> color = std::nullopt);
 
+// A curve through points already in page twips (algo 0 spline, 1 quasi-Hermite), solid, width device
+// units wide, in a drawing pass of its own that hands at most polylineLimit points to one polyline.
+void drawFittedCurve(RedrawTarget& target, const std::vector<float>& x, const std::vector<float>& y,
+                     int16_t algo, COLORREF color, int16_t width, int16_t polylineLimit);
+
 // The curve style table of line widths (the mark sizes are in marks.h).
 double curveLineWidthMm(int16_t index); // Gridata(i,2): 0.3 .. 1.5 mm
 // Every how many points a curve is drawn: at display speed 2 on the screen, curves of connection 0 or 3

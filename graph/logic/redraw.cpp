@@ -6,6 +6,7 @@
 #include "zepbind.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zl {
 namespace {
@@ -97,15 +98,9 @@ void clearAround(HDC canvas, int width, int height, int left, int top, int right
     if (r < width) PatBlt(canvas, r, t, width - r, b - t, PATCOPY);
 }
 
-} // namespace
-
-void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& state,
-                  const RedrawSettings& settings, UiPort* ui) {
-    const PageGeometry page = pageGeometry(doc);
-    RedrawTarget t(kTargetScreen, canvas, canvasWindow, screenTransform(state.view, page));
-    t.setDisplaySpeed(settings.displaySpeed);
-    t.setPolylineLimit(settings.polylineLimit);
-
+// Stages 1 to 4 of the screen: the canvas cleared, the paper, its geometry and the snap grid.
+void drawPaper(RedrawTarget& t, const PageGeometry& page, const CanvasState& state, UiPort* ui) {
+    HDC canvas = t.hdc();
     // The paper covers [left, right) x [top, bottom) of the canvas, outline and all.
     const int left = t.devX(0), top = t.devY(page.paperHeight), right = t.devX(page.paperWidth) + 1,
               bottom = t.devY(0) + 1;
@@ -123,8 +118,82 @@ void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const Canv
         showStage(ui, stage::kGrid);
         drawSnapGrid(t, page, state.gridPitch);
     }
+}
+
+// The marks of curve editing: a filled circle of radius r or a square outline of half side r about a
+// page position in twips, r in device units.
+void dotAt(RedrawTarget& t, float x, float y, int r) {
+    const int cx = deviceCoord(t.transform().x(x)), cy = deviceCoord(t.transform().y(y));
+    t.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+void squareAt(RedrawTarget& t, float x, float y, int r) {
+    const int cx = deviceCoord(t.transform().x(x)), cy = deviceCoord(t.transform().y(y));
+    t.rectangle(cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+
+} // namespace
+
+void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& state,
+                  const RedrawSettings& settings, UiPort* ui) {
+    const PageGeometry page = pageGeometry(doc);
+    RedrawTarget t(kTargetScreen, canvas, canvasWindow, screenTransform(state.view, page));
+    t.setDisplaySpeed(settings.displaySpeed);
+    t.setPolylineLimit(settings.polylineLimit);
+    drawPaper(t, page, state, ui);
     drawGraph(doc, t, ui, state.highlightedCurve, state.labelExtents);
     if (state.selection.kind != ObjectSelection::None) drawSelectionHandles(doc, t, state.selection);
+    showStage(ui, stage::kAutoRedraw);
+}
+
+void redrawCurveEdit(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& state,
+                     const CurveEditor& ed, UiPort* ui) {
+    const PageGeometry page = pageGeometry(doc);
+    RedrawTarget t(kTargetScreen, canvas, canvasWindow, screenTransform(state.view, page));
+    drawPaper(t, page, state, ui);
+    showStage(ui, stage::kCalc);
+    const MappedPoints points = mapPoints(doc, page);
+
+    SetBkMode(canvas, TRANSPARENT);
+    SetTextColor(canvas, RGB(0, 0, 0));
+    zb::printstrCinit(canvas, t.code(), t.textSizeRev());
+    if (doc.JikuStyle != 10) {
+        showStage(ui, stage::kTicks);
+        drawAxes(doc, t, page);
+        drawGridLines(doc, t, page);
+    }
+    // Sizes given in twips of the canvas, whatever the view scale.
+    const double twipsPerPixel = kTwipsPerInch / (state.view.dpi > 0 ? state.view.dpi : 96);
+    auto canvasUnits = [&](double twips) { return std::max(1, int(std::lround(twips / twipsPerPixel))); };
+
+    showStage(ui, stage::kDataMarks);
+    const int i = ed.curve;
+    if (i >= 1 && i <= std::min<int>(doc.Nseries, kMaxCurves)) {
+        const int first = curveFirstPoint(doc, i), n = doc.Ndata[i];
+        t.setPen(RGB(0, 0, 0), 1);
+        t.setBrush(RGB(0, 0, 0));
+        for (int k = first; k < first + n && k >= 1 && k < int(points.x.size()); ++k)
+            if (std::isfinite(points.x[size_t(k)]) && std::isfinite(points.y[size_t(k)]))
+                dotAt(t, points.x[size_t(k)], points.y[size_t(k)], canvasUnits(20));
+    }
+
+    // The control points on the page; those the axes cannot place are left out.
+    std::vector<float> cx, cy;
+    for (const ControlPoint& p : ed.points) {
+        float x, y;
+        mapPoint(points.mx, points.my, p.x, p.y, x, y);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        cx.push_back(x);
+        cy.push_back(y);
+    }
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    constexpr int16_t kEditPolylineLimit = 2000;
+    drawFittedCurve(t, cx, cy, int16_t(ed.kind == 1 ? 1 : 0), kRed, 1, kEditPolylineLimit);
+
+    showStage(ui, stage::kControlMarks);
+    t.setPen(kRed, 1);
+    t.setNullBrush();
+    for (size_t k = 0; k < cx.size(); ++k) squareAt(t, cx[k], cy[k], canvasUnits(60));
+    zb::printstrCend();
     showStage(ui, stage::kAutoRedraw);
 }
 

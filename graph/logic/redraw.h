@@ -1,6 +1,7 @@
 // The redraw sequence: the whole document drawn in a fixed order of stages on the screen canvas, the
 // printer or a metafile. The stages' own drawing is in curves.h, marks.h and objects.h.
 #pragma once
+#include "ctrlpoints.h"
 #include "document.h"
 #include "objects.h"
 #include "page_map.h"
@@ -23,6 +24,8 @@ inline constexpr const char* kText = "文字";
 inline constexpr const char* kLines = "線･矢印";
 inline constexpr const char* kMarks = "記号";
 inline constexpr const char* kAutoRedraw = "AutoRedraw";
+inline constexpr const char* kDataMarks = "実験のマーク";
+inline constexpr const char* kControlMarks = "曲線のマーク";
 } // namespace stage
 
 // Settings of the run that the drawing follows and that no file keeps.
@@ -45,6 +48,11 @@ struct CanvasState {
 // The full sequence on the screen canvas, stages 1 to 16, with the stage names in the status line.
 void redrawScreen(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& canvas_state,
                   const RedrawSettings& settings, UiPort* ui);
+// The canvas while a curve is edited: paper, grid and axes as in the full sequence, then the edited
+// curve's data points as black dots, the curve through its control points in red and each control point
+// as a red square; nothing else of the document.
+void redrawCurveEdit(const Document& doc, HDC canvas, HWND canvasWindow, const CanvasState& canvas_state,
+                     const CurveEditor& editor, UiPort* ui);
 // The page on a printer or a metafile (or a page output drawn by the printer path): stages 5 to 14,
 // without status texts; the target's transform carries the page height and the device units.
 void redrawPage(const Document& doc, RedrawTarget& target);

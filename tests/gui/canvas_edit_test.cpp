@@ -2,7 +2,9 @@
 // moving and copying, resizing by a corner, dragging a line end, stacked labels, the zoom tool, the
 // limits and the keys. The document after each gesture is what counts.
 #include "canvas_edit.h"
+#include "canvas_mouse.h"
 #include "cp932.h"
+#include "curve_editor.h"
 #include "gui_test.h"
 #include "twips.h"
 #include "window_fixture.h"
@@ -19,21 +21,12 @@ namespace {
 using zl::ObjectSelection;
 
 // A main window with a pixel mapping of its canvas and drags made of press, moves and release.
-struct Canvas {
+struct Canvas : gt::CanvasMouse {
     gt::Window win;
     zg::GraphWindow& w = *win.w;
-    QWidget* c = w.canvas();
+    Canvas() { c = w.canvas(); }
 
-    zl::CanvasMap map() const {
-        zl::ScreenView v;
-        v.width = c->width();
-        v.height = c->height();
-        v.dpi = int(std::lround(zg::screenDpi()));
-        v.scale = w.viewScale();
-        v.hScroll = w.hScroll()->value();
-        v.vScroll = w.vScroll()->value();
-        return zl::CanvasMap(v, zl::pageGeometry(w.document()));
-    }
+    zl::CanvasMap map() const { return zl::CanvasMap(zg::canvasView(w), zl::pageGeometry(w.document())); }
     // The canvas pixel of a point on the paper (mm).
     QPoint at(double x, double y) const {
         const zl::CanvasMap m = map();
@@ -44,22 +37,6 @@ struct Canvas {
     // Equal but for the rounding of the pointer to pixels at the press and at the release.
     bool near(double a, double b) const { return std::fabs(a - b) <= 1.5 * pixelMm(); }
 
-    void press(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mousePress(c, Qt::LeftButton, m, p); }
-    void moveTo(QPoint p, Qt::KeyboardModifiers m = {}) {
-        QMouseEvent e(QEvent::MouseMove, p, c->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, m);
-        QApplication::sendEvent(c, &e);
-    }
-    void release(QPoint p, Qt::KeyboardModifiers m = {}) { QTest::mouseRelease(c, Qt::LeftButton, m, p); }
-    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
-        press(from, m);
-        moveTo((from + to) / 2, m);
-        moveTo(to, m);
-        release(to, m);
-    }
-    void click(QPoint p) {
-        press(p);
-        release(p);
-    }
     void tool(zg::Tool t) {
         w.setTool(t);
         QCOMPARE(w.tool(), t);

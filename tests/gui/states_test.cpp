@@ -1,6 +1,7 @@
 // The drop-down states of the menus, the title in its three forms, curve editing mode, the tool
 // palette's hints and the in-place entries.
 #include "cp932.h"
+#include "doc_fixture.h"
 #include "gui_test.h"
 #include "window_fixture.h"
 
@@ -194,6 +195,7 @@ private slots:
     void curveEditingMode() {
         gt::Window win;
         zg::GraphWindow& w = *win.w;
+        zt::addCurve(win.doc(), {1, 2}, {3, 4}); // only a curve that is there can be edited
         auto* addPoint = w.findChild<QCheckBox*>("AddPoint");
         w.beginCurveEdit(1, true, true);
         QVERIFY(!w.menu("Hensyu")->menuAction()->isVisible());
