@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "file_io.h"
+#include "graph_keys.h"
 #include "least_squares.h"
 #include "numtext.h"
 
@@ -27,147 +28,6 @@ const char* const kVersionPrefix = "ZEP GRAPH VER";
 
 // ---------------------------------------------------------------------------------------------------
 // The line texts. Written here in UTF-8 as they read; converted to CP932 once, on first use.
-
-using ScalarRef = std::variant<float Document::*, int16_t Document::*>;
-
-struct ScalarText {
-    const char* prefix;
-    ScalarRef ref;
-};
-
-const ScalarText kGraphHead[] = {
-    {"XScalemin        :Ｘ軸論理座標最小値                = ", &Document::XScalemin},
-    {"YScalemin        :Ｙ軸論理座標最小値                = ", &Document::YScalemin},
-    {"XScalemax        :Ｘ軸論理座標最大値                = ", &Document::XScalemax},
-    {"YScalemax        :Ｙ軸論理座標最大値                = ", &Document::YScalemax},
-    {"SXScalemin       :副Ｘ軸論理座標最小値              = ", &Document::SXScalemin},
-    {"SYScalemin       :副Ｙ軸論理座標最小値              = ", &Document::SYScalemin},
-    {"SXScalemax       :副Ｘ軸論理座標最大値              = ", &Document::SXScalemax},
-    {"SYScalemax       :副Ｙ軸論理座標最大値              = ", &Document::SYScalemax},
-    {"JikuStyle        :軸の種類(0-10)                    = ", &Document::JikuStyle},
-    {"JikuCrXM         :軸の交点の座標　　　　　　　　　　= ", &Document::JikuCrXM},
-    {"JikuCrYM                                            = ", &Document::JikuCrYM},
-    {"JikuCrXM2                                           = ", &Document::JikuCrXM2},
-    {"JikuCrYM2                                           = ", &Document::JikuCrYM2},
-    {"JikuCrossX                                          = ", &Document::JikuCrossX},
-    {"JikuCrossY                                          = ", &Document::JikuCrossY},
-    {"KoushiX          :格子のピッチ　　　　　　　　　　　= ", &Document::KoushiX},
-    {"KoushiY                                             = ", &Document::KoushiY},
-    {"KoushiXFlag      :格子を打つ  　　　　　　　　　　　= ", &Document::KoushiXFlag},
-    {"KoushiYFlag                                         = ", &Document::KoushiYFlag},
-};
-
-// A tick group: the main X line carries the comment, the other axes' keys are padded to its width,
-// except MemType, whose four lines all carry their own comment.
-struct TickGroup {
-    const char* stem;
-    const char* suffix;
-    const char* prefixes[4]; // MX, SX, MY, SY; nullptr: the key padded to the MX line's width
-    float Document::*AxisFields::*floatField;
-    int16_t Document::*AxisFields::*intField;
-};
-
-const TickGroup kTickGroups[] = {
-    {"NMemh", "1", {"NMemhMX1         :数字付き目盛りの範囲最小値        = "}, &AxisFields::NMemh1, nullptr},
-    {"LMemh", "1", {"LMemhMX1         :長目盛りの範囲最小値              = "}, &AxisFields::LMemh1, nullptr},
-    {"SMemh", "1", {"SMemhMX1         :短目盛りの範囲最小値              = "}, &AxisFields::SMemh1, nullptr},
-    {"NMemh", "2", {"NMemhMX2         :数字付き目盛りの範囲最大値        = "}, &AxisFields::NMemh2, nullptr},
-    {"LMemh", "2", {"LMemhMX2         :長目盛りの範囲最大値              = "}, &AxisFields::LMemh2, nullptr},
-    {"SMemh", "2", {"SMemhMX2         :短目盛りの範囲最大値              = "}, &AxisFields::SMemh2, nullptr},
-    {"NMemP", "", {"NMemPMX          :数字付き目盛りのピッチ            = "}, &AxisFields::NMemP, nullptr},
-    {"LMemP", "", {"LMemPMX          :長目盛りのピッチ            　　　= "}, &AxisFields::LMemP, nullptr},
-    {"SMemP", "", {"SMemPMX          :短目盛りのピッチ            　　　= "}, &AxisFields::SMemP, nullptr},
-    {"MemType",
-     "",
-     {"MemTypeMX        :目盛りの打ち方 (右-0 左-1)        = ",
-      "MemTypeSX                        (上-0 下-1)        = ",
-      "MemTypeMY                        (右-0 左-1)        = ",
-      "MemTypeSY                        (上-0 下-1)        = "},
-     nullptr,
-     &AxisFields::MemType},
-    {"MinMFlag",
-     "",
-     {"MinMFlagMX        :軸の最小値に目盛を打つ・打たない　= "},
-     nullptr,
-     &AxisFields::MinMFlag},
-    {"MaxMFlag",
-     "",
-     {"MaxMFlagMX        :軸の最大値に目盛を打つ・打たない　= "},
-     nullptr,
-     &AxisFields::MaxMFlag},
-    {"NMCheck",
-     "",
-     {"NMCheckMX        :数字付き目盛を打つ・打たない      = "},
-     nullptr,
-     &AxisFields::NMCheck},
-    {"LMCheck",
-     "",
-     {"LMCheckMX        :長目盛を打つ・打たない            = "},
-     nullptr,
-     &AxisFields::LMCheck},
-    {"SMCheck",
-     "",
-     {"SMCheckMX        :短目盛を打つ・打たない            = "},
-     nullptr,
-     &AxisFields::SMCheck},
-};
-
-// Lines after the tick groups; a nullptr prefix pads the key to the width of the line before.
-struct PaddedText {
-    const char* key;
-    const char* prefix;
-    ScalarRef ref;
-};
-
-const PaddedText kGraphTail[] = {
-    {"leng1ten", "leng1ten     : 点線の長さ                           = ", &Document::leng1ten},
-    {"leng2ten", nullptr, &Document::leng2ten},
-    {"leng1ha", "leng1ha      : 破線の長さ                           = ", &Document::leng1ha},
-    {"leng2ha", nullptr, &Document::leng2ha},
-    {"leng1sa", "leng1sa      : 鎖線の長さ                           = ", &Document::leng1sa},
-    {"leng2sa", nullptr, &Document::leng2sa},
-    {"LogMemoriMX", "LogMemoriMX  : Ｘ軸が対数-1,逆数-2,通常-0           = ", &Document::LogMemoriMX},
-    {"LogMemoriMY", "LogMemoriMY  : Ｙ軸               ,部分拡大-3       = ", &Document::LogMemoriMY},
-    {"LogMemoriSX", "LogMemoriSX  : 上の目盛                             = ", &Document::LogMemoriSX},
-    {"LogMemoriSY", "LogMemoriSY  : 右の目盛                             = ", &Document::LogMemoriSY},
-    {"ErrorBarBold", "ErrorBarBold : 誤差棒の太さ     = ", &Document::ErrorBarBold},
-    {"ErrorBarLen", "ErrorBarLen :  誤差垂直線の長さ = ", &Document::ErrorBarLen},
-};
-
-const ScalarText kYoushi[] = {
-    {"PS               :紙の横置き(0) / 縦(1)             = ", &Document::PS},
-    {"PT               :紙のサイズ B5(0)/A4(1)/B4(2)/A3(3)= ", &Document::PT},
-    {"Xyohakutate      :縦置きの時の下余白                = ", &Document::Xyohakutate},
-    {"Yyohakutate      :縦置きの時の左余白                = ", &Document::Yyohakutate},
-    {"Xyohakuyoko      :横置きの時の下余白                = ", &Document::Xyohakuyoko},
-    {"Yyohakuyoko      :横置きの時の左余白                = ", &Document::Yyohakuyoko},
-    {"Xlengthtate      :縦置きの時のＸ軸の長さ            = ", &Document::Xlengthtate},
-    {"Ylengthtate      :縦置きの時のＹ軸の長さ            = ", &Document::Ylengthtate},
-    {"Xlengthyoko      :横置きの時のＸ軸の長さ            = ", &Document::Xlengthyoko},
-    {"Ylengthyoko      :横置きの時のＹ軸の長さ            = ", &Document::Ylengthyoko},
-};
-
-const char* const kOpvalPrefixes[17] = {
-    "Opval( 1 ):軸の太さ    = ", "Opval( 2 ):目盛の長さ  = ", "Opval( 3 ):            = ",
-    "Opval( 4 ):            = ", "Opval( 5 ):目盛の太さ  = ", "Opval( 6 ):            = ",
-    "Opval( 7 ):            = ", "Opval( 8 ):目盛フォント= ", "Opval( 9 ):Bold/Italic = ",
-    "Opval( 10 ):Font Size  = ", "Opval( 11 ):X軸との距離= ", "Opval( 12 ):Y軸との距離= ",
-    "Opval( 13 ):桁あわせ   = ", "Opval( 14 ):０を１個のみ=", "Opval( 15 ):添字のサイズ=",
-    "Opval( 16 ):上つきの位置=", "Opval( 17 ):下つきの位置=",
-};
-
-// Partial magnification, in file order of the axes.
-struct ParteAxis {
-    int16_t Document::*logMemori;
-    int base;
-    const char* text;
-};
-const ParteAxis kParteAxes[] = {{&Document::LogMemoriMX, 0, "X軸"},
-                                {&Document::LogMemoriMY, 4, "Y軸"},
-                                {&Document::LogMemoriSX, 8, "X副軸"},
-                                {&Document::LogMemoriSY, 12, "Y副軸"}};
-const char* const kParteTexts[4] = {
-    "部分拡大倍率 = ", "部分拡大min  = ", "部分拡大max  = ", " scale 倍率   = "};
 
 // A field of a numbered object: name with its parenthesis, and the text after the index.
 using ItemRef = std::variant<float*, int16_t*, int32_t*, std::string*>;
@@ -275,11 +135,6 @@ std::string_view keyOf(std::string_view line) { return line.substr(0, line.find(
 
 // Every text of the file in CP932, built once.
 struct Texts {
-    struct Scalar {
-        std::string prefix;
-        std::string key;
-        ScalarRef ref;
-    };
     struct Item {
         std::string name, closing;
         ItemRef (*ref)(Document&, int);
@@ -288,10 +143,8 @@ struct Texts {
         std::string countPrefix, countKey;
         std::vector<Item> items;
     };
-    std::vector<Scalar> graph, youshi;
-    std::unordered_map<std::string, ScalarRef> graphKeys, youshiKeys;
-    std::vector<std::string> opval;
-    std::string parteTexts[4], parteAxes[4];
+    // The setting sections' keys by the key of their lines.
+    std::unordered_map<std::string, const GraphKey*> graphKeys, youshiKeys;
     Objects labels, lines, marks, boxes, figures;
     std::string styleNames[kStyleValues];
     std::string nseries, dataKosu, ndata, ndataClose, initxy, initxyClose, gridata, gridataClose;
@@ -308,40 +161,9 @@ struct Texts {
     }
 
     Texts() {
-        auto add = [](std::vector<Scalar>& to, std::string prefix, ScalarRef ref) {
-            std::string key(keyOf(prefix));
-            to.push_back({std::move(prefix), std::move(key), ref});
-        };
-        for (const auto& s : kGraphHead) add(graph, cp(s.prefix), s.ref);
-        for (const auto& g : kTickGroups) {
-            std::string first = cp(g.prefixes[0]);
-            size_t width = first.size() - 2; // up to the "= "
-            for (Axis a : {Axis::MX, Axis::SX, Axis::MY, Axis::SY}) {
-                const AxisFields& f = axisFields(a);
-                std::string key = std::string(g.stem) + f.name + g.suffix;
-                std::string prefix = g.prefixes[int(a)] ? cp(g.prefixes[int(a)]) : key;
-                if (!g.prefixes[int(a)])
-                    prefix.append(width > key.size() ? width - key.size() : 0, ' ') += "= ";
-                ScalarRef ref = g.floatField ? ScalarRef(f.*g.floatField) : ScalarRef(f.*g.intField);
-                add(graph, prefix, ref);
-            }
-        }
-        size_t width = 0;
-        for (const auto& s : kGraphTail) {
-            std::string prefix = s.prefix ? cp(s.prefix) : std::string(s.key);
-            if (s.prefix)
-                width = prefix.size() - 2;
-            else
-                prefix.append(width - prefix.size(), ' ') += "= ";
-            add(graph, prefix, s.ref);
-        }
-        for (const auto& s : kYoushi) add(youshi, cp(s.prefix), s.ref);
-        for (const auto& s : graph) graphKeys.emplace(s.key, s.ref);
-        for (const auto& s : youshi) youshiKeys.emplace(s.key, s.ref);
-        for (const char* p : kOpvalPrefixes) opval.push_back(cp(p));
-        for (int k = 0; k < 4; ++k) {
-            parteTexts[k] = cp(kParteTexts[k]);
-            parteAxes[k] = cp(kParteAxes[k].text);
+        for (const GraphKey& k : zl::graphKeys()) {
+            if (k.section == KeySection::Graph) graphKeys.emplace(keyOf(k.prefix), &k);
+            if (k.section == KeySection::Youshi) youshiKeys.emplace(keyOf(k.prefix), &k);
         }
         labels = objects(kLabels);
         lines = objects(kLines);
@@ -391,13 +213,18 @@ private:
     void end() { out_ += "\r\n"; }
     void num(float v) { appendFileNumber(out_, v); }
     void integer(int32_t v) { appendFileInteger(out_, v); }
-    void scalar(const std::string& prefix, ScalarRef ref) {
-        out_ += prefix;
-        if (auto f = std::get_if<float Document::*>(&ref))
-            num(doc_.**f);
+    void setting(const GraphKey& k) {
+        out_ += k.prefix;
+        if (k.integer)
+            integer(int16_t(k.value(doc_)));
         else
-            integer(doc_.*std::get<int16_t Document::*>(ref));
-        out_ += "\r\n";
+            num(float(k.value(doc_)));
+        end();
+    }
+    // The lines of a setting section; the partial magnification of an axis only when it has that scale.
+    void settings(KeySection section) {
+        for (const GraphKey& k : graphKeys())
+            if (k.section == section && (!k.scaleType || doc_.*k.scaleType == 3)) setting(k);
     }
     void value(const ItemRef& ref) {
         if (auto f = std::get_if<float*>(&ref))
@@ -445,35 +272,20 @@ private:
 };
 
 void Writer::graph() {
-    const Texts& t = texts();
     line("*GRAPH");
-    for (const auto& s : t.graph) scalar(s.prefix, s.ref);
+    settings(KeySection::Graph);
     line("*YOUSHI");
-    for (const auto& s : t.youshi) scalar(s.prefix, s.ref);
+    settings(KeySection::Youshi);
 }
 
 void Writer::options() {
-    const Texts& t = texts();
     line("*OPTION");
-    for (int k = 1; k <= 17; ++k) {
-        out_ += t.opval[k - 1];
-        num(doc_.Opval[k]);
-        end();
-    }
+    settings(KeySection::Option);
     bool partial = false;
-    for (const auto& a : kParteAxes) partial |= doc_.*a.logMemori == 3;
+    for (const GraphKey& k : graphKeys()) partial |= k.scaleType && doc_.*k.scaleType == 3;
     if (!partial) return;
     line("*BUBUNKAKUDAI");
-    for (int a = 0; a < 4; ++a) {
-        if (doc_.*kParteAxes[a].logMemori != 3) continue;
-        for (int k = 0; k < 4; ++k) {
-            int index = kParteAxes[a].base + k;
-            indexed("Parte(", index, ") ");
-            out_ += t.parteAxes[a] + t.parteTexts[k];
-            num(doc_.Parte[index]);
-            end();
-        }
-    }
+    settings(KeySection::Bubun);
 }
 
 void Writer::data() {
@@ -750,9 +562,8 @@ private:
         while (advance() && !atSection()) f();
     }
 
-    void scalars(const std::unordered_map<std::string, ScalarRef>& keys);
-    void options();
-    void parte();
+    void scalars(const std::unordered_map<std::string, const GraphKey*>& keys);
+    void indexed(KeySection section, int low, int high);
     void objects(const Texts::Objects& o, int16_t Document::*count);
     void data();
     bool curveRows(int fileCurves);
@@ -763,16 +574,12 @@ private:
     void figures();
     void errorBars();
 
-    void setScalar(ScalarRef ref) {
+    void setScalar(const GraphKey& k) {
         if (cur_.find('=') == std::string::npos) {
             damaged_ = true;
             return;
         }
-        double v = lineValue(cur_);
-        if (auto f = std::get_if<float Document::*>(&ref))
-            doc_.** f = toFloat32(v);
-        else
-            doc_.*std::get<int16_t Document::*>(ref) = toInt16(v);
+        k.store(doc_, lineValue(cur_));
     }
     void setItem(const ItemRef& ref) {
         if (auto s = std::get_if<std::string*>(&ref)) {
@@ -801,34 +608,24 @@ private:
     bool item(const Texts::Objects& o, int slot, bool first);
 };
 
-void Reader::scalars(const std::unordered_map<std::string, ScalarRef>& keys) {
+void Reader::scalars(const std::unordered_map<std::string, const GraphKey*>& keys) {
     eachLine([&] {
         auto it = keys.find(std::string(keyOf(cur_)));
-        if (it != keys.end()) setScalar(it->second);
+        if (it != keys.end()) setScalar(*it->second);
     });
 }
 
-void Reader::options() {
+// Opval and Parte lines: the index is the number that starts after the first blank.
+void Reader::indexed(KeySection section, int low, int high) {
+    const char* key = section == KeySection::Option ? "Opval(" : "Parte(";
     eachLine([&] {
-        if (keyOf(cur_) != "Opval(") return;
+        if (keyOf(cur_) != key) return;
         size_t blank = cur_.find(' ');
-        int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), 1, 17);
+        int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), low, high);
         if (k < 0)
             damaged_ = true;
         else
-            doc_.Opval[k] = toFloat32(lineValue(cur_));
-    });
-}
-
-void Reader::parte() {
-    eachLine([&] {
-        if (keyOf(cur_) != "Parte(") return;
-        size_t blank = cur_.find(' ');
-        int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), 0, 15);
-        if (k < 0)
-            damaged_ = true;
-        else
-            doc_.Parte[k] = toFloat32(lineValue(cur_));
+            indexedGraphKey(section, k)->store(doc_, lineValue(cur_));
     });
 }
 
@@ -1087,8 +884,8 @@ LoadResult Reader::run() {
         }
         if (isHeader("*GRAPH")) scalars(t.graphKeys);
         if (isHeader("*YOUSHI")) scalars(t.youshiKeys);
-        if (isHeader("*OPTION")) options();
-        if (isHeader("*BUBUNKAKUDAI")) parte();
+        if (isHeader("*OPTION")) indexed(KeySection::Option, 1, 17);
+        if (isHeader("*BUBUNKAKUDAI")) indexed(KeySection::Bubun, 0, 15);
         if (isHeader("*MOJIRETSU")) objects(t.labels, &Document::Labelkazu);
         if (isHeader("*LINEARROW")) objects(t.lines, &Document::Honsu);
         if (isHeader("*KIGOU")) objects(t.marks, &Document::KigouKazu);

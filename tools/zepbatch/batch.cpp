@@ -6,6 +6,7 @@
 #include "graphfile.h"
 #include "outputs.h"
 #include "reading.h"
+#include "settings_options.h"
 
 #include <cstdio>
 #include <memory>
@@ -57,6 +58,10 @@ int runBatch(const Options& opts, zl::UiPort& ui) {
     }
 
     for (const Input& in : opts.inputs) {
+        if (in.edit) {
+            if (int status = applySettingEdit(*doc, *in.edit, ui)) return status;
+            continue;
+        }
         if (in.figure) {
             if (!zl::pasteFigureFile(*doc, in.path, ui)) return kExitStopped;
             continue;

@@ -3,7 +3,9 @@
 #include "batch.h"
 #include "console_uiport.h"
 #include "cp932.h"
+#include "graph_keys.h"
 #include "options.h"
+#include "settings_options.h"
 #include "user.h"
 
 #include <QGuiApplication>
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
     const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
     if (opts.help) {
         std::fputs(zbatch::usageText(), stdout);
+        std::fputs(zbatch::settingUsageText(), stdout);
+        return zbatch::kExitOk;
+    }
+    if (opts.listKeys) {
+        std::fputs(zl::graphKeysManual().c_str(), stdout);
         return zbatch::kExitOk;
     }
     if (opts.version) {

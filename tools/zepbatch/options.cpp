@@ -2,6 +2,7 @@
 
 #include "outputs.h"
 #include "render.h"
+#include "settings_options.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +42,8 @@ struct Parser {
     bool clearAdjustScale = false;
 
     std::string error;
+    SettingOptions settingOptions;
+    std::string where; // where the option came from: "FILE:LINE: " in a script
 
     bool intValue(const std::string& name, const std::string& v, long lo, long hi, int16_t& out) {
         if (parseInt(v, lo, hi, out)) return true;
@@ -97,6 +100,7 @@ struct Parser {
             return true;
         }
         if (name == "--zoom") return floatValue(name, v, 1000, opts.zoomPercent);
+        if (SettingOptions::takes(name)) return settingOptions.parse(name, v, where, opts.inputs, error);
         if (name == "--figure") {
             opts.inputs.push_back({v, settings, mulAdd, clearAdjustScale, true});
             return true;
@@ -144,7 +148,7 @@ struct Parser {
                                             "--zoom", "--figure", "--format"};
         for (const char* n : names)
             if (name == n) return true;
-        return false;
+        return SettingOptions::takes(name);
     }
 
     // Options without a value.
@@ -163,6 +167,8 @@ struct Parser {
             clearAdjustScale = true;
         else if (name == "--yes")
             opts.yes = true;
+        else if (name == "--list-keys")
+            opts.listKeys = true;
         else if (name == "--help" || name == "-h")
             opts.help = true;
         else if (name == "--version")
@@ -177,11 +183,16 @@ struct Parser {
 
 } // namespace
 
-std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args) {
+std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& commandLine) {
+    auto expanded = expandScripts(commandLine);
+    if (auto* err = std::get_if<UsageError>(&expanded)) return *err;
+    const std::vector<std::string>& args = std::get<ExpandedArgs>(expanded).args;
+    const std::vector<std::string>& where = std::get<ExpandedArgs>(expanded).where;
     Parser p;
     bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        p.where = where[i];
         if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
             p.input(a);
             continue;
@@ -200,16 +211,18 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
         }
         if (p.isValued(name)) {
             if (!inlineValue) {
-                if (i + 1 >= args.size()) return UsageError{name + " needs a value"};
+                if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
                 value = args[++i];
             }
-            if (!p.valued(name, value)) return UsageError{p.error};
+            if (!p.valued(name, value))
+                return UsageError{SettingOptions::takes(name) ? p.error : p.where + p.error};
             continue;
         }
-        if (inlineValue || !p.flag(name)) return UsageError{"unknown option '" + a + "'"};
+        if (inlineValue || !p.flag(name)) return UsageError{p.where + "unknown option '" + a + "'"};
     }
-    if (p.opts.help || p.opts.version) return p.opts;
+    if (p.opts.help || p.opts.version || p.opts.listKeys) return p.opts;
     if (!p.standardOutputComplete()) return UsageError{p.error};
+    if (std::string error; !p.settingOptions.finish(error)) return UsageError{error};
     if (p.opts.inputs.empty() && p.opts.templatePath.empty()) return UsageError{"no input given"};
     return p.opts;
 }

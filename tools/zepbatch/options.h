@@ -3,18 +3,22 @@
 #pragma once
 #include "reading.h"
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace zbatch {
 
+struct SettingEdit;
+
 struct Input {
     std::string path; // "-" for standard input
     zl::ReadSettings settings;
     zl::MulAdd mulAdd;
-    bool clearAdjustScale = false; // --no-autoscale: the box "スケールを調整" cleared
-    bool figure = false;           // --figure: a WMF file pasted as a new figure
+    bool clearAdjustScale = false;           // --no-autoscale: the box "スケールを調整" cleared
+    bool figure = false;                     // --figure: a WMF file pasted as a new figure
+    std::shared_ptr<const SettingEdit> edit{}; // a change of the graph (settings_options.h), not a file
 };
 
 struct Options {
@@ -29,6 +33,7 @@ struct Options {
     // its dot: png, pdf, svg, wmf, zep).
     std::string stdoutFormat;
     bool version = false;
+    bool listKeys = false; // --list-keys
 };
 
 struct UsageError {
