@@ -16,11 +16,11 @@ struct OutputKind {
 
 // The kind for the extension of path (in any case), or nullptr.
 const OutputKind* outputKindFor(const std::string& path);
-// The extensions known, for the usage error: ".zep, .png, .pdf, .svg, .wmf".
+// The extensions known, for the usage error: ".zep, .png, .pdf, .svg, .wmf, .emf".
 std::string knownOutputExtensions();
 // The resolution of the PNG outputs that follow (0: the default 150 dpi).
 void setPngDpi(int dpi);
-// The reduction ratio in percent of the WMF outputs that follow (default 100).
+// The reduction ratio in percent of the WMF and EMF outputs that follow (default 100).
 void setWmfZoom(double percent);
 
 } // namespace zbatch
