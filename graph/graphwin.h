@@ -143,6 +143,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void fitFirstPlaceToScreen();
     void buildMenus();
     void buildPalette();
     void buildToolbar();
