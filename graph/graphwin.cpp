@@ -18,12 +18,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -106,7 +108,24 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
     resize(tw(kDesignClientW), tw(kDesignClientH) + menuBar()->sizeHint().height());
     move(tw(864), tw(1776));
+    fitFirstPlaceToScreen();
     layoutParts();
+}
+
+// The designed size and place, made smaller and moved where the screen's free area is smaller (a
+// scaled or small screen), so that the status line stays on it; room is left for the window frame.
+void GraphWindow::fitFirstPlaceToScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect avail = s->availableGeometry();
+    constexpr int kFrameAllowance = 48; // title bar and borders, before the window manager says
+    const int w = std::min(width(), std::max(minimumWidth(), avail.width() - 16));
+    const int h = std::min(height(), std::max(minimumHeight(), avail.height() - kFrameAllowance));
+    resize(w, h);
+    const int x = std::clamp(pos().x(), avail.left(), std::max(avail.left(), avail.right() + 1 - w - 16));
+    const int y =
+        std::clamp(pos().y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - h - kFrameAllowance));
+    move(x, y);
 }
 
 GraphWindow::~GraphWindow() {
@@ -301,7 +320,16 @@ void GraphWindow::setStatus(const QString& text) {
 
 void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     if (!started_) return;
-    const int dpi = int(std::lround(screenDpi()));
+    // The image's own pixels: more than one to a point on a high-resolution screen. The drawing works
+    // in them, so the painter must not scale by the ratio as well while it draws.
+    const qreal ratio = image.devicePixelRatio();
+    const int dpi = int(std::lround(screenDpi() * ratio));
+    image.setDevicePixelRatio(1);
+    struct RatioBack {
+        QImage& image;
+        qreal ratio;
+        ~RatioBack() { image.setDevicePixelRatio(ratio); }
+    } back{image, ratio};
     HDC hdc = zp::createRasterDC(&image, dpi, dpi);
     if (!hdc) return;
     zl::CanvasState state;

@@ -155,6 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void fitFirstPlaceToScreen();
     void buildMenus();
     void buildPalette();
     void buildToolbar();

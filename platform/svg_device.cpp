@@ -7,14 +7,18 @@
 namespace zp {
 namespace {
 
-std::unique_ptr<QPaintDevice> svgGenerator(QIODevice* out, int widthPx, int heightPx, int dpi,
+// Every reader maps the drawing's units to its stated size alike when they are CSS pixels, 96 to the
+// inch; the page is drawn in device pixels at dpi and scaled to them.
+constexpr double kCssPixelsPerInch = 96;
+
+std::unique_ptr<QPaintDevice> svgGenerator(QIODevice* out, double widthMm, double heightMm,
                                            const QString& title) {
     auto generator = std::make_unique<QSvgGenerator>();
     generator->setOutputDevice(out);
-    generator->setResolution(dpi);
-    // The size in pixels at the resolution makes the document's width and height come out in millimetres.
-    generator->setSize(QSize(widthPx, heightPx));
-    generator->setViewBox(QRect(0, 0, widthPx, heightPx));
+    generator->setResolution(int(kCssPixelsPerInch));
+    const QSizeF css(widthMm / 25.4 * kCssPixelsPerInch, heightMm / 25.4 * kCssPixelsPerInch);
+    generator->setSize(css.toSize());
+    generator->setViewBox(QRectF(QPointF(0, 0), css));
     generator->setTitle(title);
     generator->setDescription("Zep-Graph");
     return generator;
@@ -23,8 +27,8 @@ std::unique_ptr<QPaintDevice> svgGenerator(QIODevice* out, int widthPx, int heig
 } // namespace
 
 SvgDevice::SvgDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title)
-    : VectorPageDevice(svgGenerator(out, pixelsFor(widthMm, dpi), pixelsFor(heightMm, dpi), dpi, title), dpi,
-                       pixelsFor(widthMm, dpi), pixelsFor(heightMm, dpi)) {}
+    : VectorPageDevice(svgGenerator(out, widthMm, heightMm, title), dpi, pixelsFor(widthMm, dpi),
+                       pixelsFor(heightMm, dpi), kCssPixelsPerInch / dpi) {}
 
 HDC createSvgDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
     return createVectorPageDC<SvgDevice>(out, widthMm, heightMm, dpi, title);

@@ -1,5 +1,5 @@
-// The SVG device: a DC over QSvgGenerator, one drawing of a given size in millimetres whose user units
-// are device pixels at the given resolution.
+// The SVG device: a DC over QSvgGenerator, one drawing of a given size in millimetres, drawn in device
+// pixels at the given resolution; the drawing's own units are CSS pixels (96 to the inch).
 #pragma once
 #include "vector_page_device.h"
 

@@ -2,10 +2,12 @@
 
 namespace zp {
 
-VectorPageDevice::VectorPageDevice(std::unique_ptr<QPaintDevice> output, int dpi, int widthPx, int heightPx)
+VectorPageDevice::VectorPageDevice(std::unique_ptr<QPaintDevice> output, int dpi, int widthPx, int heightPx,
+                                   double outputScale)
     : PainterDevice(&painterStorage_, dpi, dpi, widthPx, heightPx, DT_RASPRINTER),
       output_(std::move(output)) {
-    painterStorage_.begin(output_.get());
+    if (painterStorage_.begin(output_.get()) && outputScale != 1)
+        painterStorage_.scale(outputScale, outputScale);
 }
 
 // The painter ends while the output it draws into is still there.

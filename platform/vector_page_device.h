@@ -20,8 +20,11 @@ public:
     bool finish();
 
 protected:
-    // Draws into output, a page of widthPx x heightPx at dpi, already set up by the device.
-    VectorPageDevice(std::unique_ptr<QPaintDevice> output, int dpi, int widthPx, int heightPx);
+    // Draws into output, a page of widthPx x heightPx at dpi, already set up by the device. With an
+    // outputScale other than 1 the output's own units are that many device pixels (a document whose
+    // units are not the device's pixels).
+    VectorPageDevice(std::unique_ptr<QPaintDevice> output, int dpi, int widthPx, int heightPx,
+                     double outputScale = 1);
 
 private:
     std::unique_ptr<QPaintDevice> output_;

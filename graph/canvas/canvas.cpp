@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace zg {
 
 QColor canvasGrey() { return QColor(224, 224, 224); }
@@ -14,8 +16,16 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The image has the screen's own pixels: on a screen of more than one pixel to the point the graph is
+// drawn at that resolution, not drawn small and blown up.
+QSize Canvas::pixelSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return QSize(std::max(1, int(std::ceil(width() * ratio))), std::max(1, int(std::ceil(height() * ratio))));
+}
+
 QImage Canvas::fresh(bool inPaint) const {
-    QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    QImage img(pixelSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(devicePixelRatioF());
     img.fill(canvasGrey());
     if (render_) render_(img, inPaint);
     return img;
@@ -36,11 +46,14 @@ void Canvas::setKeepsImage(bool keep) {
 void Canvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!keepsImage_) {
-        p.drawImage(0, 0, fresh(true));
+        p.drawImage(QPointF(0, 0), fresh(true));
         return;
     }
-    if (image_.size() != size()) image_ = fresh(true);
-    p.drawImage(e->rect(), image_, e->rect());
+    if (image_.size() != pixelSize() || image_.devicePixelRatio() != devicePixelRatioF())
+        image_ = fresh(true);
+    const qreal ratio = image_.devicePixelRatio();
+    const QRectF r = e->rect();
+    p.drawImage(r, image_, QRectF(r.topLeft() * ratio, r.size() * ratio));
 }
 
 } // namespace zg

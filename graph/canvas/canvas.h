@@ -14,7 +14,8 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(QWidget* parent = nullptr);
 
-    // Draws the graph into an image of the canvas's size; inPaint when a paint of the canvas asks for it
+    // Draws the graph into an image of the canvas's size in the screen's pixels (its device pixel ratio
+    // says how many to a point); inPaint when a paint of the canvas asks for it
     // (the drawing must then leave other widgets alone).
     using Renderer = std::function<void(QImage&, bool inPaint)>;
     void setRenderer(Renderer r) { render_ = std::move(r); }
@@ -44,6 +45,7 @@ protected:
 
 private:
     QImage fresh(bool inPaint) const;
+    QSize pixelSize() const;
 
     Renderer render_;
     QImage image_;

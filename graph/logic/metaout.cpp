@@ -25,7 +25,10 @@ const char* const kGraphCopyCaption = "グラフのクリップボードへの�
 const char* const kGraphCopyExplanation = "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。";
 const char* const kZukeiSaveCaption = "図形としてファイルに保存";
 const char* const kZukeiSaveExplanation = "図形としてメタファイル形式(WMF)で保存します。";
-const char* const kWmfFilter = "Graph File (*.WMF)|*.WMF|All Files (*.*)|*.*|";
+const char* const kWmfFilter =
+    "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|";
+const char* const kOfficeWmfMimeType = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
+const char* const kEmfMimeType = "image/x-emf";
 
 namespace {
 
@@ -35,6 +38,7 @@ constexpr double kLargestSideMm = 300;
 // The renderings offered beside the metafile on the clipboard.
 constexpr int kClipboardPngDpi = 150;
 constexpr int kClipboardSvgDpi = 600;
+constexpr int kEmfOutputDpi = 600;
 
 // Metafile units of a paper length at zoom z.
 int16_t metafileUnits(double mm, double zoom) {
@@ -159,7 +163,11 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
         return false;
     }
     std::vector<ClipboardForm> forms;
-    forms.push_back({kWmfMimeTypes[0], placeableMetafile(*graph)});
+    std::vector<uint8_t> wmf = placeableMetafile(*graph);
+    forms.push_back({kWmfMimeTypes[0], wmf});
+    forms.push_back({kOfficeWmfMimeType, std::move(wmf)});
+    if (std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, *zoom))
+        forms.push_back({kEmfMimeType, bytesOf(*emf)});
     if (std::optional<QByteArray> png = clipboardPng(doc, *zoom))
         forms.push_back({"image/png", bytesOf(*png)});
     if (std::optional<QByteArray> svg = scaledSvgPage(doc, kClipboardSvgDpi, *zoom))
@@ -195,6 +203,7 @@ bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     // The default extension, as the dialog gives it to a name typed without one.
     size_t slash = path.rfind('/');
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += ".WMF";
+    if (lowerExtension(path) == ".emf") return writeEmfFile(doc, path, *zoom, ui);
     return writeWmfFile(doc, path, *zoom, ui);
 }
 
@@ -208,6 +217,20 @@ bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiP
     std::vector<uint8_t> bytes = placeableMetafile(*graph);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (int err = writeFileReplacing(path, text)) {
+        showFileError(ui, err);
+        return false;
+    }
+    return true;
+}
+
+bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui) {
+    WaitCursor wait(ui);
+    std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, zoom);
+    if (!emf) {
+        ui.messageBox(kRenderMemoryMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (int err = writeFileReplacing(path, std::string_view(emf->constData(), size_t(emf->size())))) {
         showFileError(ui, err);
         return false;
     }

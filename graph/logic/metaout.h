@@ -17,8 +17,13 @@ extern const char* const kGraphCopyCaption; // "グラフのクリップボー�
 extern const char* const kGraphCopyExplanation; // "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。"
 extern const char* const kZukeiSaveCaption; // "図形としてファイルに保存"
 extern const char* const kZukeiSaveExplanation; // "図形としてメタファイル形式(WMF)で保存します。"
-// The save dialog of ZukeiSaveMenu.
-extern const char* const kWmfFilter; // "Graph File (*.WMF)|*.WMF|All Files (*.*)|*.*|"
+// The save dialog of ZukeiSaveMenu: WMF, and EMF beside it for programs that read no code page 932
+// metafile.
+extern const char* const kWmfFilter; // "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|..."
+// The flavour under which LibreOffice takes a Windows metafile from the clipboard as a vector picture.
+extern const char* const kOfficeWmfMimeType;
+// The clipboard type of the Enhanced Metafile.
+extern const char* const kEmfMimeType; // "image/x-emf"
 
 // The reduction dialog's choice.
 enum class ZoomOption { Percent100, Percent50, Percent25, Other, None };
@@ -46,18 +51,21 @@ std::optional<GraphMetafile> recordGraph(const Document& doc, double zoom, UiPor
 std::vector<uint8_t> placeableMetafile(const GraphMetafile& graph);
 
 // GraphCopyMenu after the reduction dialog: zoom is nothing when it was cancelled. Puts the graph on
-// the clipboard as image/x-wmf (the placeable metafile), image/png and image/svg+xml. True when copied;
-// the caller redraws the screen.
+// the clipboard as image/x-wmf (the placeable metafile, also under LibreOffice's flavour), image/x-emf
+// (with Unicode text), image/png and image/svg+xml. True when copied; the caller redraws the screen.
 bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui);
 
 // The name the save dialog proposes: the graph file's name with a final ".ZEP" (any case) as ".WMF",
 // or "*.WMF" when untitled.
 std::string proposedWmfName(const Document& doc);
-// ZukeiSaveMenu after the reduction dialog (zoom nothing: cancelled): the save dialog, then the file.
+// ZukeiSaveMenu after the reduction dialog (zoom nothing: cancelled): the save dialog, then the file:
+// an Enhanced Metafile for a name ending in ".EMF" (any case), else the placeable metafile.
 bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui);
 // Writes the placeable metafile of the page at zoom to path. The file is written beside the target
 // and renamed over it only when complete; a failure shows the file error message and leaves what was
 // there. True when written.
 bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui);
+// The page at zoom as an Enhanced Metafile in path, written as writeWmfFile writes.
+bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui);
 
 } // namespace zl

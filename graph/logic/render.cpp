@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "device_units.h"
+#include "emf_device.h"
 #include "file_io.h"
 #include "file_names.h"
 #include "gdi.h"
@@ -12,6 +13,8 @@
 #include "svg_device.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +33,27 @@ void drawPage(const Document& doc, HDC hdc, int dpi) {
     redrawPage(doc, target);
 }
 
-QString titleOf(const Document& doc) { return zp::fromCp932(doc.fileName); }
+// The graph's name: its file's name without the folders and the extension the path was given with.
+QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
+
+// Each font list ends in the generic family its face belongs to, for readers without the face.
+void addGenericFamilies(QByteArray& svg) {
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : family.globalMatch(text)) {
+        const QString face = m.captured(1);
+        const bool serif = !face.contains("Sans", Qt::CaseInsensitive) &&
+                           (face.contains("Serif", Qt::CaseInsensitive) || face.contains("Mincho") ||
+                            face.contains("Times") || face.contains(QStringLiteral("明朝")));
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("font-family=\"%1, %2\"").arg(face, serif ? "serif" : "sans-serif");
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    svg = out.toUtf8();
+}
 
 // The generator gives the drawing's size from whole pixels and its resolution (297.011 mm); the paper
 // is said in the root element as it is, times scale.
@@ -54,14 +77,26 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool pdf = format == RenderFormat::Pdf;
-    HDC hdc = pdf ? zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc))
-                  : zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc));
+    HDC hdc = 0;
+    switch (format) {
+    case RenderFormat::Pdf:
+        hdc = zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc));
+        break;
+    case RenderFormat::Emf:
+        hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
+        break;
+    default: hdc = zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc)); break;
+    }
     if (!hdc) return std::nullopt;
     drawPage(doc, hdc, dpi);
-    bool ok = pdf ? zp::closePdfDC(hdc) : zp::closeSvgDC(hdc);
+    bool ok = format == RenderFormat::Pdf   ? zp::closePdfDC(hdc)
+              : format == RenderFormat::Emf ? zp::closeEmfDC(hdc)
+                                            : zp::closeSvgDC(hdc);
     if (!ok || bytes.isEmpty()) return std::nullopt;
-    if (!pdf) exactSvgSize(bytes, page, scale);
+    if (format == RenderFormat::Svg) {
+        exactSvgSize(bytes, page, scale);
+        addGenericFamilies(bytes);
+    }
     return bytes;
 }
 
@@ -72,11 +107,17 @@ std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double sca
     return vectorPage(doc, RenderFormat::Svg, dpi, scale);
 }
 
+std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale) {
+    if (!(scale > 0)) return std::nullopt;
+    return vectorPage(doc, RenderFormat::Emf, dpi, scale);
+}
+
 std::optional<RenderFormat> renderFormatFor(const std::string& path) {
     std::string ext = lowerExtension(path);
     if (ext == ".png") return RenderFormat::Png;
     if (ext == ".pdf") return RenderFormat::Pdf;
     if (ext == ".svg") return RenderFormat::Svg;
+    if (ext == ".emf") return RenderFormat::Emf;
     return std::nullopt;
 }
 
@@ -85,6 +126,7 @@ int defaultRenderDpi(RenderFormat format) {
     case RenderFormat::Png: return kPngDefaultDpi;
     case RenderFormat::Pdf: return kPdfDpi;
     case RenderFormat::Svg: return kSvgDefaultDpi;
+    case RenderFormat::Emf: return kEmfDpi;
     }
     return kPngDefaultDpi;
 }

@@ -12,17 +12,18 @@
 
 namespace zl {
 
-enum class RenderFormat { Png, Pdf, Svg };
+enum class RenderFormat { Png, Pdf, Svg, Emf };
 
 constexpr int kPngDefaultDpi = 150;
 constexpr int kPdfDpi = 600;
 constexpr int kSvgDefaultDpi = 600;
+constexpr int kEmfDpi = 600;
 constexpr int kRenderMinDpi = 10;
 constexpr int kRenderMaxDpi = 1200;
 
-// The format a file name asks for by its extension (.png, .pdf, .svg in any case).
+// The format a file name asks for by its extension (.png, .pdf, .svg, .emf in any case).
 std::optional<RenderFormat> renderFormatFor(const std::string& path);
-// The resolution a format is drawn at when none is asked for: PNG 150, PDF 600, SVG 600 dpi.
+// The resolution a format is drawn at when none is asked for: PNG 150, PDF, SVG and EMF 600 dpi.
 int defaultRenderDpi(RenderFormat format);
 
 // The page as an image at dpi (white paper); a null image when the memory is refused.
@@ -31,6 +32,9 @@ QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi);
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi);
 // The page as an SVG drawn at dpi whose stated size is the paper's times scale (a zoomed copy).
 std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale);
+
+// The page as an Enhanced Metafile drawn at dpi whose stated size is the paper's times scale.
+std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale);
 
 // Writes the page to path in the format at dpi (0: the format's default). The file is written beside
 // the target and renamed over it only when complete, so a failure leaves what was there. A resolution

@@ -379,7 +379,8 @@ TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {
     EXPECT_FALSE(zl::zukeiSaveMenu(*doc, 1.0, cancelled));
     ASSERT_EQ(cancelled.saveRequests.size(), 1u);
     EXPECT_EQ(cancelled.saveRequests[0].title, "図形としてファイルに保存");
-    EXPECT_EQ(cancelled.saveRequests[0].filter, "Graph File (*.WMF)|*.WMF|All Files (*.*)|*.*|");
+    EXPECT_EQ(cancelled.saveRequests[0].filter,
+              "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|");
     FakeUiPort noDialog;
     EXPECT_FALSE(zl::zukeiSaveMenu(*doc, std::nullopt, noDialog));
     EXPECT_TRUE(noDialog.saveRequests.empty());
@@ -390,6 +391,15 @@ TEST(ZukeiSave, ProposesTheGraphsNameAndWritesThere) {
     std::vector<uint8_t> bytes = fileBytes(dir + "/picture.WMF");
     ASSERT_GT(bytes.size(), 22u);
     EXPECT_EQ(u16(bytes.data() + 10), 3368);
+    // A name ending in .emf gets the Enhanced Metafile.
+    FakeUiPort enhanced;
+    enhanced.saveAnswers.push_back(dir + "/picture.emf");
+    EXPECT_TRUE(zl::zukeiSaveMenu(*doc, 1.0, enhanced));
+    std::vector<uint8_t> emf = fileBytes(dir + "/picture.emf");
+    ASSERT_GT(emf.size(), 108u);
+    EXPECT_EQ(u32(emf.data() + 40), 0x464D4520u);
+    EXPECT_EQ(u32(emf.data() + 32), 29700u);
+    std::remove((dir + "/picture.emf").c_str());
     std::remove((dir + "/picture.WMF").c_str());
     rmdir(dir.c_str());
 }
@@ -404,6 +414,17 @@ TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     ASSERT_TRUE(ui.pictures.count("image/x-wmf"));
     ASSERT_TRUE(ui.pictures.count("image/png"));
     ASSERT_TRUE(ui.pictures.count("image/svg+xml"));
+    // LibreOffice takes the metafile as a vector picture under its own flavour; the EMF carries the
+    // text in Unicode for readers of no code page 932 metafile.
+    ASSERT_TRUE(ui.pictures.count(zl::kOfficeWmfMimeType));
+    EXPECT_EQ(ui.pictures[zl::kOfficeWmfMimeType], ui.pictures["image/x-wmf"]);
+    ASSERT_TRUE(ui.pictures.count("image/x-emf"));
+    const std::vector<uint8_t>& emf = ui.pictures["image/x-emf"];
+    ASSERT_GT(emf.size(), 108u);
+    EXPECT_EQ(u32(emf.data()), 1u);
+    EXPECT_EQ(u32(emf.data() + 40), 0x464D4520u);
+    EXPECT_EQ(u32(emf.data() + 32), 14850u); // the frame: A4 landscape at 50 %, in 0.01 mm
+    EXPECT_EQ(u32(emf.data() + 36), 10500u);
     const std::vector<uint8_t>& wmf = ui.pictures["image/x-wmf"];
     EXPECT_EQ(u32(wmf.data()), zp::PlaceableKey);
     EXPECT_EQ(u16(wmf.data() + 10), 3368);

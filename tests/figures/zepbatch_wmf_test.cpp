@@ -66,6 +66,20 @@ TEST_F(ZepbatchWmf, WritesThePlaceableMetafileAtTheZoom) {
     EXPECT_EQ(run("d.txt --zoom x -o big.wmf"), 2);
 }
 
+TEST_F(ZepbatchWmf, WritesTheEnhancedMetafileAtTheZoom) {
+    ASSERT_EQ(run("d.txt -o g.emf"), 0);
+    std::vector<uint8_t> emf = bytes("g.emf");
+    ASSERT_GT(emf.size(), 108u);
+    EXPECT_EQ(zp::meta::u32(emf.data()), 1u);
+    EXPECT_EQ(zp::meta::u32(emf.data() + 40), 0x464D4520u);
+    EXPECT_EQ(zp::meta::u32(emf.data() + 48), emf.size());
+    EXPECT_EQ(zp::meta::u32(emf.data() + 32), 29700u);
+    ASSERT_EQ(run("d.txt --zoom 50 -o half.EMF"), 0);
+    EXPECT_EQ(zp::meta::u32(bytes("half.EMF").data() + 32), 14850u);
+    EXPECT_EQ(run("d.txt --zoom 150 -o big.emf"), 1);
+    EXPECT_FALSE(exists("big.emf"));
+}
+
 TEST_F(ZepbatchWmf, FigureFilesPasteAndKeepTheirBytes) {
     ASSERT_EQ(run("d.txt -o g.wmf"), 0);
     std::vector<uint8_t> wmf = bytes("g.wmf");

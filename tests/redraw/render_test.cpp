@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -106,7 +107,17 @@ TEST(RenderSvg, DrawingOfThePaperSizeInMillimetres) {
     auto bytes = renderPageBytes(*doc, RenderFormat::Svg, kSvgDefaultDpi);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->contains("width=\"210mm\" height=\"297mm\"")) << bytes->left(300).toStdString();
-    EXPECT_TRUE(bytes->contains("viewBox=\"0 0 4961 7016\""));
+    // The drawing's units are CSS pixels, which every reader maps to the stated size alike.
+    EXPECT_TRUE(bytes->contains("viewBox=\"0 0 793.701 1122.52\"")) << bytes->left(300).toStdString();
+    // Every font list ends in a generic family.
+    QRegularExpression family("font-family=\"([^\"]*)\"");
+    int lists = 0;
+    for (const QRegularExpressionMatch& m : family.globalMatch(QString::fromUtf8(*bytes))) {
+        ++lists;
+        EXPECT_TRUE(m.captured(1).endsWith(", serif") || m.captured(1).endsWith(", sans-serif"))
+            << m.captured(1).toStdString();
+    }
+    EXPECT_GT(lists, 0);
     EXPECT_TRUE(bytes->contains("#ff0000"));
 }
 
@@ -114,6 +125,7 @@ TEST(RenderFile, FormatFollowsTheExtension) {
     EXPECT_EQ(renderFormatFor("a/b.PNG"), RenderFormat::Png);
     EXPECT_EQ(renderFormatFor("x.pdf"), RenderFormat::Pdf);
     EXPECT_EQ(renderFormatFor("x.Svg"), RenderFormat::Svg);
+    EXPECT_EQ(renderFormatFor("x.EMF"), RenderFormat::Emf);
     EXPECT_EQ(renderFormatFor("x.zep"), std::nullopt);
     EXPECT_EQ(renderFormatFor("dir.png/file"), std::nullopt);
     EXPECT_EQ(defaultRenderDpi(RenderFormat::Png), 150);

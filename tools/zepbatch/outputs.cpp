@@ -45,10 +45,16 @@ bool writeWmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
     return zoom && zl::writeWmfFile(doc, path, *zoom, ui);
 }
 
+// The page as an Enhanced Metafile at the same zoom, for programs that read no code page 932 metafile.
+bool writeEmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
+    std::optional<double> zoom = zl::checkZoom(doc, wmfZoomPercent, ui);
+    return zoom && zl::writeEmfFile(doc, path, *zoom, ui);
+}
+
 const OutputKind kKinds[] = {
     {".zep", "graph file", writeGraph},     {".png", "PNG image", writePng},
     {".pdf", "PDF page", writePdf},         {".svg", "SVG drawing", writeSvg},
-    {".wmf", "Windows metafile", writeWmf},
+    {".wmf", "Windows metafile", writeWmf}, {".emf", "Enhanced Metafile", writeEmf},
 };
 
 // Standard output as an output. A graph file is its text; the other kinds are written by their own

@@ -16,7 +16,7 @@ struct OutputKind {
 
 // The kind for the extension of path (in any case), or nullptr.
 const OutputKind* outputKindFor(const std::string& path);
-// The extensions known, for the usage error: ".zep, .png, .pdf, .svg, .wmf".
+// The extensions known, for the usage error: ".zep, .png, .pdf, .svg, .wmf, .emf".
 std::string knownOutputExtensions();
 // Standard output as an output ("-o -"), written in a format named as an extension without its dot.
 // The kind for a format name (in any case), or nullptr.
@@ -29,7 +29,7 @@ bool writeOutput(zl::Document& doc, const std::string& path, const std::string& 
 
 // The resolution of the PNG outputs that follow (0: the default 150 dpi).
 void setPngDpi(int dpi);
-// The reduction ratio in percent of the WMF outputs that follow (default 100).
+// The reduction ratio in percent of the WMF and EMF outputs that follow (default 100).
 void setWmfZoom(double percent);
 
 } // namespace zbatch
