@@ -91,6 +91,7 @@ TEST_F(CommandLine, ZepbatchWritesEachFormatToStandardOutputAsToAFile) {
         {"PNG", "\x89PNG", true},
         {"svg", "<?xml", true},
         {"wmf", "\xD7\xCD\xC6\x9A", true},
+        {"emf", std::string("\x01\0\0\0", 4), true},
         {"pdf", "%PDF-", false},
     };
     for (const Case& c : cases) {
@@ -122,9 +123,9 @@ TEST_F(CommandLine, WrongUsesOfStandardOutputEndWithStatus2) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"-o", "-"}, "-o - (standard output) needs --format zep|png|pdf|svg|wmf"},
-        {{"-o", "-", "--format", "gif"}, "--format takes one of zep, png, pdf, svg, wmf, not 'gif'"},
-        {{"-o", "-", "--format", "a/b.png"}, "--format takes one of zep, png, pdf, svg, wmf, not 'a/b.png'"},
+        {{"-o", "-"}, "-o - (standard output) needs --format zep|png|pdf|svg|wmf|emf"},
+        {{"-o", "-", "--format", "gif"}, "--format takes one of zep, png, pdf, svg, wmf, emf, not 'gif'"},
+        {{"-o", "-", "--format", "a/b.png"}, "--format takes one of zep, png, pdf, svg, wmf, emf, not 'a/b.png'"},
         {{"--format", "pdf", "-o", "x.png"},
          "--format is the format of -o - (standard output); a file's extension chooses its own"},
         {{"-o", "-", "-o", "-", "--format", "png"}, "-o - (standard output) may be given only once"},

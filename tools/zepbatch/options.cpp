@@ -263,11 +263,11 @@ Output:
   -o FILE            write the graph, by the extension of FILE: .zep a graph file; .png an
                      image of the page, .pdf a PDF page (600 dpi), .svg an SVG drawing, each
                      of the paper size and orientation of the graph; .wmf a placeable
-                     Windows metafile of the page
+                     Windows metafile of the page; .emf an enhanced metafile with Unicode text
   -o -               write the graph to standard output, in the format of --format
-  --format F         the format of -o -: png, pdf, svg, wmf or zep
+  --format F         the format of -o -: png, pdf, svg, wmf, emf or zep
   --dpi N            resolution of the .png outputs, 10 to 1200; default 150
-  --zoom P           reduction ratio of the .wmf outputs in percent, 10 up to the largest
+  --zoom P           reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest
                      that keeps the longer paper side within 300 mm; default 100
 
 Other:
