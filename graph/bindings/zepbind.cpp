@@ -47,13 +47,17 @@ void fail(const std::string& file, const std::string& name) {
 
 void* library() {
     static void* handle = [] {
-        std::string beside = programDir() + "/" + LibraryFile;
-        void* h = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (h) {
-            loadedPath() = beside;
-            return h;
+        // Beside the program first, then where an installed program keeps its libraries. The second
+        // is named in full: a name alone would be searched by the RUNPATH of whoever calls dlopen,
+        // which is not always the program (a sanitizer's runtime stands in between).
+        for (const char* dir : {"/", "/../lib/zepgraph/"}) {
+            std::string path = programDir() + dir + LibraryFile;
+            if (void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+                loadedPath() = path;
+                return h;
+            }
         }
-        h = dlopen(LibraryFile, RTLD_NOW | RTLD_LOCAL);
+        void* h = dlopen(LibraryFile, RTLD_NOW | RTLD_LOCAL);
         if (h) loadedPath() = LibraryFile;
         return h;
     }();
