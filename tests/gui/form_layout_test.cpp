@@ -85,6 +85,16 @@ QRect inkRect(const QWidget* c) {
     return g;
 }
 
+// "needs w x h px, has w x h" when need does not fit in have, else empty.
+QString sizeFault(QSize need, QSize have) {
+    if (need.width() <= have.width() && need.height() <= have.height()) return {};
+    return QString("needs %1x%2 px, has %3x%4")
+        .arg(need.width())
+        .arg(need.height())
+        .arg(have.width())
+        .arg(have.height());
+}
+
 // What keeps a text of the control from showing whole, or an empty string.
 QString textFault(const QWidget* c) {
     const QSize have = c->size();
@@ -96,26 +106,12 @@ QString textFault(const QWidget* c) {
                        ? QString("needs %1 px of height, has %2").arg(need).arg(have.height())
                        : QString();
         }
-        const QSize need = l->sizeHint();
-        if (need.width() > have.width() || need.height() > have.height())
-            return QString("needs %1x%2 px, has %3x%4")
-                .arg(need.width())
-                .arg(need.height())
-                .arg(have.width())
-                .arg(have.height());
-        return {};
+        return sizeFault(l->sizeHint(), have);
     }
     if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c)) {
         const auto* b = static_cast<const QAbstractButton*>(c);
         if (b->text().isEmpty()) return {};
-        const QSize need = c->sizeHint();
-        if (need.width() > have.width() || need.height() > have.height())
-            return QString("needs %1x%2 px, has %3x%4")
-                .arg(need.width())
-                .arg(need.height())
-                .arg(have.width())
-                .arg(have.height());
-        return {};
+        return sizeFault(c->sizeHint(), have);
     }
     if (auto* b = qobject_cast<const QPushButton*>(c)) {
         QString t = b->text();
