@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zg {
 
 namespace {
@@ -28,6 +31,23 @@ constexpr int kWidthTwips = 4704;
 constexpr int kHeightTwips = 3864; // below the menu bar
 constexpr const char* kSheetFace = "System";
 constexpr double kSheetPoints = 13.2;
+constexpr int kColumnTwips = 1000; // each data column
+constexpr int kRowTwips = 300;
+
+// The sheet's face, made smaller where the platform's substitute is wider than the original, so that
+// a data cell shows its eight characters whole and a row its line: a right-aligned number clipped at
+// its left would read as another number.
+QFont sheetFont() {
+    QFont f = faceFont(kSheetFace, kSheetPoints);
+    const int room = tw(kColumnTwips) - 8, rowRoom = tw(kRowTwips) - 2;
+    for (double pt = kSheetPoints; pt > 6; pt -= 0.5) {
+        f.setPointSizeF(pt);
+        const QFontMetrics fm(f);
+        const int wide = std::max(fm.horizontalAdvance("-0.88888"), fm.horizontalAdvance("-8.8E+88"));
+        if (wide <= room && fm.height() <= rowRoom) break;
+    }
+    return f;
+}
 
 } // namespace
 
@@ -148,7 +168,7 @@ void ClpdataForm::buildGrid(QWidget* client) {
     grid_ = new QTableView(panel);
     grid_->setObjectName("Grid1");
     grid_->setGeometry(twRect(36, 36, 3120, 3432));
-    grid_->setFont(faceFont(kSheetFace, kSheetPoints));
+    grid_->setFont(sheetFont());
     model_ = new SheetModel(sheet_, grid_);
     grid_->setModel(model_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,9 +186,9 @@ void ClpdataForm::buildGrid(QWidget* client) {
         h->setMinimumSectionSize(1);
         h->setDefaultAlignment(Qt::AlignCenter);
     }
-    grid_->horizontalHeader()->setDefaultSectionSize(tw(1000));
-    grid_->horizontalHeader()->setFixedHeight(tw(300));
-    grid_->verticalHeader()->setDefaultSectionSize(tw(300));
+    grid_->horizontalHeader()->setDefaultSectionSize(tw(kColumnTwips));
+    grid_->horizontalHeader()->setFixedHeight(tw(kRowTwips));
+    grid_->verticalHeader()->setDefaultSectionSize(tw(kRowTwips));
     grid_->verticalHeader()->setFixedWidth(tw(800));
     grid_->installEventFilter(this);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -93,12 +93,14 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
     minTick_ = addCheck("MCheck1", QString(), QPoint(5760, 3350));
     maxTick_ = addCheck("MCheck2", QString(), QPoint(5760, 3660));
 
+    // The four scales in two rows of two, so that each caption keeps clear of the next option
+    // whatever the width of the face; the partial magnification's button stands beside its option.
     const char* scales[4] = {"通常目盛", "対数目盛", "逆数目盛", "部分拡大目盛"};
     for (int k = 0; k < 4; ++k)
         scale_[size_t(k)] = addOption(QByteArray("ScaleOption") + char('0' + k), tr(scales[k]),
-                                      QPoint(2880 + k * 1080, 4110));
+                                      QPoint(2880 + (k % 2) * 1440, 4020 + (k / 2) * 330));
     exclusive(scale_);
-    QPushButton* bubun = addButton("BubunButton", tr("設定"), twips(7560, 4065, 780, 372));
+    QPushButton* bubun = addButton("BubunButton", tr("設定"), twips(6240, 4305, 780, 372));
     connect(bubun, &QPushButton::clicked, this, &Msettei2Form::runBubun);
 
     position_ = addGroup(tr("軸の位置"), twips(120, 3300, 2652, 900));
