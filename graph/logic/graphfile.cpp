@@ -6,6 +6,7 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -653,7 +654,11 @@ private:
 
 class FileLines : public LineSource {
 public:
-    explicit FileLines(std::FILE* f) : f_(f), buf_(1 << 16) {}
+    // head: the first bytes of the stream, read from it already.
+    FileLines(std::FILE* f, std::string_view head)
+        : f_(f), buf_(std::max<size_t>(size_t(1) << 16, head.size())), len_(head.size()) {
+        std::copy(head.begin(), head.end(), buf_.begin());
+    }
     bool next(std::string& line) override {
         line.clear();
         bool any = false;
@@ -681,8 +686,8 @@ private:
     size_t at_ = 0, len_ = 0;
     bool fill() {
         at_ = 0;
-        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
-        if (len_ == 0 && std::ferror(f_)) error_ = fileErrorFromErrno(errno ? errno : EIO);
+        len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
+        if (len_ == 0 && f_ && std::ferror(f_)) error_ = fileErrorFromErrno(errno ? errno : EIO);
         return len_ > 0;
     }
 };
@@ -801,23 +806,33 @@ private:
     bool item(const Texts::Objects& o, int slot, bool first);
 };
 
+// A section of fixed lines that the end of the text cut short: the writer always puts further
+// sections behind it, so its lines all come before any end of the file.
 void Reader::scalars(const std::unordered_map<std::string, ScalarRef>& keys) {
+    std::vector<const std::string*> seen;
     eachLine([&] {
         auto it = keys.find(std::string(keyOf(cur_)));
-        if (it != keys.end()) setScalar(it->second);
+        if (it == keys.end()) return;
+        setScalar(it->second);
+        if (std::find(seen.begin(), seen.end(), &it->first) == seen.end()) seen.push_back(&it->first);
     });
+    if (!have_ && seen.size() < keys.size()) damaged_ = true;
 }
 
 void Reader::options() {
+    std::array<bool, 18> seen{};
     eachLine([&] {
         if (keyOf(cur_) != "Opval(") return;
         size_t blank = cur_.find(' ');
         int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), 1, 17);
-        if (k < 0)
+        if (k < 0) {
             damaged_ = true;
-        else
+        } else {
             doc_.Opval[k] = toFloat32(lineValue(cur_));
+            seen[size_t(k)] = true;
+        }
     });
+    if (!have_ && std::count(seen.begin() + 1, seen.end(), true) < 17) damaged_ = true;
 }
 
 void Reader::parte() {
@@ -1043,10 +1058,13 @@ void Reader::figures() {
 
 void Reader::errorBars() {
     const Texts& t = texts();
+    bool counted = false;
+    long values = 0;
     eachLine([&] {
         std::string_view key = keyOf(cur_);
         if (key == "nErrorBar") {
             doc_.nErrorBar = count(lineValue(cur_), kMaxErrorPoints);
+            counted = true;
         } else if (key == t.errorBarFlag) {
             int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
             if (i < 0)
@@ -1056,12 +1074,24 @@ void Reader::errorBars() {
         } else if (key == "ErrorData(") {
             int k = checkedIndex(lineIndex(cur_), 0, kMaxErrorPoints - 1);
             int j = checkedIndex(lineIndex(cur_, true), 0, 3);
-            if (k < 0 || j < 0)
+            if (k < 0 || j < 0) {
                 damaged_ = true;
-            else
+            } else {
                 doc_.ErrorData[k][j] = toFloat32(lineValue(cur_));
+                ++values;
+            }
         }
     });
+    // The writer gives two or four values for every point of every curve with error bars.
+    long points = 0, wanted = 0;
+    for (int i = 1; i <= std::clamp<int>(doc_.Nseries, 0, kMaxCurves); ++i) {
+        int16_t flag = doc_.ErrorBarFlag[i];
+        if (flag <= 0) continue;
+        long n = std::clamp<long>(doc_.Ndata[i], 0, kMaxErrorPoints - points);
+        points += n;
+        wanted += n * (flag == 1 || flag == 2 ? 2 : 4);
+    }
+    if (!counted || values < wanted) damaged_ = true;
 }
 
 LoadResult Reader::run() {
@@ -1164,24 +1194,20 @@ LoadResult readGraphText(Document& doc, std::string_view bytes) {
     return Reader(doc, lines).run();
 }
 
-LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
-    LoadResult r;
-    int readError = 0;
-    {
-        WaitCursor wait(ui);
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) {
-            r.status = fileErrorFromErrno(errno);
-        } else {
-            FileLines lines(f);
-            Reader reader(doc, lines);
-            r = reader.run();
-            readError = reader.readError();
-            std::fclose(f);
-        }
-    }
+namespace {
+
+// The messages and bookkeeping of a load: open error (0 when the file opened), the result of the
+// reading and the error of a read that failed behind the file's start.
+LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError, const std::string& path,
+                      LoadMode mode, UiPort& ui) {
+    if (openError) r.status = openError;
     // A name that opens but cannot be read (a directory) is no more a file than a missing one.
     if (!r.replaced && readError) r.status = readError;
+    // A file that is there but may not be read is not a missing one.
+    if (!r.replaced && r.status == kErrWriteRefused) {
+        showFileError(ui, r.status, FileAccess::Read);
+        return r;
+    }
     if (!r.replaced && r.status != 1) {
         ui.messageBox("指定したファイルは存在しません", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return r;
@@ -1192,7 +1218,7 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
     }
     if (readError) {
         // Part of the file is in the document, but it is not that file: it must not be saved over it.
-        showFileError(ui, readError);
+        showFileError(ui, readError, FileAccess::Read);
         r.status = readError;
         if (mode == LoadMode::Document) setUntitled(doc);
         return r;
@@ -1207,6 +1233,36 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
     }
     doc.modified = false;
     return r;
+}
+
+} // namespace
+
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
+    std::FILE* f;
+    int openError = 0;
+    {
+        WaitCursor wait(ui);
+        f = std::fopen(path.c_str(), "rb");
+        if (!f) openError = fileErrorFromErrno(errno);
+    }
+    if (!f) return finishLoad(doc, LoadResult{}, openError, 0, path, mode, ui);
+    LoadResult r = loadGraphStream(doc, f, {}, path, mode, ui);
+    std::fclose(f);
+    return r;
+}
+
+LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
+                           LoadMode mode, UiPort& ui) {
+    LoadResult r;
+    int readError = 0;
+    {
+        WaitCursor wait(ui);
+        FileLines lines(f, head);
+        Reader reader(doc, lines);
+        r = reader.run();
+        readError = reader.readError();
+    }
+    return finishLoad(doc, r, 0, readError, path, mode, ui);
 }
 
 } // namespace zl

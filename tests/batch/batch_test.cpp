@@ -187,7 +187,7 @@ TEST_F(Batch, ReadingOptionsApplyToTheInputsAfterThem) {
                      kFix + "with_errors.txt", "-o", out});
     // The first input, a single column read as X and Y, gives no curve.
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: データがありません\n");
+    EXPECT_EQ(r.err, "zepbatch: warning: " + kFix + "yvalues.txt: データがありません\n");
     EXPECT_FALSE(fs::exists(out));
 
     r = run({"--yonly", "--xstart", "10", "--xstep", "0.5", kFix + "yvalues.txt", "--skip", "1", "--xerr",
@@ -282,19 +282,25 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        const char* err; // the start of standard error
+        std::string err; // the start of standard error
     } cases[] = {
-        {"missing", {path("none.txt"), "-o", out}, "zepbatch: warning: ファイル名が無効です (Err=76)"},
-        {"directory", {dir, "-o", out}, "zepbatch: warning: "},
-        {"no numbers", {file("t.txt", "a b\nc d\n"), "-o", out}, "zepbatch: warning: データがありません"},
+        {"missing",
+         {path("none.txt"), "-o", out},
+         "zepbatch: warning: " + path("none.txt") + ": ファイル名が無効です (Err=76)"},
+        {"directory", {dir, "-o", out}, "zepbatch: warning: " + dir + ": "},
+        {"no numbers",
+         {file("t.txt", "a b\nc d\n"), "-o", out},
+         "zepbatch: warning: " + path("t.txt") + ": データがありません"},
         {"not a graph template",
          {"--template", file("t2.txt", "1 2\n"), "-o", out},
-         "zepbatch: warning: Zep-Graph のデータではありません"},
-        {"damaged graph file", {file("bad.zep", text), "-o", out}, "zepbatch: warning: "},
+         "zepbatch: warning: " + path("t2.txt") + ": Zep-Graph のデータではありません"},
+        {"damaged graph file",
+         {file("bad.zep", text), "-o", out},
+         "zepbatch: warning: " + path("bad.zep") + ": "},
         {"no output", {kFix + "graph_two_points.zep"}, "zepbatch: nothing written"},
         {"unwritable output",
          {kFix + "graph_two_points.zep", "-o", path("no/such/dir/out.zep")},
-         "zepbatch: warning: "},
+         "zepbatch: warning: " + path("no/such/dir/out.zep") + ": "},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.args);
@@ -311,7 +317,8 @@ TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
     std::string data = file("wide.txt", wide + wide);
     Outcome r = run({data, "-o", path("out.zep")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+    EXPECT_EQ(r.err, "zepbatch: warning: " + data +
+                         ": データ系列の数が 40以上になりました\n  読み込みを中止します\n");
 }
 
 } // namespace
