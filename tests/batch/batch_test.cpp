@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -58,8 +60,8 @@ protected:
         return path(name);
     }
 
-    // Runs zepbatch with args and the given standard input.
-    Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+    // Runs zepbatch with args and the given standard input, as the user asUser when not 0.
+    Outcome run(const std::vector<std::string>& args, const std::string& input = "", uid_t asUser = 0) {
         std::string in = path(".stdin"), out = path(".stdout"), err = path(".stderr");
         spit(in, input);
         pid_t pid = fork();
@@ -69,6 +71,7 @@ protected:
             dup2(fi, 0);
             dup2(fo, 1);
             dup2(fe, 2);
+            if (asUser && (setgid(asUser) != 0 || setuid(asUser) != 0)) _exit(126);
             std::vector<char*> argv{const_cast<char*>(kBin.c_str())};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -319,6 +322,88 @@ TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zepbatch: warning: " + data +
                          ": データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+}
+
+// Inputs that can be read only once: a FIFO, and a graph file on standard input.
+TEST_F(Batch, InputsAreReadOnce) {
+    std::string fifo = path("data.fifo"), out = path("out.zep");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] { spit(fifo, "1 10\n2 20\n3 30\n"); });
+    Outcome r = run({fifo, "-o", out});
+    writer.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ys(*graph(out), 1), (V{10, 20, 30}));
+
+    std::string graphText = slurp(kFix + "graph_two_points.zep");
+    r = run({"-", "-o", out}, graphText);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(out), graphText);
+}
+
+// Outputs that are not regular files are written into, never replaced; a dangling link makes its
+// file; a long name saves.
+TEST_F(Batch, OutputsOntoSpecialNames) {
+    std::string fifo = path("out.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink(fifo.c_str(), path("out.zep").c_str()), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string got;
+    std::thread reader([&] { got = slurp(fifo); });
+    Outcome r = run({kFix + "graph_two_points.zep", "-o", path("out.zep")});
+    reader.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(got, slurp(kFix + "graph_two_points.zep"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("out.zep"))));
+
+    ASSERT_EQ(symlink("made.zep", path("dangling.zep").c_str()), 0);
+    std::string longName = path(std::string(246, 'n') + ".zep");
+    r = run({kFix + "graph_two_points.zep", "-o", path("dangling.zep"), "-o", longName});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(path("made.zep")), slurp(kFix + "graph_two_points.zep"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("dangling.zep"))));
+    EXPECT_EQ(slurp(longName), slurp(kFix + "graph_two_points.zep"));
+}
+
+// Each message names its file; a graph file cut short stops the work; a refused read says so.
+TEST_F(Batch, FileMessagesNameTheirFile) {
+    std::string out = path("out.zep");
+    std::string text = slurp(kFix + "graph_two_points.zep");
+    std::string cut = file("cut.zep", text.substr(0, text.find("\r\n*YOUSHI") - 40));
+    std::string junk = file("junk.wmf", "not a metafile at all, just some text");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"cut graph file",
+         {cut, "-o", out},
+         "zepbatch: warning: " + cut +
+             ": グラフファイルに壊れた部分があります\n  読み込めた部分だけを読み込みました\n"},
+        {"figure file that is no metafile",
+         {"--figure", junk, "-o", out},
+         "zepbatch: warning: " + junk + ": 指定したファイルはメタファイルではありません\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
+
+    // No permission to read: root reads anything, so the run is made as another user then.
+    std::string secret = file("secret.txt", "1 2\n");
+    std::string secretGraph = file("secret.zep", text);
+    ASSERT_EQ(chmod(secret.c_str(), 0), 0);
+    ASSERT_EQ(chmod(secretGraph.c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    uid_t user = geteuid() == 0 ? 65534 : 0;
+    for (const std::string& input : {secret, secretGraph}) {
+        Outcome r = run({input, "-o", out}, "", user);
+        EXPECT_EQ(r.status, 1) << input;
+        EXPECT_EQ(r.err, "zepbatch: warning: " + input + ": ファイルを読み込めません (Err=70)\n");
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zl::FigureRewrite r = zl::rewriteFigureRecords(bytes.data(), bytes.size(), left, top, width, height);
     if (r.size > bytes.size()) std::abort();
 
-    static auto doc = std::make_unique<zl::Document>();
+    // Kept for the whole run and never destroyed: the handle table it uses may be gone at exit.
+    static zl::Document* const doc = new zl::Document;
     zl::resetDocument(*doc);
     zt::FakeUiPort ui;
     zl::pasteFigure(*doc, zl::pictureFromWmf(data + 4, size - 4), ui);

@@ -3,18 +3,17 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <memory>
 
 namespace zfuzz {
 
 inline void ensureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app || QGuiApplication::instance()) return;
+    if (QGuiApplication::instance()) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    // Lives as long as the process, as the fonts it serves do.
+    new QGuiApplication(argc, argv);
 }
 
 } // namespace zfuzz

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     zfuzz::ensureApplication();
-    static zl::FigureStore store;
+    // Kept for the whole run and never destroyed: the handle table it uses may be gone at exit.
+    static zl::FigureStore& store = *new zl::FigureStore;
     if (!store.allocated() && !store.allocate()) return 0;
     const int32_t offset = int32_t(data[0]) * 256, length = int32_t(data[1]) * 256 + data[2];
     uint8_t* bytes = store.lock();

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 6) return 0;
     zfuzz::ensureApplication();
-    static auto doc = std::make_unique<zl::Document>();
+    // Kept for the whole run and never destroyed: the handle table it uses may be gone at exit.
+    static zl::Document* const doc = new zl::Document;
     zl::resetDocument(*doc);
     zl::ReadingState state;
     zl::ReadSettings& s = state.settings;
