@@ -15,8 +15,9 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 .PHONY: setup setup-fuzz build build-asan test run bench fuzz clean format format-check
 
-setup:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+# Installs those of the Debian packages given that are missing.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -z "$$missing" ]; then exit 0; fi; \
 	echo "Installing: $$missing"; \
 	if [ "$$(id -u)" = 0 ]; then \
@@ -26,18 +27,13 @@ setup:
 	else \
 	  echo "Please run: sudo apt-get update && sudo apt-get install -y $$missing"; exit 1; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
 
 setup-fuzz: setup
-	@missing=$$(for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
-	if [ -z "$$missing" ]; then exit 0; fi; \
-	echo "Installing: $$missing"; \
-	if [ "$$(id -u)" = 0 ]; then \
-	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
-	elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then \
-	  sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
-	else \
-	  echo "Please run: sudo apt-get update && sudo apt-get install -y $$missing"; exit 1; \
-	fi
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
