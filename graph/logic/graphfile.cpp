@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -1176,8 +1177,9 @@ bool saveDocumentAs(Document& doc, UiPort& ui) {
     // The default extension, as the dialog gives it to a name typed without one.
     std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     if (base.find('.') == std::string::npos) path += ".ZEP";
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::fclose(f);
+    // Asked of the name, not by opening it: opening a FIFO would wait for someone to write into it.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
         std::string question = "ファイル " + path + " はすでに存在します。\n上書きしますか？";
         if (ui.messageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     }

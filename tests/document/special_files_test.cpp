@@ -2,7 +2,9 @@
 // stays what it is, a link whose file is missing makes that file, a loop of links is an error, and
 // every name the file system takes can be saved under. Nothing here touches a real device node: the
 // nodes are made in a temporary directory.
+#include "fake_uiport.h"
 #include "file_io.h"
+#include "graphfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,6 +62,24 @@ TEST_F(SpecialFiles, FifoGetsTheBytesAndStaysAFifo) {
     }
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.wmf"))));
     EXPECT_EQ(entryCount(), 2u);
+}
+
+TEST_F(SpecialFiles, SaveAsOntoAFifoAsksAndWritesIntoIt) {
+    std::string fifo = path("pipe.zep");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    auto doc = std::make_unique<Document>();
+    resetDocument(*doc);
+    zt::FakeUiPort ui;
+    ui.saveAnswers.push_back(fifo);
+    ui.answers.push_back(IDYES);
+    std::string got;
+    std::thread reader([&] { got = contents(fifo); });
+    EXPECT_TRUE(saveDocumentAs(*doc, ui));
+    reader.join();
+    ASSERT_EQ(ui.texts().size(), 1u);
+    EXPECT_TRUE(ui.texts()[0].ends_with("はすでに存在します。\n上書きしますか？"));
+    EXPECT_EQ(got, graphFileText(*doc));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
 }
 
 TEST_F(SpecialFiles, DeviceNodesAreWrittenIntoNeverReplaced) {
