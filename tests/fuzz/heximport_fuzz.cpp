@@ -14,9 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static zl::FigureStore& store = *new zl::FigureStore;
     if (!store.allocated() && !store.allocate()) return 0;
     const int32_t offset = int32_t(data[0]) * 256, length = int32_t(data[1]) * 256 + data[2];
+    // Guard bytes just outside the figure, where there is room for them.
+    const bool before = offset > 0, after = offset + length < zl::FigureStore::kCapacity;
     uint8_t* bytes = store.lock();
-    bytes[offset == 0 ? zl::FigureStore::kCapacity - 1 : offset - 1] = 0xA5;
-    if (offset + length < zl::FigureStore::kCapacity) bytes[offset + length] = 0x5A;
+    if (before) bytes[offset - 1] = 0xA5;
+    if (after) bytes[offset + length] = 0x5A;
     store.unlock();
     zl::FigureImport import;
     if (!import.start(store, offset, length)) return 0;
@@ -28,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     import.finish();
     bytes = store.lock();
-    bool intact = bytes[offset == 0 ? zl::FigureStore::kCapacity - 1 : offset - 1] == 0xA5 &&
-                  (offset + length >= zl::FigureStore::kCapacity || bytes[offset + length] == 0x5A);
+    bool intact = (!before || bytes[offset - 1] == 0xA5) && (!after || bytes[offset + length] == 0x5A);
     store.unlock();
     if (!intact) std::abort();
     return 0;
