@@ -6,13 +6,20 @@ ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev dpkg-dev
 EXAMPLE := examples/sample.zep
+# The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
+# with the ordinary builds).
+FUZZ_BUILD := build-fuzz
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup bench-setup build build-asan test run bench bench-peers clean format format-check install package
+.PHONY: setup setup-fuzz bench-setup build build-asan test run bench bench-peers fuzz clean format format-check install package
 
-setup:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+# Installs those of the Debian packages given that are missing.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -z "$$missing" ]; then exit 0; fi; \
 	echo "Installing: $$missing"; \
 	if [ "$$(id -u)" = 0 ]; then \
@@ -22,6 +29,13 @@ setup:
 	else \
 	  echo "Please run: sudo apt-get update && sudo apt-get install -y $$missing"; exit 1; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
+
+setup-fuzz: setup
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -43,6 +57,23 @@ test: build build-asan
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+$(FUZZ_BUILD)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEP_FUZZ=ON -DZEP_BENCH=OFF
+
+# Runs every fuzz target for FUZZ_SECONDS, one after another. New inputs collect in
+# $(FUZZ_BUILD)/corpus/<target>, failures in $(FUZZ_BUILD)/artifacts; an input worth keeping goes into
+# tests/fuzz/corpus/<target>, where `make test` replays it.
+fuzz: setup-fuzz $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@mkdir -p $(FUZZ_BUILD)/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    ./$(FUZZ_BUILD)/bin/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=25 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- -print_final_stats=1 \
+	    || exit 1; \
+	done
 
 # Starts the program on the example graph; with no display the graph is drawn into a PNG file instead.
 run: build
@@ -68,7 +99,7 @@ bench: build
 # The peers zepbatch is timed against, and the whole-process timer; only the benchmarks need them.
 BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time
 bench-setup:
-	@$(MAKE) --no-print-directory setup PACKAGES="$(BENCH_PACKAGES)"
+	$(call install_missing,$(BENCH_PACKAGES))
 
 # zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
 bench-peers: build bench-setup
@@ -83,4 +114,4 @@ format-check: setup
 	@clang-format --dry-run -Werror $(FORMAT_SOURCES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

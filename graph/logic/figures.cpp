@@ -17,6 +17,7 @@
 namespace zl {
 
 const char* const kFigureCountMessage = "50個以上の図は挿入できません";
+const char* const kNotMetafileFileMessage = "指定したファイルはメタファイルではありません";
 const char* const kNoMetafileMessage = "クリップボードにメタファイルデータがありません";
 const char* const kFigureMemoryMessage = "メモリーに入りません";
 const char* const kFigureLockMessage = "lpMetaPicMem = 0";
@@ -447,7 +448,7 @@ bool pasteFigureFile(Document& doc, const std::string& path, UiPort& ui) {
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        showFileError(ui, fileErrorFromErrno(errno));
+        showFileError(ui, fileErrorFromErrno(errno), FileAccess::Read);
         return false;
     }
     // One byte more than the largest figure behind its header tells a figure that is too large.
@@ -456,10 +457,16 @@ bool pasteFigureFile(Document& doc, const std::string& path, UiPort& ui) {
     int err = std::ferror(f) ? errno : 0;
     std::fclose(f);
     if (err) {
-        showFileError(ui, fileErrorFromErrno(err));
+        showFileError(ui, fileErrorFromErrno(err), FileAccess::Read);
         return false;
     }
-    return pasteFigure(doc, pictureFromWmf(data.data(), n), ui);
+    std::optional<MetafilePicture> picture = pictureFromWmf(data.data(), n);
+    // The clipboard's message would send one looking in the wrong place.
+    if (!picture || !usablePicture(*picture)) {
+        refuse(ui, kNotMetafileFileMessage);
+        return false;
+    }
+    return pasteFigure(doc, picture, ui);
 }
 
 void deleteFigure(Document& doc, int k) {

@@ -18,6 +18,7 @@ class RedrawTarget;
 
 extern const char* const kFigureCountMessage; // "50個以上の図は挿入できません"
 extern const char* const kNoMetafileMessage; // "クリップボードにメタファイルデータがありません"
+extern const char* const kNotMetafileFileMessage; // "指定したファイルはメタファイルではありません"
 extern const char* const kFigureMemoryMessage; // "メモリーに入りません"
 extern const char* const kFigureLockMessage;   // "lpMetaPicMem = 0"
 

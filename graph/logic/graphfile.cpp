@@ -7,9 +7,11 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -465,7 +467,11 @@ private:
 
 class FileLines : public LineSource {
 public:
-    explicit FileLines(std::FILE* f) : f_(f), buf_(1 << 16) {}
+    // head: the first bytes of the stream, read from it already.
+    FileLines(std::FILE* f, std::string_view head)
+        : f_(f), buf_(std::max<size_t>(size_t(1) << 16, head.size())), len_(head.size()) {
+        std::copy(head.begin(), head.end(), buf_.begin());
+    }
     bool next(std::string& line) override {
         line.clear();
         bool any = false;
@@ -493,8 +499,8 @@ private:
     size_t at_ = 0, len_ = 0;
     bool fill() {
         at_ = 0;
-        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
-        if (len_ == 0 && std::ferror(f_)) error_ = fileErrorFromErrno(errno ? errno : EIO);
+        len_ = f_ ? std::fread(buf_.data(), 1, buf_.size(), f_) : 0;
+        if (len_ == 0 && f_ && std::ferror(f_)) error_ = fileErrorFromErrno(errno ? errno : EIO);
         return len_ > 0;
     }
 };
@@ -608,25 +614,37 @@ private:
     bool item(const Texts::Objects& o, int slot, bool first);
 };
 
+// A section of fixed lines that the end of the text cut short: the writer always puts further
+// sections behind it, so its lines all come before any end of the file.
 void Reader::scalars(const std::unordered_map<std::string, const GraphKey*>& keys) {
+    std::vector<const std::string*> seen;
     eachLine([&] {
         auto it = keys.find(std::string(keyOf(cur_)));
-        if (it != keys.end()) setScalar(*it->second);
+        if (it == keys.end()) return;
+        setScalar(*it->second);
+        if (std::find(seen.begin(), seen.end(), &it->first) == seen.end()) seen.push_back(&it->first);
     });
+    if (!have_ && seen.size() < keys.size()) damaged_ = true;
 }
 
-// Opval and Parte lines: the index is the number that starts after the first blank.
+// Opval and Parte lines: the index is the number that starts after the first blank. The options are
+// fixed lines too: a file cut short before all of them is damaged.
 void Reader::indexed(KeySection section, int low, int high) {
     const char* key = section == KeySection::Option ? "Opval(" : "Parte(";
+    std::vector<bool> seen(size_t(high - low + 1), false);
     eachLine([&] {
         if (keyOf(cur_) != key) return;
         size_t blank = cur_.find(' ');
         int k = checkedIndex(numericValue(std::string_view(cur_).substr(blank + 1)), low, high);
-        if (k < 0)
+        if (k < 0) {
             damaged_ = true;
-        else
+        } else {
             indexedGraphKey(section, k)->store(doc_, lineValue(cur_));
+            seen[size_t(k - low)] = true;
+        }
     });
+    if (section == KeySection::Option && !have_ && std::count(seen.begin(), seen.end(), true) < high - low + 1)
+        damaged_ = true;
 }
 
 bool Reader::item(const Texts::Objects& o, int slot, bool first) {
@@ -840,10 +858,13 @@ void Reader::figures() {
 
 void Reader::errorBars() {
     const Texts& t = texts();
+    bool counted = false;
+    long values = 0;
     eachLine([&] {
         std::string_view key = keyOf(cur_);
         if (key == "nErrorBar") {
             doc_.nErrorBar = count(lineValue(cur_), kMaxErrorPoints);
+            counted = true;
         } else if (key == t.errorBarFlag) {
             int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
             if (i < 0)
@@ -853,12 +874,24 @@ void Reader::errorBars() {
         } else if (key == "ErrorData(") {
             int k = checkedIndex(lineIndex(cur_), 0, kMaxErrorPoints - 1);
             int j = checkedIndex(lineIndex(cur_, true), 0, 3);
-            if (k < 0 || j < 0)
+            if (k < 0 || j < 0) {
                 damaged_ = true;
-            else
+            } else {
                 doc_.ErrorData[k][j] = toFloat32(lineValue(cur_));
+                ++values;
+            }
         }
     });
+    // The writer gives two or four values for every point of every curve with error bars.
+    long points = 0, wanted = 0;
+    for (int i = 1; i <= std::clamp<int>(doc_.Nseries, 0, kMaxCurves); ++i) {
+        int16_t flag = doc_.ErrorBarFlag[i];
+        if (flag <= 0) continue;
+        long n = std::clamp<long>(doc_.Ndata[i], 0, kMaxErrorPoints - points);
+        points += n;
+        wanted += n * (flag == 1 || flag == 2 ? 2 : 4);
+    }
+    if (!counted || values < wanted) damaged_ = true;
 }
 
 LoadResult Reader::run() {
@@ -943,8 +976,9 @@ bool saveDocumentAs(Document& doc, UiPort& ui) {
     // The default extension, as the dialog gives it to a name typed without one.
     std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     if (base.find('.') == std::string::npos) path += ".ZEP";
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::fclose(f);
+    // Asked of the name, not by opening it: opening a FIFO would wait for someone to write into it.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
         std::string question = "ファイル " + path + " はすでに存在します。\n上書きしますか？";
         if (ui.messageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     }
@@ -961,24 +995,20 @@ LoadResult readGraphText(Document& doc, std::string_view bytes) {
     return Reader(doc, lines).run();
 }
 
-LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
-    LoadResult r;
-    int readError = 0;
-    {
-        WaitCursor wait(ui);
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) {
-            r.status = fileErrorFromErrno(errno);
-        } else {
-            FileLines lines(f);
-            Reader reader(doc, lines);
-            r = reader.run();
-            readError = reader.readError();
-            std::fclose(f);
-        }
-    }
+namespace {
+
+// The messages and bookkeeping of a load: open error (0 when the file opened), the result of the
+// reading and the error of a read that failed behind the file's start.
+LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError, const std::string& path,
+                      LoadMode mode, UiPort& ui) {
+    if (openError) r.status = openError;
     // A name that opens but cannot be read (a directory) is no more a file than a missing one.
     if (!r.replaced && readError) r.status = readError;
+    // A file that is there but may not be read is not a missing one.
+    if (!r.replaced && r.status == kErrWriteRefused) {
+        showFileError(ui, r.status, FileAccess::Read);
+        return r;
+    }
     if (!r.replaced && r.status != 1) {
         ui.messageBox("指定したファイルは存在しません", kCaption, MB_OK | MB_ICONEXCLAMATION);
         return r;
@@ -989,7 +1019,7 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
     }
     if (readError) {
         // Part of the file is in the document, but it is not that file: it must not be saved over it.
-        showFileError(ui, readError);
+        showFileError(ui, readError, FileAccess::Read);
         r.status = readError;
         if (mode == LoadMode::Document) setUntitled(doc);
         return r;
@@ -1004,6 +1034,36 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
     }
     doc.modified = false;
     return r;
+}
+
+} // namespace
+
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
+    std::FILE* f;
+    int openError = 0;
+    {
+        WaitCursor wait(ui);
+        f = std::fopen(path.c_str(), "rb");
+        if (!f) openError = fileErrorFromErrno(errno);
+    }
+    if (!f) return finishLoad(doc, LoadResult{}, openError, 0, path, mode, ui);
+    LoadResult r = loadGraphStream(doc, f, {}, path, mode, ui);
+    std::fclose(f);
+    return r;
+}
+
+LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
+                           LoadMode mode, UiPort& ui) {
+    LoadResult r;
+    int readError = 0;
+    {
+        WaitCursor wait(ui);
+        FileLines lines(f, head);
+        Reader reader(doc, lines);
+        r = reader.run();
+        readError = reader.readError();
+    }
+    return finishLoad(doc, r, 0, readError, path, mode, ui);
 }
 
 } // namespace zl

@@ -5,6 +5,7 @@
 #include "document.h"
 #include "uiport.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ struct LoadResult {
 // "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file a warning
 // that only what could be read was read. Whenever the result says replaced, the caller then redraws.
 LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui);
+// The same from a stream that is open already, whose first bytes (head) have been read from it: an
+// input that can be read only once (a pipe, standard input) is read once. The stream stays open.
+LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
+                           LoadMode mode, UiPort& ui);
 // The reading itself, from the bytes of a whole file, without messages or bookkeeping; the document is
 // reset first when the header is right. Status 0 or 1; damaged as above.
 LoadResult readGraphText(Document& doc, std::string_view bytes);

@@ -38,11 +38,13 @@ class LineReader {
 public:
     enum class Status { Line, TooLong, End, Error };
 
-    explicit LineReader(std::FILE* file) : file_(file) {}
+    // head: the first bytes of the file, read from it already.
+    LineReader(std::FILE* file, std::string_view head) : file_(file), head_(head) {}
     explicit LineReader(std::string_view text) : memory_(text) {}
 
     // The next line without its end (LF, CR LF or a lone CR). A line too long for the parser comes
-    // as TooLong with its first kMaxLineBytes bytes; the reader goes on behind it.
+    // as TooLong with its first kMaxLineBytes bytes as soon as they are there, so that a text without
+    // line ends (a device that never ends) is not read on; a further call goes on behind that line.
     Status next(std::string& line);
     int error() const { return errno_; }
 
@@ -50,6 +52,7 @@ private:
     bool refill(); // appends more text to buf_; false at the end or on an error
 
     std::FILE* file_ = nullptr;
+    std::string head_;
     std::string_view memory_;
     bool started_ = false;
     bool ended_ = false;
@@ -58,8 +61,7 @@ private:
     std::string raw_;
     std::string buf_;
     size_t pos_ = 0;
-    bool skipping_ = false; // inside a line that is too long
-    std::string longPrefix_;
+    bool skipping_ = false; // inside a line that is too long, which was given already
 };
 
 bool LineReader::refill() {
@@ -67,7 +69,11 @@ bool LineReader::refill() {
     buf_.erase(0, pos_);
     pos_ = 0;
     std::string_view chunk;
-    if (file_) {
+    if (file_ && !head_.empty()) {
+        raw_.swap(head_);
+        head_.clear();
+        chunk = raw_;
+    } else if (file_) {
         raw_.resize(kChunkBytes);
         size_t got = std::fread(raw_.data(), 1, raw_.size(), file_);
         raw_.resize(got);
@@ -114,9 +120,8 @@ LineReader::Status LineReader::next(std::string& line) {
             if (buf_[k] == '\r' && after < buf_.size() && buf_[after] == '\n') ++after;
             if (skipping_) {
                 skipping_ = false;
-                line = std::move(longPrefix_);
                 pos_ = after;
-                return Status::TooLong;
+                continue;
             }
             line.assign(buf_, pos_, k - pos_);
             pos_ = after;
@@ -126,26 +131,21 @@ LineReader::Status LineReader::next(std::string& line) {
             }
             return Status::Line;
         }
-        if (!skipping_ && buf_.size() - pos_ > kMaxLineBytes) {
+        if (skipping_) {
+            pos_ = buf_.size();
+        } else if (buf_.size() - pos_ > kMaxLineBytes) {
             skipping_ = true;
-            longPrefix_.assign(buf_, pos_, kMaxLineBytes);
+            line.assign(buf_, pos_, kMaxLineBytes);
+            pos_ = buf_.size();
+            return Status::TooLong;
         }
-        if (skipping_) pos_ = buf_.size();
         if (!refill()) {
-            if (skipping_) {
-                skipping_ = false;
-                line = std::move(longPrefix_);
-                return Status::TooLong;
-            }
-            if (pos_ < buf_.size()) {
+            if (!skipping_ && pos_ < buf_.size()) {
                 line.assign(buf_, pos_, std::string::npos);
                 pos_ = buf_.size();
-                if (line.size() > kMaxLineBytes) {
-                    line.resize(kMaxLineBytes);
-                    return Status::TooLong;
-                }
                 return Status::Line;
             }
+            skipping_ = false;
             return errno_ ? Status::Error : Status::End;
         }
     }
@@ -156,7 +156,7 @@ LineReader::Status LineReader::next(std::string& line) {
 
 void tell(UiPort& ui, const std::string& text) { ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
 
-void tellFileError(UiPort& ui, int err) { showFileError(ui, fileErrorFromErrno(err)); }
+void tellFileError(UiPort& ui, int err) { showFileError(ui, fileErrorFromErrno(err), FileAccess::Read); }
 
 // A curve count as the messages write it: with a leading blank.
 std::string countText(int n) { return " " + std::to_string(n); }
@@ -490,7 +490,7 @@ std::optional<std::string> previewFile(const std::string& path, UiPort& ui) {
         tellFileError(ui, errno);
         return std::nullopt;
     }
-    LineReader lines(f.get());
+    LineReader lines(f.get(), {});
     std::string out, text;
     size_t chars = 0;
     for (;;) {
@@ -535,7 +535,12 @@ ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& p
         tellFileError(ui, err);
         return ReadResult{0, true};
     }
-    LineReader lines(f.get());
+    return readDataStream(doc, state, f.get(), {}, ui);
+}
+
+ReadResult readDataStream(Document& doc, ReadingState& state, std::FILE* f, std::string_view head,
+                          UiPort& ui) {
+    LineReader lines(f, head);
     return readLines(doc, state, lines, ui);
 }
 

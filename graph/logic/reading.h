@@ -13,6 +13,7 @@
 #include "uiport.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +79,11 @@ struct ReadResult {
 };
 // The reading itself, with the settings as the dialog left them (they are normalised here).
 ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& path, UiPort& ui);
-// Text already in memory, read as a file is (standard input of zepbatch).
+// The same from a stream that is open already, whose first bytes (head) have been read from it: an
+// input that can be read only once (a pipe, standard input) is read once, under the limits of a file.
+ReadResult readDataStream(Document& doc, ReadingState& state, std::FILE* f, std::string_view head,
+                          UiPort& ui);
+// Text already in memory, read as a file is.
 ReadResult readDataText(Document& doc, ReadingState& state, std::string_view text, UiPort& ui);
 // Clipboard text: it ends at its first NUL byte.
 ReadResult readClipboardText(Document& doc, ReadingState& state, std::string_view text, UiPort& ui);

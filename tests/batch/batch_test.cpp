@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -56,9 +58,9 @@ protected:
         return path(name);
     }
 
-    // Runs zepbatch with args and the given standard input.
-    Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
-        return zt::runProgram(kBin, args, {}, input);
+    // Runs zepbatch with args and the given standard input, as the user asUser when not 0.
+    Outcome run(const std::vector<std::string>& args, const std::string& input = "", uid_t asUser = 0) {
+        return zt::runProgram(kBin, args, {}, input, "", asUser);
     }
 
     // The graph file written at path, read back.
@@ -164,7 +166,7 @@ TEST_F(Batch, ReadingOptionsApplyToTheInputsAfterThem) {
                      kFix + "with_errors.txt", "-o", out});
     // The first input, a single column read as X and Y, gives no curve.
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: データがありません\n");
+    EXPECT_EQ(r.err, "zepbatch: warning: " + kFix + "yvalues.txt: データがありません\n");
     EXPECT_FALSE(fs::exists(out));
 
     r = run({"--yonly", "--xstart", "10", "--xstep", "0.5", kFix + "yvalues.txt", "--skip", "1", "--xerr",
@@ -259,19 +261,25 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        const char* err; // the start of standard error
+        std::string err; // the start of standard error
     } cases[] = {
-        {"missing", {path("none.txt"), "-o", out}, "zepbatch: warning: ファイル名が無効です (Err=76)"},
-        {"directory", {dir, "-o", out}, "zepbatch: warning: "},
-        {"no numbers", {file("t.txt", "a b\nc d\n"), "-o", out}, "zepbatch: warning: データがありません"},
+        {"missing",
+         {path("none.txt"), "-o", out},
+         "zepbatch: warning: " + path("none.txt") + ": ファイル名が無効です (Err=76)"},
+        {"directory", {dir, "-o", out}, "zepbatch: warning: " + dir + ": "},
+        {"no numbers",
+         {file("t.txt", "a b\nc d\n"), "-o", out},
+         "zepbatch: warning: " + path("t.txt") + ": データがありません"},
         {"not a graph template",
          {"--template", file("t2.txt", "1 2\n"), "-o", out},
-         "zepbatch: warning: Zep-Graph のデータではありません"},
-        {"damaged graph file", {file("bad.zep", text), "-o", out}, "zepbatch: warning: "},
+         "zepbatch: warning: " + path("t2.txt") + ": Zep-Graph のデータではありません"},
+        {"damaged graph file",
+         {file("bad.zep", text), "-o", out},
+         "zepbatch: warning: " + path("bad.zep") + ": "},
         {"no output", {kFix + "graph_two_points.zep"}, "zepbatch: nothing written"},
         {"unwritable output",
          {kFix + "graph_two_points.zep", "-o", path("no/such/dir/out.zep")},
-         "zepbatch: warning: "},
+         "zepbatch: warning: " + path("no/such/dir/out.zep") + ": "},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.args);
@@ -288,7 +296,90 @@ TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
     std::string data = file("wide.txt", wide + wide);
     Outcome r = run({data, "-o", path("out.zep")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+    EXPECT_EQ(r.err, "zepbatch: warning: " + data +
+                         ": データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+}
+
+// Inputs that can be read only once: a FIFO, and a graph file on standard input.
+TEST_F(Batch, InputsAreReadOnce) {
+    std::string fifo = path("data.fifo"), out = path("out.zep");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] { spit(fifo, "1 10\n2 20\n3 30\n"); });
+    Outcome r = run({fifo, "-o", out});
+    writer.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ys(*graph(out), 1), (V{10, 20, 30}));
+
+    std::string graphText = slurp(kFix + "graph_two_points.zep");
+    r = run({"-", "-o", out}, graphText);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(out), graphText);
+}
+
+// Outputs that are not regular files are written into, never replaced; a dangling link makes its
+// file; a long name saves.
+TEST_F(Batch, OutputsOntoSpecialNames) {
+    std::string fifo = path("out.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink(fifo.c_str(), path("out.zep").c_str()), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string got;
+    std::thread reader([&] { got = slurp(fifo); });
+    Outcome r = run({kFix + "graph_two_points.zep", "-o", path("out.zep")});
+    reader.join();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(got, slurp(kFix + "graph_two_points.zep"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("out.zep"))));
+
+    ASSERT_EQ(symlink("made.zep", path("dangling.zep").c_str()), 0);
+    std::string longName = path(std::string(246, 'n') + ".zep");
+    r = run({kFix + "graph_two_points.zep", "-o", path("dangling.zep"), "-o", longName});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(path("made.zep")), slurp(kFix + "graph_two_points.zep"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("dangling.zep"))));
+    EXPECT_EQ(slurp(longName), slurp(kFix + "graph_two_points.zep"));
+}
+
+// Each message names its file; a graph file cut short stops the work; a refused read says so.
+TEST_F(Batch, FileMessagesNameTheirFile) {
+    std::string out = path("out.zep");
+    std::string text = slurp(kFix + "graph_two_points.zep");
+    std::string cut = file("cut.zep", text.substr(0, text.find("\r\n*YOUSHI") - 40));
+    std::string junk = file("junk.wmf", "not a metafile at all, just some text");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"cut graph file",
+         {cut, "-o", out},
+         "zepbatch: warning: " + cut +
+             ": グラフファイルに壊れた部分があります\n  読み込めた部分だけを読み込みました\n"},
+        {"figure file that is no metafile",
+         {"--figure", junk, "-o", out},
+         "zepbatch: warning: " + junk + ": 指定したファイルはメタファイルではありません\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
+
+    // No permission to read: root reads anything, so the run is made as another user then.
+    std::string secret = file("secret.txt", "1 2\n");
+    std::string secretGraph = file("secret.zep", text);
+    ASSERT_EQ(chmod(secret.c_str(), 0), 0);
+    ASSERT_EQ(chmod(secretGraph.c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    uid_t user = geteuid() == 0 ? 65534 : 0;
+    for (const std::string& input : {secret, secretGraph}) {
+        Outcome r = run({input, "-o", out}, "", user);
+        EXPECT_EQ(r.status, 1) << input;
+        EXPECT_EQ(r.err, "zepbatch: warning: " + input + ": ファイルを読み込めません (Err=70)\n");
+    }
 }
 
 } // namespace

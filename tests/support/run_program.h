@@ -28,10 +28,11 @@ inline std::string readWholeFile(const std::string& path) {
     return ss.str();
 }
 
-// env: NAME=VALUE sets a variable, NAME alone removes it. The program runs in dir (when given).
+// env: NAME=VALUE sets a variable, NAME alone removes it. The program runs in dir (when given), as the
+// user asUser when not 0.
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
                              const std::vector<std::string>& env = {}, const std::string& input = "",
-                             const std::string& dir = "") {
+                             const std::string& dir = "", uid_t asUser = 0) {
     namespace fs = std::filesystem;
     char tmpl[] = "/tmp/zep_run_XXXXXX";
     if (!mkdtemp(tmpl)) return {};
@@ -53,6 +54,7 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
                 setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
         }
         if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+        if (asUser && (setgid(asUser) != 0 || setuid(asUser) != 0)) _exit(126);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
