@@ -12,6 +12,7 @@
 #include "qtuiport.h"
 #include "redraw.h"
 #include "twips.h"
+#include "user.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -320,6 +322,25 @@ void GraphWindow::setStatus(const QString& text) {
 
 void GraphWindow::drawGraph(QImage& image, bool inPaint) {
     if (!started_) return;
+    // A message of the library opens a modal box in the middle of a drawing pass; a drawing that its
+    // event loop let in would start a pass over the one under way and free its memory. The canvas is
+    // drawn again once the outer drawing is done.
+    if (drawing_) return;
+    QScopedValueRollback<bool> busy(drawing_, true);
+    // Inside a paint event no window may open: each box would expose the canvas and paint it again.
+    // The messages are shown by the redraws that commands ask for.
+    struct QuietBoxes {
+        zp::MessageBoxHandler old;
+        bool on;
+        explicit QuietBoxes(bool quiet) : on(quiet) {
+            if (on)
+                old = zp::setMessageBoxHandler(
+                    [](const zp::MessageBoxCall& c) { return zp::defaultButton(c.type); });
+        }
+        ~QuietBoxes() {
+            if (on) zp::setMessageBoxHandler(std::move(old));
+        }
+    } quiet(inPaint);
     // The image's own pixels: more than one to a point on a high-resolution screen. The drawing works
     // in them, so the painter must not scale by the ratio as well while it draws.
     const qreal ratio = image.devicePixelRatio();

@@ -242,6 +242,7 @@ private:
     zl::History history_;
     std::unique_ptr<zl::Document> settled_; // the document as the last step left it
     bool refusingChar_ = false;             // a refused character's message is up
+    bool drawing_ = false;                  // a drawing of the graph is under way
 };
 
 // The help pages: beside the program first, then in the source tree; empty when there are none.

@@ -67,7 +67,7 @@ void CurveEditCanvas::press(QMouseEvent* e) {
     const zl::CurveEditView v = view();
     zl::CurveEditor& ed = w_.curveEditor();
     const zl::CanvasPoint c = v.canvasOfPixel(e->position().x(), e->position().y());
-    switch (zl::curveEditPress(ed, v, c)) {
+    switch (zl::curveEditPress(ed, v, c, w_.ui())) {
     case zl::CurvePress::Added:
         syncAddPoint(w_);
         w_.redraw();

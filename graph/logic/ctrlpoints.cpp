@@ -14,6 +14,11 @@ constexpr int16_t kNotConnected = 3;
 
 bool validCurve(const Document& doc, int i) { return i >= 1 && i <= doc.Nseries && i <= kMaxCurves; }
 
+void refuseXOrder(UiPort& ui) {
+    ui.messageBox("Ｘの値は単調増加または単調減少になるようにして下さい", "Zep-Graph",
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 const char* const kCurveEditPrompt = "曲線編集するグラフを\n指定して下さい";
@@ -62,11 +67,17 @@ int controlPointDirection(const std::vector<ControlPoint>& points) {
     return points.front().x < points.back().x ? 1 : -1;
 }
 
-bool addControlPoint(CurveEditor& ed, float x, float y) {
+bool addControlPoint(CurveEditor& ed, float x, float y, UiPort& ui) {
     if (ed.full()) return false;
     int d = controlPointDirection(ed.points);
     auto at = std::find_if(ed.points.begin(), ed.points.end(),
                            [&](const ControlPoint& p) { return (double(x) - p.x) * d < 0; });
+    // Two points at one X leave the spline nothing to fit: every redraw would fail. Two presses in one
+    // pixel column give exactly that.
+    if (at != ed.points.begin() && std::prev(at)->x == x) {
+        refuseXOrder(ui);
+        return false;
+    }
     at = ed.points.insert(at, ControlPoint{x, y});
     ed.selected = int(at - ed.points.begin()) + 1;
     ed.addPoint = false;
@@ -109,8 +120,7 @@ bool moveControlPoint(CurveEditor& ed, int k, float x, float y, UiPort& ui) {
     if (k > 1 && (double(ed.points[size_t(k - 2)].x) - newX) * d >= 0) broken = true;
     if (k < int(ed.points.size()) && (double(newX) - ed.points[size_t(k)].x) * d >= 0) broken = true;
     if (broken) {
-        ui.messageBox("Ｘの値は単調増加または単調減少になるようにして下さい", "Zep-Graph",
-                      MB_OK | MB_ICONEXCLAMATION);
+        refuseXOrder(ui);
         return false;
     }
     p.x = newX;

@@ -55,8 +55,9 @@ bool beginCurveEdit(CurveEditor& ed, const Document& doc, int i);
 int controlPointDirection(const std::vector<ControlPoint>& points);
 
 // Adds a point where it belongs in X order: before the first point k with (x - X_k) d < 0. It becomes
-// the selected point and the add switch is released. False when the list is full.
-bool addControlPoint(CurveEditor& ed, float x, float y);
+// the selected point and the add switch is released. False when the list is full, and refused with the
+// X order message when a point already stands at that X.
+bool addControlPoint(CurveEditor& ed, float x, float y, UiPort& ui);
 
 // The first point within 50 canvas units of (px, py) in both directions, 1-based, or 0; positions
 // holds the canvas positions of the points in list order.

@@ -82,14 +82,14 @@ std::vector<CanvasPoint> CurveEditView::positions(const std::vector<ControlPoint
     return out;
 }
 
-CurvePress curveEditPress(CurveEditor& ed, const CurveEditView& v, CanvasPoint c) {
+CurvePress curveEditPress(CurveEditor& ed, const CurveEditView& v, CanvasPoint c, UiPort& ui) {
     ed.dragging = false;
     ed.dragPoint = 0;
     const PagePoint p = v.pageOf(c);
     if (!ed.editing() || !v.insidePaper(p)) return CurvePress::Nothing;
     if (ed.addPoint) {
         const std::optional<ControlPoint> w = v.worldOfPage(p);
-        if (!w || !addControlPoint(ed, w->x, w->y)) return CurvePress::Nothing;
+        if (!w || !addControlPoint(ed, w->x, w->y, ui)) return CurvePress::Nothing;
         return CurvePress::Added;
     }
     return grabControlPoint(ed, v.positions(ed.points), c.x, c.y) ? CurvePress::Grabbed : CurvePress::Nothing;

@@ -44,8 +44,9 @@ private:
 // What a press of the left button did.
 enum class CurvePress { Nothing, Added, Grabbed };
 // A press at c: with the add switch on and inside the paper a new point goes in at its place in X
-// order; with it off the point within 50 units is grabbed. Outside the paper nothing happens.
-CurvePress curveEditPress(CurveEditor& ed, const CurveEditView& v, CanvasPoint c);
+// order (refused with its message where a point already stands at that X); with it off the point
+// within 50 units is grabbed. Outside the paper nothing happens.
+CurvePress curveEditPress(CurveEditor& ed, const CurveEditView& v, CanvasPoint c, UiPort& ui);
 
 // Where the grabbed point would go for the pointer at c (the press offset taken off; X-fixed and
 // Shift applied against the point's place at the press). Nothing without a drag.

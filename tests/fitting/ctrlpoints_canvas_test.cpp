@@ -91,16 +91,22 @@ struct Editing : ::testing::Test {
 TEST_F(Editing, PressesAddInXOrderOnlyOnThePaper) {
     const CurveEditView v = view();
     ed.addPoint = true;
-    EXPECT_EQ(curveEditPress(ed, v, canvasAt({6.5f, 30})), CurvePress::Added);
+    EXPECT_EQ(curveEditPress(ed, v, canvasAt({6.5f, 30}), ui), CurvePress::Added);
     ASSERT_EQ(ed.points.size(), 4u);
     EXPECT_NEAR(ed.points[2].x, 6.5, 1e-3);
     EXPECT_NEAR(ed.points[2].y, 30, 1e-2);
     EXPECT_EQ(ed.selected, 3);
     EXPECT_FALSE(ed.addPoint); // one point per use
+    EXPECT_TRUE(ui.messages.empty());
 
+    // A second press in the same pixel column would put two points at one X.
     ed.addPoint = true;
+    EXPECT_EQ(curveEditPress(ed, v, plus(canvasAt({6.5f, 30}), 0, -600), ui), CurvePress::Nothing);
+    EXPECT_EQ(ed.points.size(), 4u);
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"Ｘの値は単調増加または単調減少になるようにして下さい"});
+
     const CanvasPoint offPaper = v.canvasOf(PagePoint{-5, 50});
-    EXPECT_EQ(curveEditPress(ed, v, offPaper), CurvePress::Nothing);
+    EXPECT_EQ(curveEditPress(ed, v, offPaper, ui), CurvePress::Nothing);
     EXPECT_EQ(ed.points.size(), 4u);
     EXPECT_TRUE(ed.addPoint);
 }
@@ -108,7 +114,7 @@ TEST_F(Editing, PressesAddInXOrderOnlyOnThePaper) {
 TEST_F(Editing, APressNearAPointGrabsItWithItsOffset) {
     const CurveEditView v = view();
     const CanvasPoint p = canvasAt(ed.points[1]);
-    EXPECT_EQ(curveEditPress(ed, v, plus(p, 45, -45)), CurvePress::Grabbed);
+    EXPECT_EQ(curveEditPress(ed, v, plus(p, 45, -45), ui), CurvePress::Grabbed);
     EXPECT_TRUE(ed.dragging);
     EXPECT_EQ(ed.dragPoint, 2);
     EXPECT_NEAR(ed.dragOffsetX, 45, 1e-9);
@@ -118,7 +124,7 @@ TEST_F(Editing, APressNearAPointGrabsItWithItsOffset) {
     EXPECT_NEAR(at.x, p.x, 1e-9);
     EXPECT_NEAR(at.y, p.y, 1e-9);
 
-    EXPECT_EQ(curveEditPress(ed, v, plus(p, 300, 0)), CurvePress::Nothing);
+    EXPECT_EQ(curveEditPress(ed, v, plus(p, 300, 0), ui), CurvePress::Nothing);
     EXPECT_FALSE(ed.dragging);
     EXPECT_FALSE(curveDragTarget(ed, v, p, false));
 }
@@ -137,7 +143,7 @@ TEST_F(Editing, TheMarkerFollowsXFixedAndShift) {
     };
     for (const Case& c : cases) {
         ed.xFixed = c.xFixed;
-        ASSERT_EQ(curveEditPress(ed, v, p), CurvePress::Grabbed);
+        ASSERT_EQ(curveEditPress(ed, v, p, ui), CurvePress::Grabbed);
         const CanvasPoint at = *curveDragTarget(ed, v, plus(p, c.dx, c.dy), c.shift);
         EXPECT_NEAR(at.x - p.x, c.mx, 1e-6) << c.xFixed << c.shift << c.dx;
         EXPECT_NEAR(at.y - p.y, c.my, 1e-6) << c.xFixed << c.shift << c.dx;
@@ -147,7 +153,7 @@ TEST_F(Editing, TheMarkerFollowsXFixedAndShift) {
 TEST_F(Editing, AReleaseMovesThePointInWorldUnits) {
     const CurveEditView v = view();
     const CanvasPoint p = canvasAt(ed.points[1]);
-    ASSERT_EQ(curveEditPress(ed, v, p), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, p, ui), CurvePress::Grabbed);
     const CanvasPoint to = canvasAt({6, 70});
     EXPECT_TRUE(curveEditRelease(ed, v, to, false, {}, ui));
     EXPECT_FALSE(ed.dragging);
@@ -161,14 +167,14 @@ TEST_F(Editing, WhatTheGestureLeavesAloneKeepsItsExactValue) {
     ed.points[1] = {5.123457f, 50.98765f};
     const CurveEditView v = view();
     const CanvasPoint p = canvasAt(ed.points[1]);
-    ASSERT_EQ(curveEditPress(ed, v, p), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, p, ui), CurvePress::Grabbed);
     EXPECT_TRUE(curveEditRelease(ed, v, plus(p, 7, -450), true, {}, ui)); // Shift: vertical only
     EXPECT_EQ(ed.points[1].x, 5.123457f);
     EXPECT_GT(ed.points[1].y, 51);
 
     ed.xFixed = true;
     const float y = ed.points[2].y;
-    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[2])), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[2]), ui), CurvePress::Grabbed);
     EXPECT_TRUE(curveEditRelease(ed, v, canvasAt(ed.points[2]), false, {}, ui)); // a click selects
     EXPECT_EQ(ed.points[2].y, y);
     EXPECT_EQ(ed.selected, 3);
@@ -176,7 +182,7 @@ TEST_F(Editing, WhatTheGestureLeavesAloneKeepsItsExactValue) {
 
 TEST_F(Editing, AReleaseSnapsToTheGridAsObjectsDo) {
     const CurveEditView v = view();
-    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1])), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1]), ui), CurvePress::Grabbed);
     // X 5.3 lies between two lines of the 5 mm grid on the paper; the point goes to the nearer one.
     const AxisMap mx = axisMap(*doc, Axis::MX, pageGeometry(*doc));
     const double snappedMm = std::round(mx.toMm(5.3) / 5) * 5;
@@ -185,7 +191,7 @@ TEST_F(Editing, AReleaseSnapsToTheGridAsObjectsDo) {
     EXPECT_TRUE(curveEditRelease(ed, v, canvasAt({5.3f, 50}), false, snap, ui));
     EXPECT_NEAR(ed.points[1].x, axisValueAt(mx, snappedMm), 1e-4);
     // Alt with the grid on moves freely.
-    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1])), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1]), ui), CurvePress::Grabbed);
     snap.alt = true;
     EXPECT_TRUE(curveEditRelease(ed, v, canvasAt({5.3f, 50}), false, snap, ui));
     EXPECT_NEAR(ed.points[1].x, 5.3, 2e-3);
@@ -194,7 +200,7 @@ TEST_F(Editing, AReleaseSnapsToTheGridAsObjectsDo) {
 TEST_F(Editing, AReleaseThatBreaksTheXOrderIsRefused) {
     const CurveEditView v = view();
     const std::vector<ControlPoint> before = ed.points;
-    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1])), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, canvasAt(ed.points[1]), ui), CurvePress::Grabbed);
     EXPECT_FALSE(curveEditRelease(ed, v, canvasAt({9, 50}), false, {}, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Ｘの値は単調増加または単調減少になるようにして下さい");
@@ -206,7 +212,7 @@ TEST_F(Editing, AReleaseThatBreaksTheXOrderIsRefused) {
 TEST_F(Editing, AReleaseOffThePaperLeavesThePoint) {
     const CurveEditView v = view();
     const ControlPoint before = ed.points[0];
-    ASSERT_EQ(curveEditPress(ed, v, canvasAt(before)), CurvePress::Grabbed);
+    ASSERT_EQ(curveEditPress(ed, v, canvasAt(before), ui), CurvePress::Grabbed);
     EXPECT_FALSE(curveEditRelease(ed, v, v.canvasOf(PagePoint{-10, 40}), false, {}, ui));
     EXPECT_EQ(ed.points[0].x, before.x);
     EXPECT_EQ(ed.points[0].y, before.y);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,20 +94,39 @@ TEST(ControlPoints, AddingFollowsTheXOrder) {
         {{}, 2, {2}, 1},
         {line({2}), 1, {1, 2}, 1},
     };
+    zt::FakeUiPort ui;
     for (const Case& c : cases) {
         CurveEditor ed;
         ed.curve = 1;
         ed.points = c.before;
         ed.addPoint = true;
-        ASSERT_TRUE(addControlPoint(ed, c.x, 0));
+        ASSERT_TRUE(addControlPoint(ed, c.x, 0, ui));
         EXPECT_EQ(xsOf(ed.points), c.after) << c.x;
         EXPECT_EQ(ed.selected, c.selected) << c.x;
         EXPECT_FALSE(ed.addPoint);
     }
+    EXPECT_TRUE(ui.messages.empty());
+    // A point at the X of one already there is refused, the list and the switch as they were.
+    for (const std::vector<ControlPoint>& before : {line({1, 3, 5}), line({5, 3, 1}), line({2})}) {
+        for (float x : {1.0f, 3.0f, 5.0f, 2.0f}) {
+            CurveEditor ed;
+            ed.curve = 1;
+            ed.points = before;
+            ed.addPoint = true;
+            const bool present = std::any_of(before.begin(), before.end(), [x](auto& p) { return p.x == x; });
+            EXPECT_EQ(addControlPoint(ed, x, 7, ui), !present) << x;
+            if (present) {
+                EXPECT_EQ(xsOf(ed.points), xsOf(before)) << x;
+                EXPECT_TRUE(ed.addPoint);
+                ASSERT_FALSE(ui.messages.empty());
+                EXPECT_EQ(ui.messages.back().text, "Ｘの値は単調増加または単調減少になるようにして下さい");
+            }
+        }
+    }
     CurveEditor full;
     full.points.assign(kMaxControlPointsPerCurve, ControlPoint{1, 1});
     EXPECT_TRUE(full.full());
-    EXPECT_FALSE(addControlPoint(full, 2, 2));
+    EXPECT_FALSE(addControlPoint(full, 2, 2, ui));
     EXPECT_EQ(full.points.size(), size_t(kMaxControlPointsPerCurve));
 }
 

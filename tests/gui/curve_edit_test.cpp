@@ -10,6 +10,7 @@
 #include "gui_test.h"
 #include "modal_script.h"
 #include "twips.h"
+#include "user.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -238,6 +239,39 @@ private slots:
         k.end(IDYES);
         QCOMPARE(k.doc().Gridata[1][1], int16_t(3));
         QCOMPARE(k.doc().LSQX[1][0], 0.0f);
+    }
+
+    // Data that repeat an X give control points at one X, and every drawing of the curve fails with
+    // the library's messages. A paint of the canvas opens none of them (a box in a paint event brings
+    // the program down), and a drawing asked for while a message is up waits for the one under way.
+    void aFailingCurveInPaintsAndNestedDrawings() {
+        Editing k;
+        k.doc().Xdata[3] = 2;
+        k.enter();
+        int boxes = 0;
+        bool nested = false;
+        zp::MessageBoxHandler old = zp::setMessageBoxHandler([&](const zp::MessageBoxCall& c) {
+            ++boxes;
+            if (!nested) {
+                nested = true;
+                k.w.redraw();
+                k.c->repaint();
+            }
+            return zp::defaultButton(c.type);
+        });
+        k.w.redraw();
+        QCOMPARE(boxes, 2); // the fit's message and the pass's, once
+
+        QTest::mouseClick(k.w.findChild<QPushButton*>("autoredrawbutton"), Qt::LeftButton);
+        QVERIFY(!k.w.canvas()->keepsImage());
+        boxes = 0;
+        k.c->repaint();
+        QCOMPARE(boxes, 0);
+        // The boxes are back once the paint is over.
+        QTest::mouseClick(k.w.findChild<QPushButton*>("autoredrawbutton"), Qt::LeftButton);
+        QCOMPARE(boxes, 2);
+        zp::setMessageBoxHandler(std::move(old));
+        QVERIFY(k.w.curveEditing());
     }
 };
 
