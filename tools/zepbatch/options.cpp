@@ -16,21 +16,15 @@ namespace {
 constexpr double kWindowLimit = 110000;
 
 bool parseInt(const std::string& text, long lo, long hi, int16_t& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (errno || *end || v < lo || v > hi) return false;
+    long v = 0;
+    if (!parseWholeText(text, lo, hi, v)) return false;
     out = int16_t(v);
     return true;
 }
 
 bool parseFloat(const std::string& text, double limit, float& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text.c_str(), &end);
-    if (errno || *end || !std::isfinite(v) || std::fabs(v) > limit) return false;
+    double v = 0;
+    if (!parseNumberText(text, limit, v)) return false;
     out = float(v);
     return true;
 }
@@ -62,7 +56,7 @@ struct Parser {
     }
     bool range(const std::string& name, const std::string& v) {
         size_t colon = v.find(':', 1);
-        float lo, hi;
+        float lo = 0, hi = 0;
         if (colon == std::string::npos || !parseFloat(v.substr(0, colon), kWindowLimit, lo) ||
             !parseFloat(v.substr(colon + 1), kWindowLimit, hi)) {
             error = name + " takes LO:HI, two numbers from -110000 to 110000, not '" + v + "'";
@@ -225,6 +219,26 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
     if (std::string error; !p.settingOptions.finish(error)) return UsageError{error};
     if (p.opts.inputs.empty() && p.opts.templatePath.empty()) return UsageError{"no input given"};
     return p.opts;
+}
+
+bool parseNumberText(const std::string& text, double limit, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno || *end || !std::isfinite(v) || std::fabs(v) > limit) return false;
+    out = v;
+    return true;
+}
+
+bool parseWholeText(const std::string& text, long lo, long hi, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno || *end || v < lo || v > hi) return false;
+    out = v;
+    return true;
 }
 
 const char* usageText() {

@@ -16,8 +16,8 @@ struct Input {
     std::string path; // "-" for standard input
     zl::ReadSettings settings;
     zl::MulAdd mulAdd;
-    bool clearAdjustScale = false;           // --no-autoscale: the box "スケールを調整" cleared
-    bool figure = false;                     // --figure: a WMF file pasted as a new figure
+    bool clearAdjustScale = false;             // --no-autoscale: the box "スケールを調整" cleared
+    bool figure = false;                       // --figure: a WMF file pasted as a new figure
     std::shared_ptr<const SettingEdit> edit{}; // a change of the graph (settings_options.h), not a file
 };
 
@@ -41,6 +41,11 @@ struct UsageError {
 };
 
 std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args);
+
+// An option's value as a whole text: a decimal number of at most limit in size, or a whole number
+// from lo to hi. False for anything else (empty, trailing characters, out of range).
+bool parseNumberText(const std::string& text, double limit, double& out);
+bool parseWholeText(const std::string& text, long lo, long hi, long& out);
 
 // The text of --help, and the line of --version.
 const char* usageText();

@@ -7,6 +7,7 @@
 #include "least_squares.h"
 #include "numeric_entry.h"
 #include "objects.h"
+#include "options.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,22 +41,11 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool number(const std::string& text, double limit, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text.c_str(), &end);
-    if (errno || *end || !std::isfinite(v) || std::fabs(v) > limit) return false;
-    out = v;
-    return true;
-}
+bool number(const std::string& text, double limit, double& out) { return parseNumberText(text, limit, out); }
 
 bool whole(const std::string& text, long lo, long hi, int& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (errno || *end || v < lo || v > hi) return false;
+    long v = 0;
+    if (!parseWholeText(text, lo, hi, v)) return false;
     out = int(v);
     return true;
 }
