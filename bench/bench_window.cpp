@@ -1,14 +1,18 @@
 // The main window: from nothing to the first drawn graph of the example (window, menus, palette and
 // toolbar built, the graph file read, the canvas drawn), and the redraws of scrolling and of a change
 // of view scale on a maximal document (40 curves of 16000 points in all, 50 labels), with the canvas
-// at the window's designed size. Targets: under 500 ms to the first graph; no visible delay (well
-// under 100 ms) for a scroll or a view scale.
+// at the window's designed size, and one frame of dragging a box over that document (the outline moved
+// over the kept image, shown). Targets: under 500 ms to the first graph; no visible delay (well under
+// 100 ms) for a scroll or a view scale; under 1 ms for a drag frame.
+#include "canvas_edit.h"
+#include "curve_editor.h"
 #include "document.h"
 #include "graphwin.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -79,6 +83,40 @@ void BM_ViewScaleRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ViewScaleRedraw)->Unit(benchmark::kMillisecond);
+
+// A box pressed and dragged back and forth on the maximal document; each iteration is one pointer
+// move and the painting it causes.
+void BM_DragFrame(benchmark::State& state) {
+    zl::SilentUiPort ui;
+    zg::GraphWindow w(&ui);
+    w.show();
+    w.start({});
+    fillMaximal(w.document());
+    zl::addBox(w.document(), {60, 120}, {100, 100});
+    w.redraw();
+    QApplication::processEvents();
+    QWidget* c = w.canvas();
+    const zl::CanvasMap map(zg::canvasView(w), zl::pageGeometry(w.document()));
+    auto at = [&](double x, double y) { return QPointF(map.pixelX(x), map.pixelY(y)); };
+    auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, c->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(c, &e);
+    };
+    send(QEvent::MouseButtonPress, at(80, 110), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(80, 110), Qt::NoButton);
+    send(QEvent::MouseButtonPress, at(80, 110), Qt::LeftButton);
+    if (w.selection().kind != zl::ObjectSelection::Box) state.SkipWithError("the box is not selected");
+    int k = 0;
+    for (auto _ : state) {
+        k = (k + 1) % 40;
+        send(QEvent::MouseMove, at(80 + k, 110 - k / 2.0), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The drag was real: released elsewhere, the box moves.
+    send(QEvent::MouseButtonRelease, at(90, 100), Qt::NoButton);
+    if (!(w.document().BoxX[1] > 65)) state.SkipWithError("the box did not move");
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
