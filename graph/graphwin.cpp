@@ -185,8 +185,9 @@ void GraphWindow::resizeEvent(QResizeEvent* e) {
 
 void GraphWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    // Leaving the window finishes the in-place entry, as a click elsewhere would.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) finishTextEntry();
+    // Leaving the window finishes the in-place entry, as a click elsewhere would; the message about a
+    // refused character also takes the activation, and the entry stays open under it.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !refusingChar_) finishTextEntry();
 }
 
 void GraphWindow::closeEvent(QCloseEvent* e) {

@@ -137,6 +137,33 @@ private slots:
         QCOMPARE(int(k.doc().KigouKazu), 0);
     }
 
+    // The message about a character the graph file cannot hold takes the activation from the main
+    // window, as a real message box does; the entry stays open under it and typing goes on.
+    void aRefusedCharacterKeepsTheEntryOpen() {
+        Canvas k;
+        k.tool(zg::Tool::Label);
+        k.click(k.at(80, 100));
+        auto* entry = k.c->findChild<QLineEdit*>("Text2");
+        QTest::keyClicks(entry, "ab");
+        QWidget box;
+        k.win.ui.whileAsking = [&] {
+            box.show();
+            box.activateWindow();
+            QApplication::processEvents();
+            QEvent leave(QEvent::ActivationChange);
+            if (!k.w.isActiveWindow()) QApplication::sendEvent(&k.w, &leave);
+            box.hide();
+        };
+        entry->insert(QString::fromUtf8("\xF0\x9F\x98\x80"));
+        QTRY_COMPARE(int(k.win.ui.messages.size()), 1);
+        QVERIFY(entry->isVisible());
+        k.win.ui.whileAsking = nullptr;
+        k.w.activateWindow();
+        QTest::keyClicks(entry, "c");
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(k.doc().LabelName[1], std::string("abc"));
+    }
+
     void marksMoveAndCopy() {
         Canvas k;
         zl::Document& d = k.doc();

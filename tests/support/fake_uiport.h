@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,9 +33,11 @@ public:
     std::optional<std::string> clipboard;
     std::map<std::string, std::vector<uint8_t>> pictures; // the clipboard's picture forms by MIME type
     int pictureCopies = 0;                                // pictures put on the clipboard
+    std::function<void()> whileAsking; // run while a message box is up, as a real box's window would act
 
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
         messages.push_back({text, caption, type, waitDepth > 0});
+        if (whileAsking) whileAsking();
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();
