@@ -1,5 +1,7 @@
 #include "canvas_edit.h"
 
+#include "object_commands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,62 +43,6 @@ bool nearLine(const Document& doc, int i, PagePoint p, double tolerance) {
     const double across = std::fabs((bx - ax) * (p.y - ay) - (by - ay) * (p.x - ax)) / len;
     return across < tolerance && std::hypot(p.x - (ax + bx) / 2, p.y - (ay + by) / 2) <= len / 2;
 }
-
-void copyLabel(Document& d, int to, int from) {
-    d.LabelName[to] = d.LabelName[from];
-    d.pLabelsize[to] = d.pLabelsize[from];
-    d.afontName[to] = d.afontName[from];
-    d.Angle[to] = d.Angle[from];
-    d.BoldFlag[to] = d.BoldFlag[from];
-}
-
-void copyMark(Document& d, int to, int from) {
-    d.KigouShurui[to] = d.KigouShurui[from];
-    d.KigouSize[to] = d.KigouSize[from];
-    d.KigouColor[to] = d.KigouColor[from];
-}
-
-void copyLine(Document& d, int to, int from) {
-    d.pLineX[to] = d.pLineX[from];
-    d.pLineY[to] = d.pLineY[from];
-    d.LineStyle[to] = d.LineStyle[from];
-    d.LineColor[to] = d.LineColor[from];
-    d.ArrowType[to] = d.ArrowType[from];
-    d.ArrowWidth[to] = d.ArrowWidth[from];
-    d.pArrowheadlen[to] = d.pArrowheadlen[from];
-}
-
-void copyBox(Document& d, int to, int from) {
-    d.BoxXsize[to] = d.BoxXsize[from];
-    d.BoxYsize[to] = d.BoxYsize[from];
-    d.BoxWaku[to] = d.BoxWaku[from];
-    d.BoxCorner[to] = d.BoxCorner[from];
-    d.BoxShadow[to] = d.BoxShadow[from];
-    d.BoxShadowW[to] = d.BoxShadowW[from];
-}
-
-int16_t& countOf(Document& d, ObjectSelection::Kind kind) {
-    switch (kind) {
-    case ObjectSelection::Label: return d.Labelkazu;
-    case ObjectSelection::LineItem: return d.Honsu;
-    case ObjectSelection::Mark: return d.KigouKazu;
-    case ObjectSelection::Box: return d.BoxKazu;
-    default: return d.MetaPicCount;
-    }
-}
-
-int kindCount(const Document& d, ObjectSelection::Kind kind) {
-    switch (kind) {
-    case ObjectSelection::Label: return count(d.Labelkazu);
-    case ObjectSelection::LineItem: return count(d.Honsu);
-    case ObjectSelection::Mark: return count(d.KigouKazu);
-    case ObjectSelection::Box: return count(d.BoxKazu);
-    case ObjectSelection::Figure: return count(d.MetaPicCount);
-    default: return 0;
-    }
-}
-
-bool exists(const Document& d, ObjectSelection s) { return s.index >= 1 && s.index <= kindCount(d, s.kind); }
 
 } // namespace
 
@@ -154,7 +100,7 @@ double markRadius(int16_t sizeIndex) { return 0.5 * (std::clamp<int>(sizeIndex, 
 
 std::optional<PageRect> objectRect(const Document& doc, const std::vector<LabelExtent>& extents,
                                    ObjectSelection s) {
-    if (!exists(doc, s)) return std::nullopt;
+    if (!selectionValid(doc, s)) return std::nullopt;
     const int i = s.index;
     switch (s.kind) {
     case ObjectSelection::Label: {
@@ -192,7 +138,7 @@ CanvasHit hitTest(const Document& doc, const std::vector<LabelExtent>& extents, 
     auto hit = [](CanvasHit::Kind kind, ObjectSelection::Kind k, int i, int part = 0) {
         return CanvasHit{kind, {k, i}, part};
     };
-    if (exists(doc, selected)) {
+    if (selectionValid(doc, selected)) {
         if (selected.kind == ObjectSelection::LineItem)
             for (int e = 0; e < 2; ++e)
                 if (lineEndHandle(doc, selected.index, e, env.handleSide).contains(p))
@@ -220,13 +166,13 @@ CanvasHit hitTest(const Document& doc, const std::vector<LabelExtent>& extents, 
             return hit(CanvasHit::Object, ObjectSelection::Label, i);
     }
     for (auto kind : {ObjectSelection::Figure, ObjectSelection::Box})
-        for (int i = kindCount(doc, kind); i >= 1; --i)
+        for (int i = objectCount(doc, kind); i >= 1; --i)
             if (objectRect(doc, extents, {kind, i})->contains(p)) return hit(CanvasHit::Object, kind, i);
     return {};
 }
 
 bool roomFor(const Document& doc, ObjectSelection::Kind kind) {
-    return kind != ObjectSelection::None && kindCount(doc, kind) < kMaxObjects;
+    return kind != ObjectSelection::None && objectCount(doc, kind) < kMaxObjects;
 }
 
 ToolLimits toolLimits(const Document& doc) {
@@ -303,7 +249,7 @@ int addBox(Document& doc, PagePoint a, PagePoint b) {
 }
 
 PagePoint referencePoint(const Document& doc, ObjectSelection s) {
-    if (!exists(doc, s)) return {};
+    if (!selectionValid(doc, s)) return {};
     const int i = s.index;
     switch (s.kind) {
     case ObjectSelection::Label: return {doc.pMojiX[i], doc.pMojiY[i]};
@@ -316,22 +262,12 @@ PagePoint referencePoint(const Document& doc, ObjectSelection s) {
 }
 
 MoveResult moveObject(Document& doc, ObjectSelection s, PagePoint to, bool copy) {
-    if (!exists(doc, s)) return {false, {}};
+    if (!selectionValid(doc, s)) return {false, {}};
     if (s.kind == ObjectSelection::Figure) copy = false;
     int i = s.index;
     if (copy) {
         if (!roomFor(doc, s.kind)) return {false, s};
-        int16_t& n = countOf(doc, s.kind);
-        const int from = i;
-        i = count(n) + 1;
-        switch (s.kind) {
-        case ObjectSelection::Label: copyLabel(doc, i, from); break;
-        case ObjectSelection::Mark: copyMark(doc, i, from); break;
-        case ObjectSelection::LineItem: copyLine(doc, i, from); break;
-        case ObjectSelection::Box: copyBox(doc, i, from); break;
-        default: break;
-        }
-        n = int16_t(i);
+        i = appendObjectCopy(doc, s.kind, i);
     }
     const float x = float(to.x), y = float(to.y);
     switch (s.kind) {
@@ -381,14 +317,8 @@ LineEndResult moveLineEnd(Document& doc, int i, int e, PagePoint to, const EditE
 }
 
 void removeLineItem(Document& doc, int i) {
-    const int n = count(doc.Honsu);
-    if (i < 1 || i > n) return;
-    for (int j = i; j < n; ++j) copyLine(doc, j, j + 1);
-    doc.pLineX[n] = {};
-    doc.pLineY[n] = {};
-    doc.LineStyle[n] = doc.LineColor[n] = doc.ArrowType[n] = 0;
-    doc.ArrowWidth[n] = doc.pArrowheadlen[n] = 0;
-    doc.Honsu = int16_t(n - 1);
+    if (i < 1 || i > objectCount(doc, ObjectSelection::LineItem)) return;
+    eraseObjectRow(doc, ObjectSelection::LineItem, i);
     markModified(doc);
 }
 
@@ -408,7 +338,7 @@ PageRect resizedRect(const PageRect& r, int k, PagePoint p, bool keepProportions
 }
 
 bool applyResize(Document& doc, ObjectSelection s, const PageRect& r) {
-    if (!exists(doc, s)) return false;
+    if (!selectionValid(doc, s)) return false;
     const int i = s.index;
     const double w = r.width(), h = r.height();
     if (s.kind == ObjectSelection::Figure) {

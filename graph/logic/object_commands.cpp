@@ -196,7 +196,24 @@ bool setVerticalWriting(Document& doc, ObjectSelection sel, bool vertical) {
 
 int objectCount(const Document& doc, ObjectSelection::Kind kind) {
     const int16_t* n = countField(const_cast<Document&>(doc), kind);
-    return n ? *n : 0;
+    return n ? std::clamp<int>(*n, 0, kMaxObjects) : 0;
+}
+
+int appendObjectCopy(Document& doc, ObjectSelection::Kind kind, int from) {
+    int16_t* n = countField(doc, kind);
+    if (!n || kind == ObjectSelection::Figure || !selectionValid(doc, {kind, from}) || *n >= kMaxObjects)
+        return 0;
+    const int to = *n + 1;
+    withColumns(doc, kind, [&](auto&... columns) { copyRow(from, to, columns...); });
+    *n = int16_t(to);
+    return to;
+}
+
+void eraseObjectRow(Document& doc, ObjectSelection::Kind kind, int i) {
+    int16_t* n = countField(doc, kind);
+    if (!n || i < 1 || i > objectCount(doc, kind)) return;
+    withColumns(doc, kind, [&](auto&... columns) { eraseRow(i, *n, columns...); });
+    --*n;
 }
 
 bool selectionValid(const Document& doc, ObjectSelection sel) {
@@ -208,9 +225,7 @@ bool deleteSelected(Document& doc, ObjectSelection& sel) {
     if (sel.kind == ObjectSelection::Figure) {
         deleteFigure(doc, sel.index);
     } else {
-        int16_t* n = countField(doc, sel.kind);
-        withColumns(doc, sel.kind, [&](auto&... columns) { eraseRow(sel.index, *n, columns...); });
-        --*n;
+        eraseObjectRow(doc, sel.kind, sel.index);
     }
     sel = {};
     markModified(doc);
@@ -218,12 +233,8 @@ bool deleteSelected(Document& doc, ObjectSelection& sel) {
 }
 
 bool replicateSelected(Document& doc, ObjectSelection& sel) {
-    if (!selectionValid(doc, sel) || sel.kind == ObjectSelection::Figure) return false;
-    int16_t* n = countField(doc, sel.kind);
-    if (*n >= kMaxObjects) return false;
-    const int from = sel.index, to = *n + 1;
-    withColumns(doc, sel.kind, [&](auto&... columns) { copyRow(from, to, columns...); });
-    *n = int16_t(to);
+    const int to = appendObjectCopy(doc, sel.kind, sel.index);
+    if (to == 0) return false;
     switch (sel.kind) {
     case ObjectSelection::Label: shiftCopy(doc, doc.pMojiX[to], doc.pMojiY[to]); break;
     case ObjectSelection::Mark: shiftCopy(doc, doc.KigouX[to], doc.KigouY[to]); break;

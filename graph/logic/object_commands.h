@@ -49,8 +49,14 @@ bool deleteSelected(Document& doc, ObjectSelection& sel);
 // the selection.
 bool replicateSelected(Document& doc, ObjectSelection& sel);
 
-// The object count of a kind; 0 for None.
+// The object count of a kind, within 0..kMaxObjects; 0 for None.
 int objectCount(const Document& doc, ObjectSelection::Kind kind);
+// Appends a copy of label, line, mark or box from (every field, its position too) behind the others of
+// its kind; its index, or 0 when the kind is full or from names no object.
+int appendObjectCopy(Document& doc, ObjectSelection::Kind kind, int from);
+// Object i of a label, line, mark or box leaves its arrays: the later ones move up, the freed last row
+// is cleared and the count goes down by one. The caller marks the document modified.
+void eraseObjectRow(Document& doc, ObjectSelection::Kind kind, int i);
 // True when sel names an existing object.
 bool selectionValid(const Document& doc, ObjectSelection sel);
 
