@@ -3,11 +3,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include <cstdio>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -79,20 +79,18 @@ bool useMappedFontsOnly() {
         return false;
     const std::string text = configText();
     if (text.empty()) return false;
-    // Fontconfig opens its file by its real name, so the configuration is a real file, and one of
-    // this process alone: it is read when the font database is filled, here, and removed then.
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/zep-fonts-XXXXXX";
-    int fd = mkstemp(path.data());
-    if (fd < 0) return false;
-    bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
-    close(fd);
-    if (written) {
-        setenv("FONTCONFIG_FILE", path.c_str(), 1);
-        used = !QFontDatabase::families().isEmpty();
-        unsetenv("FONTCONFIG_FILE");
-    }
-    unlink(path.c_str());
+    // The configuration is made current before the font database first asks fontconfig for one, so
+    // fontconfig's own start (the system's configuration file, then every file of the directory of
+    // available rules, read for their descriptions alone) never runs: that start is most of the cost.
+    FcConfig* config = FcConfigCreate();
+    if (!config) return false;
+    const auto* bytes = reinterpret_cast<const FcChar8*>(text.c_str());
+    bool made = FcConfigParseAndLoadFromMemory(config, bytes, FcFalse) &&
+                FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    // The current configuration holds its own reference.
+    FcConfigDestroy(config);
+    if (!made) return false;
+    used = !QFontDatabase::families().isEmpty();
     return used;
 }
 
