@@ -154,19 +154,21 @@ std::optional<QByteArray> encodePng(const QImage& source) {
     std::vector<uint8_t> row(size_t(w) * bytesPerPixel + 1);
     // The samples of the row above, unfiltered; the row above the first counts as zeros.
     std::vector<uint8_t> samples(size_t(w) * bytesPerPixel), above(size_t(w) * bytesPerPixel, 0);
-    std::vector<uint8_t> packed(kIdatPiece);
+    // Left uninitialised: only the part deflate writes into is ever touched, so a small page costs
+    // no more memory than its compressed size.
+    const auto packed = std::make_unique_for_overwrite<uint8_t[]>(kIdatPiece);
     bool ok = true;
     auto drain = [&](int flush) {
         do {
-            z.next_out = packed.data();
-            z.avail_out = uInt(packed.size());
+            z.next_out = packed.get();
+            z.avail_out = uInt(kIdatPiece);
             int r = deflate(&z, flush);
             if (r == Z_STREAM_ERROR) {
                 ok = false;
                 return;
             }
-            size_t have = packed.size() - z.avail_out;
-            if (have) chunk(out, "IDAT", packed.data(), have);
+            size_t have = kIdatPiece - z.avail_out;
+            if (have) chunk(out, "IDAT", packed.get(), have);
         } while (z.avail_out == 0);
     };
     for (uint32_t y = 0; y < h && ok; ++y) {

@@ -16,8 +16,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zl {
 
@@ -31,6 +34,41 @@ void drawPage(const Document& doc, HDC hdc, int dpi) {
     const PageGeometry page = pageGeometry(doc);
     RedrawTarget target(kTargetPrinter, hdc, 0, printerTransform(page.paperHeight * kTwipsPerMm, dpi));
     redrawPage(doc, target);
+}
+
+// A page's pixels of its own mapping. A page of a few megabytes is asked for in 2 MB pages where the
+// system offers them: the first stroke of white then costs two faults, not one for every 4 KB, which is
+// a good part of a command-line run's drawing time. Elsewhere it is an ordinary image.
+struct PageMapping {
+    void* start;
+    size_t length;
+};
+
+void unmapPage(void* info) {
+    auto* m = static_cast<PageMapping*>(info);
+    munmap(m->start, m->length);
+    delete m;
+}
+
+QImage newPageImage(int width, int height) {
+    constexpr size_t kHuge = size_t(2) << 20;
+    const size_t bytesPerLine = size_t(width) * 4, size = bytesPerLine * size_t(height);
+    if (width <= 0 || height <= 0 || size < kHuge || size / bytesPerLine != size_t(height))
+        return QImage(width, height, QImage::Format_RGB32);
+    const size_t length = (size + kHuge - 1) / kHuge * kHuge;
+    // Twice the alignment more than needed, so that an aligned start lies inside; the rest goes back.
+    void* raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(raw), aligned = (at + kHuge - 1) / kHuge * kHuge;
+    if (aligned > at) munmap(raw, aligned - at);
+    if (aligned + length < at + length + kHuge)
+        munmap(reinterpret_cast<void*>(aligned + length), at + length + kHuge - (aligned + length));
+    void* start = reinterpret_cast<void*>(aligned);
+    madvise(start, length, MADV_HUGEPAGE);
+    QImage image(static_cast<uchar*>(start), width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+                 unmapPage, new PageMapping{start, length});
+    if (image.isNull()) munmap(start, length);
+    return image;
 }
 
 // The graph's name: its file's name without the folders and the extension the path was given with.
@@ -133,8 +171,7 @@ int defaultRenderDpi(RenderFormat format) {
 
 QImage renderPageImage(const Document& doc, int dpi) {
     const PageGeometry page = pageGeometry(doc);
-    QImage image(zp::pixelsFor(page.paperWidth, dpi), zp::pixelsFor(page.paperHeight, dpi),
-                 QImage::Format_RGB32);
+    QImage image = newPageImage(zp::pixelsFor(page.paperWidth, dpi), zp::pixelsFor(page.paperHeight, dpi));
     if (image.isNull()) return image;
     image.fill(Qt::white);
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));

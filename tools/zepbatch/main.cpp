@@ -59,5 +59,13 @@ int main(int argc, char** argv) {
     });
     int status = zbatch::runBatch(opts, ui);
     zp::setMessageBoxHandler(nullptr);
+    // Every output is written, synced and closed by now. Taking down the application, its font
+    // database and the loaded libraries one by one would only cost time before the same end.
+    // (Under the address sanitizer the ordinary end stays: its leak check runs there.)
+    if (std::fflush(stdout) != 0 && status == zbatch::kExitOk) status = zbatch::kExitStopped;
+    std::fflush(stderr);
+#ifndef __SANITIZE_ADDRESS__
+    std::_Exit(status);
+#endif
     return status;
 }
