@@ -2,9 +2,14 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -76,19 +81,51 @@ private:
     int count_ = 0;
 };
 
-bool allGrey(const QImage& image) {
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uint32_t odd = 0;
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = px[x];
-            // Red, green and blue alike: the three bytes equal their neighbours.
-            odd |= ((c >> 8) ^ c) & 0xffff;
-        }
-        if (odd) return false;
+// Whether the pixels have red, green and blue alike: each pixel's three bytes equal their neighbours.
+bool greyPixels(const QRgb* px, uint32_t w) {
+    uint32_t x = 0, odd = 0;
+#ifdef __SSE2__
+    const __m128i low16 = _mm_set1_epi32(0xffff);
+    __m128i acc = _mm_setzero_si128();
+    for (; x + 4 <= w; x += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+        acc = _mm_or_si128(acc, _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(c, 8), c), low16));
     }
+    odd = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128())) != 0xffff);
+#endif
+    for (; x < w; ++x) odd |= ((px[x] >> 8) ^ px[x]) & 0xffff;
+    return odd == 0;
+}
+
+bool allGrey(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        if (!greyPixels(reinterpret_cast<const QRgb*>(image.constScanLine(y)), uint32_t(image.width())))
+            return false;
     return true;
+}
+
+// A grey row filtered "Up" into out: each pixel's grey (its blue byte, as red and green are alike) less
+// the grey above it, which above then takes over for the next row.
+void filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
+    uint32_t x = 0;
+#ifdef __SSE2__
+    const __m128i lowByte = _mm_set1_epi32(0xff);
+    for (; x + 16 <= w; x += 16) {
+        auto quad = [&](uint32_t at) {
+            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at)), lowByte);
+        };
+        const __m128i grey = _mm_packus_epi16(_mm_packs_epi32(quad(x), quad(x + 4)),
+                                              _mm_packs_epi32(quad(x + 8), quad(x + 12)));
+        __m128i* up = reinterpret_cast<__m128i*>(above + x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_sub_epi8(grey, _mm_loadu_si128(up)));
+        _mm_storeu_si128(up, grey);
+    }
+#endif
+    for (; x < w; ++x) {
+        const uint8_t grey = uint8_t(px[x]);
+        out[x] = uint8_t(grey - above[x]);
+        above[x] = grey;
+    }
 }
 
 // A palette for the image when it has at most 256 colours.
@@ -171,29 +208,40 @@ std::optional<QByteArray> encodePng(const QImage& source) {
             if (have) chunk(out, "IDAT", packed.get(), have);
         } while (z.avail_out == 0);
     };
+    // The filtered row of a row just like the one above: nothing but zeros.
+    std::vector<uint8_t> unchanged(row.size(), 0);
+    unchanged[0] = 2;
+    const QRgb* previous = nullptr;
     for (uint32_t y = 0; y < h && ok; ++y) {
         const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
-        uint8_t* s = samples.data();
-        if (colourType == kRgb) {
-            for (uint32_t x = 0; x < w; ++x, s += 3) {
-                s[0] = uint8_t(px[x] >> 16);
-                s[1] = uint8_t(px[x] >> 8);
-                s[2] = uint8_t(px[x]);
-            }
-        } else if (colourType == kGrey) {
-            for (uint32_t x = 0; x < w; ++x) s[x] = uint8_t(px[x]);
-        } else {
-            uint8_t index = 0;
-            for (uint32_t x = 0; x < w; ++x) {
-                if (x == 0 || px[x] != px[x - 1]) index = uint8_t(palette->indexOf(px[x]));
-                s[x] = index;
-            }
-        }
         // Filter "Up": what changes from the row above; the white of the page becomes runs of zeros.
         row[0] = 2;
-        for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
-        std::swap(samples, above);
-        z.next_in = row.data();
+        if (previous && std::memcmp(px, previous, size_t(w) * sizeof(QRgb)) == 0) {
+            // The samples above stay what they are.
+            z.next_in = unchanged.data();
+        } else if (colourType == kGrey) {
+            filterGreyRow(px, w, above.data(), row.data() + 1);
+            z.next_in = row.data();
+        } else {
+            uint8_t* s = samples.data();
+            if (colourType == kRgb) {
+                for (uint32_t x = 0; x < w; ++x, s += 3) {
+                    s[0] = uint8_t(px[x] >> 16);
+                    s[1] = uint8_t(px[x] >> 8);
+                    s[2] = uint8_t(px[x]);
+                }
+            } else {
+                uint8_t index = 0;
+                for (uint32_t x = 0; x < w; ++x) {
+                    if (x == 0 || px[x] != px[x - 1]) index = uint8_t(palette->indexOf(px[x]));
+                    s[x] = index;
+                }
+            }
+            for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
+            std::swap(samples, above);
+            z.next_in = row.data();
+        }
+        previous = px;
         z.avail_in = uInt(row.size());
         drain(Z_NO_FLUSH);
     }
