@@ -20,11 +20,11 @@ struct ShapeOption {
     int y;
 };
 const ShapeOption kShapes[zl::kBoxShapeCount] = {
-    {"Option1", "長方形", 240},
-    {"Option2", "楕円", 600},
-    {"Option3", "コーナーの丸い長方形", 960},
-    {"Option4", "２重波線（横）", 1800},
-    {"Option5", "２重波線（縦）", 2160},
+    {"Option1", QT_TRANSLATE_NOOP("zg::BoxForm", "長方形"), 240},
+    {"Option2", QT_TRANSLATE_NOOP("zg::BoxForm", "楕円"), 600},
+    {"Option3", QT_TRANSLATE_NOOP("zg::BoxForm", "コーナーの丸い長方形"), 960},
+    {"Option4", QT_TRANSLATE_NOOP("zg::BoxForm", "２重波線（横）"), 1800},
+    {"Option5", QT_TRANSLATE_NOOP("zg::BoxForm", "２重波線（縦）"), 2160},
 };
 
 constexpr int kEntryW = 1092, kEntryH = 360;

@@ -113,8 +113,8 @@ ClpdataForm::ClpdataForm(const zl::Document& doc, int curve, zl::DataSheet sheet
     layout->setMenuBar(menuBar_);
     buildGrid(client);
 
-    ok_ = addButton("OK", "OK", twips(3480, 2520, 1095, 495), client);
-    QPushButton* cancel = addButton("Cancel", "ｷｬﾝｾﾙ", twips(3480, 3120, 1095, 495), client);
+    ok_ = addButton("OK", tr("OK"), twips(3480, 2520, 1095, 495), client);
+    QPushButton* cancel = addButton("Cancel", tr("ｷｬﾝｾﾙ"), twips(3480, 3120, 1095, 495), client);
     connect(ok_, &QPushButton::clicked, this, &FormBase::clickOk);
     connect(cancel, &QPushButton::clicked, this, &FormBase::clickCancel);
     ok_->setEnabled(!viewOnly);
@@ -150,16 +150,16 @@ void ClpdataForm::buildMenus() {
         return m;
     };
     addMenu("File", tr("ﾌｧｲﾙ(&F)"),
-            {{"DataSave", "データの保存(&S)...", "Ctrl+S", &ClpdataForm::dataSave},
-             {"DataClear", "データの消去(&D)...", nullptr, &ClpdataForm::dataClear}});
+            {{"DataSave", QT_TR_NOOP("データの保存(&S)..."), "Ctrl+S", &ClpdataForm::dataSave},
+             {"DataClear", QT_TR_NOOP("データの消去(&D)..."), nullptr, &ClpdataForm::dataClear}});
     QMenu* edit = addMenu("Hensyu", tr("編集(&E)"),
-                          {{"Insert", "行の挿入(&I)", "Ctrl+N", &ClpdataForm::insertRow},
-                           {"Del", "行の削除(&D)", "Ctrl+D", &ClpdataForm::deleteRow},
-                           {"Seiri", "並び替え(&S)", nullptr, &ClpdataForm::sortRows}});
+                          {{"Insert", QT_TR_NOOP("行の挿入(&I)"), "Ctrl+N", &ClpdataForm::insertRow},
+                           {"Del", QT_TR_NOOP("行の削除(&D)"), "Ctrl+D", &ClpdataForm::deleteRow},
+                           {"Seiri", QT_TR_NOOP("並び替え(&S)"), nullptr, &ClpdataForm::sortRows}});
     connect(edit, &QMenu::aboutToShow, this, &ClpdataForm::prepareEditMenu);
     addMenu("CellMove", tr("セルの移動(&M)"),
-            {{"StartGyou", "データの最初の行へ(&A)", nullptr, &ClpdataForm::toFirstRow},
-             {"EndGyou", "データの最後の行へ(&B)", nullptr, &ClpdataForm::toLastRow}});
+            {{"StartGyou", QT_TR_NOOP("データの最初の行へ(&A)"), nullptr, &ClpdataForm::toFirstRow},
+             {"EndGyou", QT_TR_NOOP("データの最後の行へ(&B)"), nullptr, &ClpdataForm::toLastRow}});
 }
 
 void ClpdataForm::buildGrid(QWidget* client) {

@@ -20,10 +20,21 @@ struct GroupLayout {
 
 // Dotted and dashed above, chain and error bars below.
 const GroupLayout kGroups[zl::kDashGroupCount] = {
-    {"点線", {"黒い部分の長さ", "白い部分の長さ"}, QRect(120, 120, 3960, 1980)},
-    {"破線", {"黒い部分の長さ", "白い部分の長さ"}, QRect(4224, 120, 3960, 1980)},
-    {"鎖線", {"長い部分の長さ", "短い部分の長さ"}, QRect(120, 2220, 3960, 1980)},
-    {"誤差棒(Error Bar)", {"線の太さ", "垂直線の長さ"}, QRect(4224, 2220, 3960, 1980)},
+    {QT_TRANSLATE_NOOP("zg::HasenForm", "点線"),
+     {QT_TRANSLATE_NOOP("zg::HasenForm", "黒い部分の長さ"),
+      QT_TRANSLATE_NOOP("zg::HasenForm", "白い部分の長さ")},
+     QRect(120, 120, 3960, 1980)},
+    {QT_TRANSLATE_NOOP("zg::HasenForm", "破線"),
+     {QT_TRANSLATE_NOOP("zg::HasenForm", "黒い部分の長さ"),
+      QT_TRANSLATE_NOOP("zg::HasenForm", "白い部分の長さ")},
+     QRect(4224, 120, 3960, 1980)},
+    {QT_TRANSLATE_NOOP("zg::HasenForm", "鎖線"),
+     {QT_TRANSLATE_NOOP("zg::HasenForm", "長い部分の長さ"),
+      QT_TRANSLATE_NOOP("zg::HasenForm", "短い部分の長さ")},
+     QRect(120, 2220, 3960, 1980)},
+    {QT_TRANSLATE_NOOP("zg::HasenForm", "誤差棒(Error Bar)"),
+     {QT_TRANSLATE_NOOP("zg::HasenForm", "線の太さ"), QT_TRANSLATE_NOOP("zg::HasenForm", "垂直線の長さ")},
+     QRect(4224, 2220, 3960, 1980)},
 };
 
 // The entries are named after the fields they edit.
@@ -34,18 +45,18 @@ constexpr int kEntryLow = 0, kEntryHigh = 1000;
 
 } // namespace
 
-HasenForm::HasenForm(QWidget* parent) : FormBase("Form12", "破線・誤差棒", 8304, 4920, parent) {
+HasenForm::HasenForm(QWidget* parent) : FormBase("Form12", tr("破線・誤差棒"), 8304, 4920, parent) {
     for (int g = 0; g < zl::kDashGroupCount; ++g) {
         const GroupLayout& l = kGroups[g];
-        QGroupBox* box = addGroup(QString::fromUtf8(l.caption), l.twips);
+        QGroupBox* box = addGroup(tr(l.caption), l.twips);
         for (int r = 0; r < 2; ++r) {
             const int k = 2 * g + r, y = 420 + 480 * r;
-            addLabel("", QString::fromUtf8(l.rows[r]), twips(240, y, 1920, 330), box);
+            addLabel("", tr(l.rows[r]), twips(240, y, 1920, 330), box);
             entries_[k] = addEntry(kEntryNames[k], twips(2220, y, 960, 330), kEntryLow, kEntryHigh, box);
-            addLabel("", "mm", twips(3240, y, 540, 330), box);
+            addLabel("", tr("mm"), twips(3240, y, 540, 330), box);
         }
         const QByteArray name = QString("StandardButton(%1)").arg(g).toLatin1();
-        QPushButton* standard = addButton(name.constData(), "標準", twips(2220, 1380, 960, 400), box);
+        QPushButton* standard = addButton(name.constData(), tr("標準"), twips(2220, 1380, 960, 400), box);
         connect(standard, &QPushButton::clicked, this, [this, g] {
             zl::DashSettings s = settings();
             zl::setStandardDashGroup(s, zl::DashGroup(g));

@@ -38,7 +38,7 @@ InfoForm::InfoForm(QWidget* parent) : FormBase("Form10", tr("Zep-Graph につい
          9);
     text("Label6", tr("Zep-Graph 開発グループ"), 240, 2460, "ＭＳ ゴシック", 9);
 
-    QPushButton* ok = addButton("OKButton", "OK", twips(2064, 3780, 1452, 420));
+    QPushButton* ok = addButton("OKButton", tr("OK"), twips(2064, 3780, 1452, 420));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setEscCancels(true);
 }

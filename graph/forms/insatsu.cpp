@@ -12,10 +12,11 @@ InsatsuDialog::InsatsuDialog(QWidget* parent) : FormBase("Form11", tr("グラフ
     addLabel(tr("現在のグラフを印刷します。"), QPoint(1080, 240));
     check1_ = addCheck("Check1", tr("重ね印刷"), QPoint(1920, 720));
 
-    const char* notes[] = {"次のグラフを現在のグラフと同じ用紙に重ねて印刷する時はチェックして下さい。",
-                           "重ね印刷の最後のグラフではチェックしないで下さい。",
-                           "通常の印刷ではチェックしないで下さい。",
-                           "[プリンタの設定]で用紙の方向とサイズが正しいことを確認して下さい。"};
+    const char* notes[] = {
+        QT_TR_NOOP("次のグラフを現在のグラフと同じ用紙に重ねて印刷する時はチェックして下さい。"),
+        QT_TR_NOOP("重ね印刷の最後のグラフではチェックしないで下さい。"),
+        QT_TR_NOOP("通常の印刷ではチェックしないで下さい。"),
+        QT_TR_NOOP("[プリンタの設定]で用紙の方向とサイズが正しいことを確認して下さい。")};
     int y = tw(1140);
     for (const char* n : notes) {
         auto* l = new QLabel(tr(n), this);

@@ -11,14 +11,24 @@ namespace zg {
 
 namespace {
 
-const char* const kKindEntries[zl::kMarkKindCount] = {" 1 - ○", " 2 - □",  " 3 - ◇",  " 4 - △", " 5 - ▽",
-                                                      " 6 - ×", " 7 - ＋", " 8 - ＊", " 9 - ●", "10 - ■",
-                                                      "11 - ◆", "12 - ▲",  "13 - ▼"};
-const char* const kSizeEntries[zl::kMarkSizeCount] = {" 0 - 0.5(mm)", " 1 - 1.0(mm)", " 2 - 1.5(mm)",
-                                                      " 3 - 2.0(mm)", " 4 - 2.5(mm)", " 5 - 3.0(mm)",
-                                                      " 6 - 3.5(mm)", " 7 - 4.0(mm)"};
-const char* const kColorEntries[zl::kMarkColorCount] = {" 0 - 黒", " 1 - オレンジ", " 2 - 紫", " 3 - 赤",
-                                                        " 4 - 緑", " 5 - ピンク",   " 6 - 青", " 7 - 茶色"};
+const char* const kKindEntries[zl::kMarkKindCount] = {
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 1 - ○"),  QT_TRANSLATE_NOOP("zg::KigouForm", " 2 - □"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 3 - ◇"),  QT_TRANSLATE_NOOP("zg::KigouForm", " 4 - △"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 5 - ▽"),  QT_TRANSLATE_NOOP("zg::KigouForm", " 6 - ×"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 7 - ＋"), QT_TRANSLATE_NOOP("zg::KigouForm", " 8 - ＊"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 9 - ●"),  QT_TRANSLATE_NOOP("zg::KigouForm", "10 - ■"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", "11 - ◆"),  QT_TRANSLATE_NOOP("zg::KigouForm", "12 - ▲"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", "13 - ▼")};
+const char* const kSizeEntries[zl::kMarkSizeCount] = {
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 0 - 0.5(mm)"), QT_TRANSLATE_NOOP("zg::KigouForm", " 1 - 1.0(mm)"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 2 - 1.5(mm)"), QT_TRANSLATE_NOOP("zg::KigouForm", " 3 - 2.0(mm)"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 4 - 2.5(mm)"), QT_TRANSLATE_NOOP("zg::KigouForm", " 5 - 3.0(mm)"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 6 - 3.5(mm)"), QT_TRANSLATE_NOOP("zg::KigouForm", " 7 - 4.0(mm)")};
+const char* const kColorEntries[zl::kMarkColorCount] = {
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 0 - 黒"), QT_TRANSLATE_NOOP("zg::KigouForm", " 1 - オレンジ"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 2 - 紫"), QT_TRANSLATE_NOOP("zg::KigouForm", " 3 - 赤"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 4 - 緑"), QT_TRANSLATE_NOOP("zg::KigouForm", " 5 - ピンク"),
+    QT_TRANSLATE_NOOP("zg::KigouForm", " 6 - 青"), QT_TRANSLATE_NOOP("zg::KigouForm", " 7 - 茶色")};
 
 constexpr int kListTop = 960, kHeadingTop = 600;
 
@@ -34,7 +44,7 @@ KigouForm::KigouForm(QWidget* parent) : FormBase("Form14", tr("独立マーク")
         auto* l = new QListWidget(panel);
         l->setObjectName(name);
         l->setGeometry(twRect(36, 36, 1500, 2136));
-        for (int k = 0; k < n; ++k) l->addItem(QString::fromUtf8(entries[k]));
+        for (int k = 0; k < n; ++k) l->addItem(tr(entries[k]));
         return l;
     };
     kinds_ = list("List1", tr("マークの種類"), 240, kKindEntries, zl::kMarkKindCount);

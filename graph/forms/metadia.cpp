@@ -20,10 +20,10 @@ struct OptionLayout {
     zl::ZoomOption option;
 };
 const OptionLayout kOptions[4] = {
-    {"OP100", "100%", zl::ZoomOption::Percent100},
-    {"OP50", "50%", zl::ZoomOption::Percent50},
-    {"OP25", "25%", zl::ZoomOption::Percent25},
-    {"OPother", "その他", zl::ZoomOption::Other},
+    {"OP100", QT_TRANSLATE_NOOP("zg::MetadiaForm", "100%"), zl::ZoomOption::Percent100},
+    {"OP50", QT_TRANSLATE_NOOP("zg::MetadiaForm", "50%"), zl::ZoomOption::Percent50},
+    {"OP25", QT_TRANSLATE_NOOP("zg::MetadiaForm", "25%"), zl::ZoomOption::Percent25},
+    {"OPother", QT_TRANSLATE_NOOP("zg::MetadiaForm", "その他"), zl::ZoomOption::Other},
 };
 constexpr int kOptionX = 2040, kOptionTop = 840, kOptionPitch = 360;
 
@@ -55,7 +55,7 @@ MetadiaForm::MetadiaForm(const zl::Document& doc, zl::UiPort& ui, QWidget* paren
     for (int k = 0; k < 4; ++k) {
         const OptionLayout& o = kOptions[k];
         options_[size_t(k)] =
-            addOption(o.name, QString::fromUtf8(o.caption), QPoint(kOptionX, kOptionTop + k * kOptionPitch));
+            addOption(o.name, tr(o.caption), QPoint(kOptionX, kOptionTop + k * kOptionPitch));
         group->addButton(options_[size_t(k)], k);
     }
     const int otherY = kOptionTop + 3 * kOptionPitch;

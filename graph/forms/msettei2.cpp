@@ -69,7 +69,8 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
     syMin_ = addEntry("SYlogicTxt1", twips(120, 270, 1100, 330), -kLimit, kLimit, range);
     syMax_ = addEntry("SYlogicTxt2", twips(1590, 270, 1100, 330), -kLimit, kLimit, range);
 
-    const char* groupCaptions[3] = {"数字付き目盛り", "長目盛り", "短目盛り"};
+    const char* groupCaptions[3] = {QT_TR_NOOP("数字付き目盛り"), QT_TR_NOOP("長目盛り"),
+                                    QT_TR_NOOP("短目盛り")};
     const char* letters[3] = {"N", "L", "S"};
     for (int c = 0; c < 3; ++c) {
         QGroupBox* g = addGroup(tr(groupCaptions[c]), twips(2880, 1140 + c * 720, 5472, 660));
@@ -95,7 +96,8 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
 
     // The four scales in two rows of two, so that each caption keeps clear of the next option
     // whatever the width of the face; the partial magnification's button stands beside its option.
-    const char* scales[4] = {"通常目盛", "対数目盛", "逆数目盛", "部分拡大目盛"};
+    const char* scales[4] = {QT_TR_NOOP("通常目盛"), QT_TR_NOOP("対数目盛"), QT_TR_NOOP("逆数目盛"),
+                             QT_TR_NOOP("部分拡大目盛")};
     for (int k = 0; k < 4; ++k)
         scale_[size_t(k)] = addOption(QByteArray("ScaleOption") + char('0' + k), tr(scales[k]),
                                       QPoint(2880 + (k % 2) * 1440, 4020 + (k / 2) * 330));

@@ -19,21 +19,19 @@ constexpr int kEntryLeft = 1440, kEntryWidth = 1332, kEntryHeight = 330;
 
 } // namespace
 
-MuladdForm::MuladdForm(QWidget* parent) : FormBase("Form23", "乗数とシフト量の設定", 6948, 3780, parent) {
+MuladdForm::MuladdForm(QWidget* parent) : FormBase("Form23", tr("乗数とシフト量の設定"), 6948, 3780, parent) {
     setEscCancels(true);
     QLabel* top = addLabel(
-        "", "データをファイルまたはクリップボードから読み込むとき、一定の数を掛けたり、加えたりします。",
+        "", tr("データをファイルまたはクリップボードから読み込むとき、一定の数を掛けたり、加えたりします。"),
         twips(240, 120, 6492, 540));
     top->setWordWrap(true);
-    const char* const frames[2] = {"Ｘ座標", "Ｙ座標"};
-    const char* const rows[2] = {"乗数", "加える数"};
+    const char* const frames[2] = {QT_TR_NOOP("Ｘ座標"), QT_TR_NOOP("Ｙ座標")};
+    const char* const rows[2] = {QT_TR_NOOP("乗数"), QT_TR_NOOP("加える数")};
     for (int f = 0; f < 2; ++f) {
-        QGroupBox* box = addGroup(QString::fromUtf8(frames[f]),
-                                  twips(kFrameLefts[f], kFrameTop, kFrameWidth, kFrameHeight));
+        QGroupBox* box = addGroup(tr(frames[f]), twips(kFrameLefts[f], kFrameTop, kFrameWidth, kFrameHeight));
         for (int r = 0; r < 2; ++r) {
             const int k = 2 * f + r;
-            addLabel("", QString::fromUtf8(rows[r]), twips(240, kRowTops[r], kEntryLeft - 300, kEntryHeight),
-                     box);
+            addLabel("", tr(rows[r]), twips(240, kRowTops[r], kEntryLeft - 300, kEntryHeight), box);
             auto* e = new QLineEdit(box);
             e->setObjectName(QString("Text%1").arg(k + 1));
             e->setGeometry(twRect(kEntryLeft, kRowTops[r], kEntryWidth, kEntryHeight));
@@ -42,9 +40,9 @@ MuladdForm::MuladdForm(QWidget* parent) : FormBase("Form23", "乗数とシフト
             entries_[k] = e;
         }
     }
-    QLabel* note =
-        addLabel("", "乗数とシフト量(加える数)の両方を指定した場合は、乗数を掛けてから、シフト量を加えます。",
-                 twips(240, 2400, 6492, 720));
+    QLabel* note = addLabel(
+        "", tr("乗数とシフト量(加える数)の両方を指定した場合は、乗数を掛けてから、シフト量を加えます。"),
+        twips(240, 2400, 6492, 720));
     note->setWordWrap(true);
     addOkCancel(twips(1680, 3240, 1692, 372), twips(3600, 3240, 1692, 372));
 }

@@ -16,7 +16,7 @@ PicgridForm::PicgridForm(zl::UiPort& ui, QWidget* parent)
     addLabel("Label1", tr("グリッドの間隔"), twips(600, 1230, 1500, 300));
     setEnterActsAsOk(true);
     pitch_ = addEntry("Text1", twips(2160, 1200, 840, 330), -9999, 9999);
-    addLabel("Label2", "mm", twips(3060, 1230, 480, 300));
+    addLabel("Label2", tr("mm"), twips(3060, 1230, 480, 300));
     addOkCancel(twips(480, 1800, 1332, 420), twips(2064, 1800, 1332, 420));
 }
 

@@ -58,8 +58,8 @@ SaishoWindow::SaishoWindow(QWidget* parent)
         return l;
     };
     text("Label1", "Ver. 2.0", 3720, 1080, 15);
-    text("Label2", "Graphs for papers and reports, from data to print", 2040, 1560, 9);
-    text("Label3", "Linux edition on Qt 6", 2040, 1800, 9);
+    text("Label2", tr("Graphs for papers and reports, from data to print"), 2040, 1560, 9);
+    text("Label3", tr("Linux edition on Qt 6"), 2040, 1800, 9);
 }
 
 void SaishoWindow::stepAsideForDialogs() { qApp->installEventFilter(this); }

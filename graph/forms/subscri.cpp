@@ -54,7 +54,9 @@ struct Row {
     const char* caption;
     int y;
 };
-const Row kRows[zl::kSubscriptRows] = {{"文字サイズ", 1320}, {"上つき位置", 1800}, {"下つき位置", 2280}};
+const Row kRows[zl::kSubscriptRows] = {{QT_TRANSLATE_NOOP("zg::SubscriForm", "文字サイズ"), 1320},
+                                       {QT_TRANSLATE_NOOP("zg::SubscriForm", "上つき位置"), 1800},
+                                       {QT_TRANSLATE_NOOP("zg::SubscriForm", "下つき位置"), 2280}};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -52,16 +53,18 @@ void addSeparator(QWidget* parent, const char* name, int x) {
 }
 
 QString sourceText(const QString& path, const QFontMetrics& fm, int width) {
-    if (path.isEmpty()) return QStringLiteral("クリップボードからデータを読み込みます。");
-    const QString before = QStringLiteral("ファイル "), after = QStringLiteral(" からデータを読み込みます。");
+    if (path.isEmpty())
+        return QCoreApplication::translate("zg::YomikomiForm", "クリップボードからデータを読み込みます。");
+    const QString sentence =
+        QCoreApplication::translate("zg::YomikomiForm", "ファイル %1 からデータを読み込みます。");
     // A long path gives up its middle, so that the sentence around it stays whole.
-    const int room = width - fm.horizontalAdvance(before + after);
-    return before + fm.elidedText(path, Qt::ElideMiddle, std::max(room, fm.averageCharWidth() * 8)) + after;
+    const int room = width - fm.horizontalAdvance(QString(sentence).remove(QStringLiteral("%1")));
+    return sentence.arg(fm.elidedText(path, Qt::ElideMiddle, std::max(room, fm.averageCharWidth() * 8)));
 }
 
 } // namespace
 
-YomikomiForm::YomikomiForm(QWidget* parent) : FormBase("Form18", "データの読み込み", 9060, 5280, parent) {
+YomikomiForm::YomikomiForm(QWidget* parent) : FormBase("Form18", tr("データの読み込み"), 9060, 5280, parent) {
     setEnterActsAsOk(true);
     source_ = addLabel("Label1", "", twips(480, 120, 8292, 300));
     for (int k = 0; k < 10; ++k) {
@@ -69,38 +72,38 @@ YomikomiForm::YomikomiForm(QWidget* parent) : FormBase("Form18", "データの�
         entries_[k] = addEntry(p.name, twips(p.x, p.y, p.width, kEntryHeight), p.low, p.high);
     }
     // The line settings on the left.
-    addLabel("", "先頭の読みとばし行", twips(120, 480, 2340, kEntryHeight));
-    addLabel("", "行", twips(3552, 480, 480, kEntryHeight));
-    addLabel("", "読み込む行数", twips(120, 960, 2340, kEntryHeight));
-    addLabel("", "行", twips(3552, 960, 480, kEntryHeight));
-    addLabel("", "スキップする行", twips(120, 1440, 2340, kEntryHeight));
-    addLabel("", "行ごと", twips(3312, 1440, 760, kEntryHeight));
-    xWindow_ = addCheck("Check1", "Ｘの範囲の指定", QPoint(120, 1920));
-    QLabel* tilde = addLabel("", "～", twips(3612, 1920, 228, kEntryHeight));
+    addLabel("", tr("先頭の読みとばし行"), twips(120, 480, 2340, kEntryHeight));
+    addLabel("", tr("行"), twips(3552, 480, 480, kEntryHeight));
+    addLabel("", tr("読み込む行数"), twips(120, 960, 2340, kEntryHeight));
+    addLabel("", tr("行"), twips(3552, 960, 480, kEntryHeight));
+    addLabel("", tr("スキップする行"), twips(120, 1440, 2340, kEntryHeight));
+    addLabel("", tr("行ごと"), twips(3312, 1440, 760, kEntryHeight));
+    xWindow_ = addCheck("Check1", tr("Ｘの範囲の指定"), QPoint(120, 1920));
+    QLabel* tilde = addLabel("", tr("～"), twips(3612, 1920, 228, kEntryHeight));
     tilde->setAlignment(Qt::AlignCenter);
-    tabs_ = addCheck("Check2", "Tabをスペースと同じにみなす", QPoint(120, 2400));
+    tabs_ = addCheck("Check2", tr("Tabをスペースと同じにみなす"), QPoint(120, 2400));
     addSeparator(this, "Line1", 4080);
 
     // The columns (or rows) of X and Y.
     xCaption_ = addLabel("XIndexLabel", "", twips(4200, 480, 1160, kEntryHeight));
-    errX_ = addCheck("checkerrx", "誤差", QPoint(6240, 480));
+    errX_ = addCheck("checkerrx", tr("誤差"), QPoint(6240, 480));
     yCaption_ = addLabel("YIndexLabel", "", twips(4200, 960, 1160, kEntryHeight));
-    errY_ = addCheck("checkerry", "誤差", QPoint(6240, 960));
+    errY_ = addCheck("checkerry", tr("誤差"), QPoint(6240, 960));
     yNote_ = addLabel("YIndexNote", "", twips(4200, 1380, 2940, 300));
     addSeparator(this, "Line2", 7200);
 
     // The section number.
-    QLabel* section = addLabel("", "読み込む\nセクションの番号", twips(7320, 420, 1700, 600));
+    QLabel* section = addLabel("", tr("読み込む\nセクションの番号"), twips(7320, 420, 1700, 600));
     section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addLabel("", "(０はすべて)", twips(7680, 1440, 1300, 300));
+    addLabel("", tr("(０はすべて)"), twips(7680, 1440, 1300, 300));
 
-    addLabel("", "方向", twips(6120, 1920, 540, kEntryHeight));
-    byRows_ = addOption("Option1", "横（行方向）", QPoint(6720, 1920));
-    byColumns_ = addOption("Option2", "縦（列方向）", QPoint(6720, 2280));
-    yOnly_ = addCheck("Check4", "Ｙ座標のみ", QPoint(6000, 2640));
-    addLabel("", "Ｘの初期値", twips(6240, 2880, 1400, kEntryHeight));
-    addLabel("", "     増分", twips(6240, 3240, 1400, kEntryHeight));
-    adjust_ = addCheck("Check3", "スケールを調整", QPoint(6000, 3600));
+    addLabel("", tr("方向"), twips(6120, 1920, 540, kEntryHeight));
+    byRows_ = addOption("Option1", tr("横（行方向）"), QPoint(6720, 1920));
+    byColumns_ = addOption("Option2", tr("縦（列方向）"), QPoint(6720, 2280));
+    yOnly_ = addCheck("Check4", tr("Ｙ座標のみ"), QPoint(6000, 2640));
+    addLabel("", tr("Ｘの初期値"), twips(6240, 2880, 1400, kEntryHeight));
+    addLabel("", tr("     増分"), twips(6240, 3240, 1400, kEntryHeight));
+    adjust_ = addCheck("Check3", tr("スケールを調整"), QPoint(6000, 3600));
 
     preview_ = new QPlainTextEdit(this);
     preview_->setObjectName("TextText");
@@ -114,7 +117,7 @@ YomikomiForm::YomikomiForm(QWidget* parent) : FormBase("Form18", "データの�
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     addOkCancel(twips(5880, 4080, 1452, 372), twips(7440, 4080, 1452, 372));
-    QPushButton* mul = addButton("MulAddButton", "乗数とシフト量の設定", twips(6120, 4680, 2652, 372));
+    QPushButton* mul = addButton("MulAddButton", tr("乗数とシフト量の設定"), twips(6120, 4680, 2652, 372));
     connect(mul, &QPushButton::clicked, this, &YomikomiForm::openMulAdd);
 
     connect(xWindow_, &QCheckBox::toggled, this, &YomikomiForm::updateStates);

@@ -73,7 +73,7 @@ NumEntry* YoushiForm::addRow(QGroupBox* frame, int row, const QString& caption, 
     const int y = kRowTop[row];
     addLabel("", caption, twips(240, y, 540, kRowHeight), frame);
     NumEntry* e = addEntry(name, kEntryTwips.translated(0, y), 0, 0, frame);
-    addLabel("", "mm", twips(2100, y, 420, kRowHeight), frame);
+    addLabel("", tr("mm"), twips(2100, y, 420, kRowHeight), frame);
     return e;
 }
 

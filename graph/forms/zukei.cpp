@@ -39,9 +39,9 @@ struct SizeRow {
     int y;
 };
 const SizeRow kRows[3] = {
-    {"Text1", "Spin1", "倍率（％）", 1320},
-    {"Text2", "Spin2", "幅 (mm)", 1920},
-    {"Text3", "Spin3", "高さ (mm)", 2520},
+    {"Text1", "Spin1", QT_TRANSLATE_NOOP("zg::ZukeiForm", "倍率（％）"), 1320},
+    {"Text2", "Spin2", QT_TRANSLATE_NOOP("zg::ZukeiForm", "幅 (mm)"), 1920},
+    {"Text3", "Spin3", QT_TRANSLATE_NOOP("zg::ZukeiForm", "高さ (mm)"), 2520},
 };
 
 } // namespace

@@ -50,8 +50,8 @@ QPushButton* FormBase::addButton(const char* name, const QString& caption, QRect
 }
 
 void FormBase::addOkCancel(QRect okTwips, QRect cancelTwips, const char* okName, const char* cancelName) {
-    ok_ = addButton(okName, "OK", okTwips);
-    cancel_ = addButton(cancelName, "ｷｬﾝｾﾙ", cancelTwips);
+    ok_ = addButton(okName, tr("OK"), okTwips);
+    cancel_ = addButton(cancelName, tr("ｷｬﾝｾﾙ"), cancelTwips);
     connect(ok_, &QPushButton::clicked, this, &FormBase::clickOk);
     connect(cancel_, &QPushButton::clicked, this, &FormBase::clickCancel);
 }
