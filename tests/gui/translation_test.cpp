@@ -3,6 +3,7 @@
 // group title, list entry, menu item and window title of that form comes out translated. Texts the
 // logic hands to a form (numbers, the captions of the reading form's columns) are not the form's own.
 #include "box.h"
+#include "bubun.h"
 #include "clpdata.h"
 #include "data_editor.h"
 #include "detail.h"
@@ -12,14 +13,17 @@
 #include "hasen.h"
 #include "info.h"
 #include "insatsu.h"
+#include "kankyou.h"
 #include "kigou.h"
 #include "metadia.h"
 #include "modal_script.h"
+#include "msettei.h"
 #include "msettei2.h"
 #include "muladd.h"
 #include "picgrid.h"
 #include "subscri.h"
 #include "yomikomi.h"
+#include "youshi.h"
 #include "zukei.h"
 
 #include <QAbstractButton>
@@ -101,6 +105,9 @@ private slots:
         std::unique_ptr<zl::Document> doc = zt::newDocument();
         zt::addCurve(*doc, {1, 2, 3}, {4, 5, 6});
         zl::TickSettings ticks;
+        zl::AxisSettings axes;
+        zl::BubunSettings partial;
+        zl::PaperSettings paper;
         std::array<float, 18> options = doc->Opval;
         const std::vector<Case> cases = {
             {"zg::BoxForm", {}, made<zg::BoxForm>(ui)},
@@ -113,6 +120,10 @@ private slots:
             {"zg::MetadiaForm", {}, made<zg::MetadiaForm>(*doc, ui)},
             {"zg::Msettei2Form", {"LogicLabel1", "LogicLabel2"}, made<zg::Msettei2Form>(ticks, ui)},
             {"zg::PicgridForm", {}, made<zg::PicgridForm>(ui)},
+            {"zg::KankyouForm", {}, made<zg::KankyouForm>(ui)},
+            {"zg::BubunForm", {}, made<zg::BubunForm>(partial, ui)},
+            {"zg::MsetteiForm", {}, made<zg::MsetteiForm>(axes, ui)},
+            {"zg::YoushiForm", {}, made<zg::YoushiForm>(paper, *doc)},
             // The program's name and version stand as they are.
             {"zg::InfoForm", {"Label1", "Label2"}, made<zg::InfoForm>()},
             {"zg::YomikomiForm",
