@@ -15,7 +15,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-fuzz bench-setup build build-asan test run bench bench-peers fuzz clean format format-check install package
+.PHONY: setup setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -96,14 +96,20 @@ package: build
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
-# The peers zepbatch is timed against, and the whole-process timer; only the benchmarks need them.
-BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time
+# The peers zepbatch is timed against, the whole-process timer, and the X server with a window manager
+# that the window's start is timed on; only the benchmarks need them.
+BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils
 bench-setup:
 	$(call install_missing,$(BENCH_PACKAGES))
 
 # zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
 bench-peers: build bench-setup
 	bench/peers.sh $(BUILD)/bin/zepbatch
+
+# The start of zepgraph on the example graph to the first drawn graph, on Xvfb with openbox and on the
+# offscreen platform, against the target of 150 ms.
+bench-startup: build bench-setup
+	bench/startup.sh $(BUILD)/bin/zepgraph
 
 # The sources in the repository's clang-format style: `format` rewrites them, `format-check` only reports.
 FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')

@@ -79,11 +79,16 @@ PrinterDevice::PrinterDevice(QPainter* painter, QPrinter* printer)
 
 PrinterSession::PrinterSession(QWidget* owner, zl::UiPort& ui, const zl::Document& doc,
                                std::unique_ptr<PrintSystem> system)
-    : owner_(owner), ui_(ui), doc_(doc), system_(std::move(system)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    // The page's corner is the origin: the graph is placed by its margins from the paper's edges.
-    printer_->setFullPage(true);
-    if (!system_->hasPrinters()) printer_->setOutputFormat(QPrinter::PdfFormat);
+    : owner_(owner), ui_(ui), doc_(doc), system_(std::move(system)) {}
+
+QPrinter& PrinterSession::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The page's corner is the origin: the graph is placed by its margins from the paper's edges.
+        printer_->setFullPage(true);
+        if (!system_->hasPrinters()) printer_->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return *printer_;
 }
 
 PrinterSession::~PrinterSession() { endDocument(); }
@@ -94,15 +99,16 @@ bool PrinterSession::followsGraph() const {
 
 void PrinterSession::setup() {
     finish();
-    if (followsGraph()) printer_->setPageLayout(graphPageLayout(doc_));
-    QPrintDialog dlg(printer_.get(), owner_);
+    QPrinter& p = printer();
+    if (followsGraph()) p.setPageLayout(graphPageLayout(doc_));
+    QPrintDialog dlg(&p, owner_);
     dlg.setWindowTitle("プリンタの設定");
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The setup chooses printer and paper and prints nothing: its button confirms.
     if (auto* box = dlg.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("OK");
     if (runModal(dlg) != QDialog::Accepted) return;
-    printer_->setFullPage(true);
+    p.setFullPage(true);
     userSetup_ = true;
     setupPaper_ = QSizeF(doc_.PaperWidth, doc_.PaperHeight);
 }
@@ -129,30 +135,31 @@ bool PrinterSession::chooseOutputFile() {
         const std::string question = "ファイル " + *path + " はすでに存在します。\n上書きしますか？";
         if (ui_.messageBox(question, "Zep-Graph", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     }
-    printer_->setOutputFileName(QString::fromStdString(*path));
+    printer().setOutputFileName(QString::fromStdString(*path));
     return true;
 }
 
 bool PrinterSession::begin() {
+    QPrinter& p = printer();
     // A printer that cannot take the job is told now, before anything is drawn for it.
-    if (!system_->printerReady(*printer_)) {
+    if (!system_->printerReady(p)) {
         zl::tellPrintFailed(ui_);
         return false;
     }
     // Until the user chooses otherwise the sheet is the graph's paper.
-    if (followsGraph()) printer_->setPageLayout(graphPageLayout(doc_));
-    const QSizeF sheet = printer_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (followsGraph()) p.setPageLayout(graphPageLayout(doc_));
+    const QSizeF sheet = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
     const zl::SheetMm chosen{sheet.width(), sheet.height()}, page = zl::graphSheet(doc_);
     if (!zl::sheetHoldsPage(chosen, page) && !zl::askPrintOnSmallerSheet(chosen, page, ui_)) return false;
     // Without a printer every print asks for its PDF file; a file chosen in the setup dialog stays.
-    const bool fileChosen = userSetup_ && !printer_->outputFileName().isEmpty();
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !fileChosen && !chooseOutputFile()) return false;
-    printer_->setDocName(QString::fromStdString(zl::printJobTitle(doc_)));
-    if (!painter_.begin(printer_.get())) {
+    const bool fileChosen = userSetup_ && !p.outputFileName().isEmpty();
+    if (p.outputFormat() == QPrinter::PdfFormat && !fileChosen && !chooseOutputFile()) return false;
+    p.setDocName(QString::fromStdString(zl::printJobTitle(doc_)));
+    if (!painter_.begin(&p)) {
         zl::tellPrintFailed(ui_);
         return false;
     }
-    hdc_ = zp::createDC(std::make_unique<PrinterDevice>(&painter_, printer_.get()));
+    hdc_ = zp::createDC(std::make_unique<PrinterDevice>(&painter_, &p));
     if (!hdc_) {
         painter_.end();
         zl::tellPrintFailed(ui_);
@@ -166,7 +173,7 @@ HDC PrinterSession::pageDC() {
     return hdc_;
 }
 
-double PrinterSession::pageHeightTwips() { return printer_->paperRect(QPrinter::Inch).height() * 1440.0; }
+double PrinterSession::pageHeightTwips() { return printer().paperRect(QPrinter::Inch).height() * 1440.0; }
 
 bool PrinterSession::endDocument() {
     if (!hdc_) return true;

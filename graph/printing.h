@@ -49,7 +49,9 @@ public:
                    std::unique_ptr<PrintSystem> system = machinePrintSystem());
     ~PrinterSession() override;
 
-    QPrinter& printer() { return *printer_; }
+    // Made at its first use: the print system (its plugin, the printing service) is asked only when the
+    // user prints or sets the printer up, never at start.
+    QPrinter& printer();
     // The printer setup dialog, starting from the graph's paper; a cancel is ignored. An open overlay
     // page is finished first.
     void setup();

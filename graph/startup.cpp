@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace zg {
@@ -48,6 +49,24 @@ int qtOptionWords(std::string_view word) {
         if (word == o) return 1;
     return 0;
 }
+
+// For timing the start as a whole process: once the canvas has painted the graph for the first time, the
+// main window is closed as the user would close it (so a changed graph would still be asked about).
+class CloseAfterFirstPaint : public QObject {
+public:
+    explicit CloseAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has reached the screen, not in the middle of it.
+            QTimer::singleShot(0, window_, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 } // namespace
 
@@ -123,6 +142,7 @@ bool installQtJapanese() {
 }
 
 int runWindows(const ProgramArgs& args) {
+    static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
     // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
     // is installed.
     installQtJapanese();
@@ -139,6 +159,7 @@ int runWindows(const ProgramArgs& args) {
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         main->start(args.words);
+        if (closeAfterFirstPaint) main->canvas()->installEventFilter(new CloseAfterFirstPaint(main));
         QApplication::restoreOverrideCursor();
         splash->close();
     });

@@ -19,7 +19,11 @@ struct FakeSystem final : zg::PrintSystem {
     bool ready = true;
     bool taken = true;
     int readyAsked = 0;
-    bool hasPrinters() override { return printers; }
+    int printersAsked = 0;
+    bool hasPrinters() override {
+        ++printersAsked;
+        return printers;
+    }
     bool printerReady(const QPrinter&) override {
         ++readyAsked;
         return ready;
@@ -54,6 +58,19 @@ void confirmSetup(QDialog& d) {
 class PrintingTest : public QObject {
     Q_OBJECT
 private slots:
+    // Making the session (the window does at its start) asks the print system nothing; the printer is
+    // made at its first use, which finds no printer here and so prints to a PDF file.
+    void printerIsMadeAtFirstUse() {
+        gt::Window win;
+        Session p(win);
+        QCOMPARE(p.system->printersAsked, 0);
+        QCOMPARE(p.s->pageHeightTwips() > 0, true);
+        QCOMPARE(p.system->printersAsked, 1);
+        QCOMPARE(p.s->printer().outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(p.s->printer().fullPage(), true);
+        QCOMPARE(p.system->printersAsked, 1);
+    }
+
     // The setup opens at the graph's paper, its button confirms, and confirming it unchanged leaves
     // later prints on that paper.
     void setupStartsFromTheGraphsPaper() {
