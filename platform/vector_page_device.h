@@ -31,12 +31,13 @@ private:
     QPainter painterStorage_;
 };
 
-// A DC over a new Device(out, widthMm, heightMm, dpi, title); 0 for a bad argument or when the output
-// cannot start.
-template <class Device>
-HDC createVectorPageDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
+// A DC over a new Device(out, widthMm, heightMm, dpi, title, extra...); 0 for a bad argument or when the
+// output cannot start.
+template <class Device, class... Extra>
+HDC createVectorPageDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                       Extra... extra) {
     if (!out || widthMm <= 0 || heightMm <= 0 || dpi <= 0) return 0;
-    auto device = std::make_unique<Device>(out, widthMm, heightMm, dpi, title);
+    auto device = std::make_unique<Device>(out, widthMm, heightMm, dpi, title, extra...);
     if (!device->isOpen()) return 0;
     return createDC(std::move(device));
 }
