@@ -417,10 +417,10 @@ private:
         appendEscaped(buf_, title_);
         buf_ += "</title>\n<desc>Zep-Graph</desc>\n";
         // Nothing shows beyond the paper, in readers that take the drawing in as objects too.
-        buf_ += "<clipPath id=\"page\"><rect";
+        buf_ += "<defs><clipPath id=\"page\"><rect";
         appendAttr(buf_, "width", w / unitsPerPixel_);
         appendAttr(buf_, "height", h / unitsPerPixel_);
-        buf_ += "/></clipPath>\n<g transform=\"scale(";
+        buf_ += "/></clipPath></defs>\n<g transform=\"scale(";
         appendNumber(buf_, unitsPerPixel_);
         buf_ += ")\" clip-path=\"url(#page)\">\n";
     }
@@ -685,8 +685,12 @@ private:
     }
     void openGroup(const std::string& fill, const std::string& stroke) {
         closeGroup();
+        // Definitions stand in defs, so that readers that know no clip paths or patterns draw nothing
+        // of them.
         if (!pendingDefs_.empty()) {
+            buf_ += "<defs>";
             buf_ += pendingDefs_;
+            buf_ += "</defs>\n";
             pendingDefs_.clear();
         }
         buf_ += "<g";
