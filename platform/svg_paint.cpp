@@ -1,5 +1,8 @@
 #include "svg_paint.h"
 
+#include "utf8.h"
+#include "vector_page_device.h"
+
 #include <QBuffer>
 #include <QIODevice>
 #include <QImage>
@@ -10,9 +13,9 @@
 #include <QTextItem>
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace zp {
@@ -59,31 +62,17 @@ void appendEscaped(std::string& out, QStringView s) {
             case '\r': out += "&#13;"; continue;
             default: break;
             }
-            if (c >= 0x20 && c != 0x7f) {
+            if (c >= 0x20) {
                 out += char(c);
                 continue;
             }
-            if (c != 0x7f) c = 0xfffd; // controls have no place in XML; DEL may stand
+            c = 0xfffd; // the other controls have no place in XML
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && s[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(char16_t(c), s[++i].unicode());
         } else if (QChar::isSurrogate(c) || c == 0xfffe || c == 0xffff) {
             c = 0xfffd;
         }
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xc0 | (c >> 6));
-            out += char(0x80 | (c & 0x3f));
-        } else if (c < 0x10000) {
-            out += char(0xe0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3f));
-            out += char(0x80 | (c & 0x3f));
-        } else {
-            out += char(0xf0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3f));
-            out += char(0x80 | ((c >> 6) & 0x3f));
-            out += char(0x80 | (c & 0x3f));
-        }
+        appendUtf8(out, c);
     }
 }
 
@@ -806,21 +795,8 @@ SvgPaintDevice::~SvgPaintDevice() = default;
 QPaintEngine* SvgPaintDevice::paintEngine() const { return engine_.get(); }
 
 int SvgPaintDevice::metric(PaintDeviceMetric m) const {
-    switch (m) {
-    case PdmWidth: return width_;
-    case PdmHeight: return height_;
-    case PdmWidthMM: return int(std::lround(width_ * 25.4 / kCssPixelsPerInch));
-    case PdmHeightMM: return int(std::lround(height_ * 25.4 / kCssPixelsPerInch));
-    case PdmNumColors: return INT_MAX;
-    case PdmDepth: return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return int(kCssPixelsPerInch);
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-    default: return QPaintDevice::metric(m);
-    }
+    if (std::optional<int> v = pageDeviceMetric(m, width_, height_, int(kCssPixelsPerInch))) return *v;
+    return QPaintDevice::metric(m);
 }
 
 } // namespace zp

@@ -6,7 +6,10 @@
 
 #include <QPaintDevice>
 
+#include <climits>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -30,6 +33,27 @@ private:
     std::unique_ptr<QPaintDevice> output_;
     QPainter painterStorage_;
 };
+
+// The metrics of a page device of width x height pixels at dpi that QPainter asks for; nothing for
+// the others, which QPaintDevice answers.
+inline std::optional<int> pageDeviceMetric(QPaintDevice::PaintDeviceMetric m, int width, int height,
+                                           int dpi) {
+    switch (m) {
+    case QPaintDevice::PdmWidth: return width;
+    case QPaintDevice::PdmHeight: return height;
+    case QPaintDevice::PdmWidthMM: return int(std::lround(width * 25.4 / dpi));
+    case QPaintDevice::PdmHeightMM: return int(std::lround(height * 25.4 / dpi));
+    case QPaintDevice::PdmNumColors: return INT_MAX;
+    case QPaintDevice::PdmDepth: return 32;
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY: return dpi;
+    case QPaintDevice::PdmDevicePixelRatio: return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+    default: return std::nullopt;
+    }
+}
 
 // A DC over a new Device(out, widthMm, heightMm, dpi, title, extra...); 0 for a bad argument or when the
 // output cannot start.
