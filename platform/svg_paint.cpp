@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QTextItem>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -133,17 +134,10 @@ void appendFamily(std::string& out, const QString& family) {
     out += '\'';
 }
 
-// The cells of Qt's brush patterns, taken from how the raster engine paints them: 8 x 8 pixels,
-// the pattern's pixels as runs of one row each.
-struct PatternCell {
-    struct Run {
-        int x, y, length;
-    };
-    std::vector<Run> runs;
-};
-
-const PatternCell& patternCell(Qt::BrushStyle style) {
-    static std::map<int, PatternCell> cells;
+// The cells of Qt's brush patterns, taken from how the raster engine paints them: 8 x 8 pixels, the
+// pattern's pixels as path data of rectangles (runs of a row, stacked where rows repeat them).
+const std::string& patternCell(Qt::BrushStyle style) {
+    static std::map<int, std::string> cells;
     auto it = cells.find(int(style));
     if (it != cells.end()) return it->second;
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -152,19 +146,32 @@ const PatternCell& patternCell(Qt::BrushStyle style) {
         QPainter p(&image);
         p.fillRect(image.rect(), QBrush(Qt::black, style));
     }
-    PatternCell cell;
+    struct Box {
+        int x, y, w, h;
+    };
+    std::vector<Box> boxes;
     for (int y = 0; y < 8; ++y) {
         int start = -1;
         for (int x = 0; x <= 8; ++x) {
-            bool on = x < 8 && qAlpha(image.pixel(x, y)) > 127;
+            const bool on = x < 8 && qAlpha(image.pixel(x, y)) > 127;
             if (on && start < 0) start = x;
-            if (!on && start >= 0) {
-                cell.runs.push_back({start, y, x - start});
-                start = -1;
-            }
+            if (on || start < 0) continue;
+            auto above = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) {
+                return b.x == start && b.w == x - start && b.y + b.h == y;
+            });
+            if (above != boxes.end())
+                ++above->h;
+            else
+                boxes.push_back({start, y, x - start, 1});
+            start = -1;
         }
     }
-    return cells.emplace(int(style), std::move(cell)).first->second;
+    std::string d;
+    for (const Box& b : boxes) {
+        d += 'M' + std::to_string(b.x) + ' ' + std::to_string(b.y) + 'h' + std::to_string(b.w) + 'v' +
+             std::to_string(b.h) + "h-" + std::to_string(b.w) + 'z';
+    }
+    return cells.emplace(int(style), std::move(d)).first->second;
 }
 
 bool isCellPattern(Qt::BrushStyle s) { return s >= Qt::Dense1Pattern && s <= Qt::DiagCrossPattern; }
@@ -551,17 +558,7 @@ private:
         d += "<path fill=\"";
         appendColor(d, brush.color());
         d += "\" d=\"";
-        for (const PatternCell::Run& r : patternCell(brush.style()).runs) {
-            d += 'M';
-            appendNumber(d, r.x);
-            d += ' ';
-            appendNumber(d, r.y);
-            d += 'h';
-            appendNumber(d, r.length);
-            d += "v1h";
-            appendNumber(d, -r.length);
-            d += 'z';
-        }
+        d += patternCell(brush.style());
         d += "\"/></pattern>\n";
         return patterns_.emplace(key, id).first->second;
     }

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -144,6 +145,40 @@ TEST(SvgBrushes, FillsRulesAndNoPaintAtAll) {
     // The winding rule is SVG's own.
     EXPECT_EQ(count(svg, "fill=\"#0000ff\">"), 1u) << svg;
     EXPECT_EQ(svg.find("<rect x"), std::string::npos);
+}
+
+// Brush patterns become patterns of page pixels whose cell has the pixels the raster engine paints.
+TEST(SvgBrushes, PatternCellsAsTheRasterPaintsThem) {
+    for (Qt::BrushStyle style : {Qt::HorPattern, Qt::VerPattern, Qt::CrossPattern, Qt::BDiagPattern,
+                                 Qt::FDiagPattern, Qt::DiagCrossPattern, Qt::Dense4Pattern}) {
+        SCOPED_TRACE(int(style));
+        const std::string svg = draw([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QBrush(Qt::red, style));
+            p.drawRect(QRectF(0, 0, 40, 40));
+        });
+        EXPECT_NE(groupOf(svg, "<rect x").find("fill=\"url(#p1)\""), std::string::npos) << svg;
+        const size_t pattern = svg.find("<pattern id=\"p1\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+                                        "width=\"8\" height=\"8\"><path fill=\"#ff0000\" d=\"");
+        ASSERT_NE(pattern, std::string::npos) << svg;
+        const size_t d = svg.find(" d=\"", pattern) + 4;
+        const QString data = QString::fromStdString(svg.substr(d, svg.find('"', d) - d));
+        QImage drawn(8, 8, QImage::Format_RGB32), painted(8, 8, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        painted.fill(Qt::white);
+        {
+            QSvgRenderer cell(
+                ("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><path d='" + data + "'/></svg>")
+                    .toUtf8());
+            QPainter p(&drawn);
+            cell.render(&p);
+            QPainter q(&painted);
+            q.fillRect(painted.rect(), QBrush(Qt::black, style));
+        }
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(qGray(drawn.pixel(x, y)) < 128, qGray(painted.pixel(x, y)) < 128) << x << "," << y;
+    }
 }
 
 TEST(SvgGroups, OnePerStateChangeNotPerPrimitive) {
