@@ -1,6 +1,7 @@
 #include "emf_paint.h"
 
 #include "device_units.h"
+#include "vector_page_device.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QTextItem>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -523,21 +523,8 @@ EmfPaintDevice::~EmfPaintDevice() = default;
 QPaintEngine* EmfPaintDevice::paintEngine() const { return engine_.get(); }
 
 int EmfPaintDevice::metric(PaintDeviceMetric m) const {
-    switch (m) {
-    case PdmWidth: return widthPx_;
-    case PdmHeight: return heightPx_;
-    case PdmWidthMM: return int(std::lround(widthPx_ * 25.4 / dpi_));
-    case PdmHeightMM: return int(std::lround(heightPx_ * 25.4 / dpi_));
-    case PdmNumColors: return INT_MAX;
-    case PdmDepth: return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return dpi_;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-    default: return QPaintDevice::metric(m);
-    }
+    if (std::optional<int> v = pageDeviceMetric(m, widthPx_, heightPx_, dpi_)) return *v;
+    return QPaintDevice::metric(m);
 }
 
 } // namespace zp

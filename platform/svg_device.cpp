@@ -1,8 +1,7 @@
 #include "svg_device.h"
 
 #include "device_units.h"
-
-#include <QSvgGenerator>
+#include "svg_paint.h"
 
 namespace zp {
 namespace {
@@ -11,27 +10,18 @@ namespace {
 // inch; the page is drawn in device pixels at dpi and scaled to them.
 constexpr double kCssPixelsPerInch = 96;
 
-std::unique_ptr<QPaintDevice> svgGenerator(QIODevice* out, double widthMm, double heightMm,
-                                           const QString& title) {
-    auto generator = std::make_unique<QSvgGenerator>();
-    generator->setOutputDevice(out);
-    generator->setResolution(int(kCssPixelsPerInch));
-    const QSizeF css(widthMm / 25.4 * kCssPixelsPerInch, heightMm / 25.4 * kCssPixelsPerInch);
-    generator->setSize(css.toSize());
-    generator->setViewBox(QRectF(QPointF(0, 0), css));
-    generator->setTitle(title);
-    generator->setDescription("Zep-Graph");
-    return generator;
-}
-
 } // namespace
 
-SvgDevice::SvgDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title)
-    : VectorPageDevice(svgGenerator(out, widthMm, heightMm, title), dpi, pixelsFor(widthMm, dpi),
-                       pixelsFor(heightMm, dpi), kCssPixelsPerInch / dpi) {}
+SvgDevice::SvgDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                     double scale)
+    : VectorPageDevice(
+          std::make_unique<SvgPaintDevice>(out, widthMm, heightMm, kCssPixelsPerInch / dpi, title, scale),
+          dpi, pixelsFor(widthMm, dpi), pixelsFor(heightMm, dpi), kCssPixelsPerInch / dpi) {}
 
-HDC createSvgDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
-    return createVectorPageDC<SvgDevice>(out, widthMm, heightMm, dpi, title);
+HDC createSvgDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                double scale) {
+    if (!(scale > 0)) return 0;
+    return createVectorPageDC<SvgDevice>(out, widthMm, heightMm, dpi, title, scale);
 }
 
 bool closeSvgDC(HDC hdc) { return closeVectorPageDC<SvgDevice>(hdc); }

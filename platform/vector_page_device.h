@@ -6,7 +6,10 @@
 
 #include <QPaintDevice>
 
+#include <climits>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -31,12 +34,34 @@ private:
     QPainter painterStorage_;
 };
 
-// A DC over a new Device(out, widthMm, heightMm, dpi, title); 0 for a bad argument or when the output
-// cannot start.
-template <class Device>
-HDC createVectorPageDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
+// The metrics of a page device of width x height pixels at dpi that QPainter asks for; nothing for
+// the others, which QPaintDevice answers.
+inline std::optional<int> pageDeviceMetric(QPaintDevice::PaintDeviceMetric m, int width, int height,
+                                           int dpi) {
+    switch (m) {
+    case QPaintDevice::PdmWidth: return width;
+    case QPaintDevice::PdmHeight: return height;
+    case QPaintDevice::PdmWidthMM: return int(std::lround(width * 25.4 / dpi));
+    case QPaintDevice::PdmHeightMM: return int(std::lround(height * 25.4 / dpi));
+    case QPaintDevice::PdmNumColors: return INT_MAX;
+    case QPaintDevice::PdmDepth: return 32;
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY: return dpi;
+    case QPaintDevice::PdmDevicePixelRatio: return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+    default: return std::nullopt;
+    }
+}
+
+// A DC over a new Device(out, widthMm, heightMm, dpi, title, extra...); 0 for a bad argument or when the
+// output cannot start.
+template <class Device, class... Extra>
+HDC createVectorPageDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                       Extra... extra) {
     if (!out || widthMm <= 0 || heightMm <= 0 || dpi <= 0) return 0;
-    auto device = std::make_unique<Device>(out, widthMm, heightMm, dpi, title);
+    auto device = std::make_unique<Device>(out, widthMm, heightMm, dpi, title, extra...);
     if (!device->isOpen()) return 0;
     return createDC(std::move(device));
 }

@@ -14,7 +14,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sys/mman.h>
 
@@ -74,42 +73,6 @@ QImage newPageImage(int width, int height) {
 // The graph's name: its file's name without the folders and the extension the path was given with.
 QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
 
-// Each font list ends in the generic family its face belongs to, for readers without the face.
-void addGenericFamilies(QByteArray& svg) {
-    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
-    QString text = QString::fromUtf8(svg);
-    QString out;
-    qsizetype last = 0;
-    for (const QRegularExpressionMatch& m : family.globalMatch(text)) {
-        const QString face = m.captured(1);
-        const bool serif = !face.contains("Sans", Qt::CaseInsensitive) &&
-                           (face.contains("Serif", Qt::CaseInsensitive) || face.contains("Mincho") ||
-                            face.contains("Times") || face.contains(QStringLiteral("明朝")));
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += QStringLiteral("font-family=\"%1, %2\"").arg(face, serif ? "serif" : "sans-serif");
-        last = m.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    svg = out.toUtf8();
-}
-
-// The generator gives the drawing's size from whole pixels and its resolution (297.011 mm); the paper
-// is said in the root element as it is, times scale.
-void exactSvgSize(QByteArray& svg, const PageGeometry& page, double scale) {
-    qsizetype root = svg.indexOf("<svg ");
-    qsizetype w = svg.indexOf("width=\"", root), h = svg.indexOf("height=\"", root);
-    qsizetype close = svg.indexOf('>', root);
-    if (root < 0 || w < 0 || h < 0 || w > close || h > close) return;
-    auto replaceValue = [&](qsizetype at, double mm) {
-        qsizetype from = svg.indexOf('"', at) + 1, to = svg.indexOf('"', from);
-        if (from <= 0 || to < 0) return;
-        svg.replace(from, to - from, QByteArray::number(mm, 'g', 10) + "mm");
-    };
-    // Height first: it stands after the width, whose new text would move it.
-    replaceValue(h, page.paperHeight * scale);
-    replaceValue(w, page.paperWidth * scale);
-}
-
 std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
     const PageGeometry page = pageGeometry(doc);
     QByteArray bytes;
@@ -123,7 +86,9 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     case RenderFormat::Emf:
         hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
         break;
-    default: hdc = zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc)); break;
+    default:
+        hdc = zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
+        break;
     }
     if (!hdc) return std::nullopt;
     drawPage(doc, hdc, dpi);
@@ -131,10 +96,6 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
               : format == RenderFormat::Emf ? zp::closeEmfDC(hdc)
                                             : zp::closeSvgDC(hdc);
     if (!ok || bytes.isEmpty()) return std::nullopt;
-    if (format == RenderFormat::Svg) {
-        exactSvgSize(bytes, page, scale);
-        addGenericFamilies(bytes);
-    }
     return bytes;
 }
 

@@ -96,10 +96,12 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >cpack.log 2>&1; then
         deb=$(ls "$tmp"/pkg/zepgraph_*.deb)
         depends=$(dpkg-deb -f "$deb" Depends)
-        for dep in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho \
+        for dep in libqt6widgets6 libqt6printsupport6 fonts-ipafont-gothic fonts-ipafont-mincho \
             fonts-liberation2; do
             [[ "$depends" == *"$dep"* ]] || fail "the package does not depend on $dep: $depends"
         done
+        # The SVG pages are written by the program's own writer.
+        [[ "$depends" != *libqt6svg6* ]] || fail "the package depends on Qt Svg: $depends"
         dpkg-deb -x "$deb" unpacked
         unpacked/usr/bin/zepbatch unpacked/usr/share/doc/zepgraph/examples/sample.zep -o deb.svg 2>deb.err ||
             fail "zepbatch from the package: $(cat deb.err)"
