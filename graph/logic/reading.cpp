@@ -107,9 +107,18 @@ bool LineReader::refill() {
     return !chunk.empty() || !ended_;
 }
 
+// Where the first line end (CR or LF) at or after from lies, or npos. (The library's find_first_of
+// looks each character up in the set with a call of its own.)
+size_t lineEnd(const std::string& text, size_t from) {
+    const char* p = text.data();
+    for (size_t i = from, n = text.size(); i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r') return i;
+    return std::string::npos;
+}
+
 LineReader::Status LineReader::next(std::string& line) {
     for (;;) {
-        size_t k = buf_.find_first_of("\r\n", pos_);
+        size_t k = lineEnd(buf_, pos_);
         if (k != std::string::npos) {
             // A CR at the end of what is there may be the first half of CR LF.
             if (buf_[k] == '\r' && k + 1 == buf_.size() && !ended_) {
