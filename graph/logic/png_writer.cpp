@@ -141,6 +141,120 @@ bool fewColours(const QImage& image, Palette& palette) {
     return true;
 }
 
+// The zlib stream of a page's filtered rows, in one block of deflate's fixed codes: each byte that
+// differs from the one before as a literal, a run of one byte as copies of the byte before it. The
+// filtered rows of a page are runs of zeros with a few bytes between them, which this codes as small
+// as a general compressor does at several times its speed.
+class RunDeflater {
+public:
+    RunDeflater() {
+        out_.push_back(0x78); // deflate, 32 KB window
+        out_.push_back(0x01); // no dictionary, fastest; the header's check
+        put(3, 3);            // the last block, fixed codes
+    }
+
+    void feed(const uint8_t* p, size_t n) {
+        adler_ = adler32(adler_, p, uInt(n));
+        size_t i = 0;
+        while (i < n) {
+            if (started_ && p[i] == last_) {
+                const size_t end = runEnd(p, i, n, last_);
+                run_ += end - i;
+                i = end;
+                for (; run_ >= kMaxCopy; run_ -= kMaxCopy) copy(kMaxCopy);
+                continue;
+            }
+            flushRun();
+            literal(p[i]);
+            last_ = p[i++];
+            started_ = true;
+        }
+    }
+
+    // The stream's bytes, ended.
+    const std::vector<uint8_t>& finish() {
+        flushRun();
+        put(0, 7); // the end of the block
+        if (bits_ > 0) put(0, 8 - bits_ % 8);
+        for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(uint8_t(adler_ >> shift));
+        return out_;
+    }
+
+private:
+    static constexpr size_t kMaxCopy = 258;
+
+    // The first byte at or after i (before n) that is not v; n when there is none.
+    static size_t runEnd(const uint8_t* p, size_t i, size_t n, uint8_t v) {
+#ifdef __SSE2__
+        const __m128i vv = _mm_set1_epi8(char(v));
+        for (; i + 16 <= n; i += 16) {
+            const int same = _mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), vv));
+            if (same != 0xffff) return i + size_t(__builtin_ctz(unsigned(~same)));
+        }
+#endif
+        while (i < n && p[i] == v) ++i;
+        return i;
+    }
+
+    // Bits go into the stream from the lowest up; the codes of the fixed tables go highest bit first.
+    void put(uint32_t value, int count) {
+        acc_ |= uint64_t(value) << bits_;
+        bits_ += count;
+        while (bits_ >= 8) {
+            out_.push_back(uint8_t(acc_));
+            acc_ >>= 8;
+            bits_ -= 8;
+        }
+    }
+    static uint32_t reversed(uint32_t code, int count) {
+        uint32_t r = 0;
+        for (int k = 0; k < count; ++k) r |= ((code >> k) & 1u) << (count - 1 - k);
+        return r;
+    }
+    void symbol(int sym) {
+        if (sym < 144)
+            put(reversed(0x30 + uint32_t(sym), 8), 8);
+        else if (sym < 256)
+            put(reversed(0x190 + uint32_t(sym - 144), 9), 9);
+        else if (sym < 280)
+            put(reversed(uint32_t(sym - 256), 7), 7);
+        else
+            put(reversed(0xc0 + uint32_t(sym - 280), 8), 8);
+    }
+    void literal(uint8_t b) { symbol(b); }
+
+    // A copy of length bytes from one byte back: the length's code and extra bits, then distance 1
+    // (its five-bit code 0).
+    void copy(size_t length) {
+        static constexpr uint16_t kBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr uint8_t kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        int k = 28;
+        while (kBase[k] > length) --k;
+        symbol(257 + k);
+        if (kExtra[k]) put(uint32_t(length - kBase[k]), kExtra[k]);
+        put(0, 5);
+    }
+    // The bytes of the run behind the last literal: copies when there are enough of them.
+    void flushRun() {
+        if (run_ >= 3)
+            copy(run_);
+        else
+            for (size_t k = 0; k < run_; ++k) literal(last_);
+        run_ = 0;
+    }
+
+    std::vector<uint8_t> out_;
+    uint64_t acc_ = 0;
+    int bits_ = 0;
+    uLong adler_ = adler32(0L, nullptr, 0);
+    bool started_ = false;
+    uint8_t last_ = 0;
+    size_t run_ = 0;
+};
+
 } // namespace
 
 std::optional<QByteArray> encodePng(const QImage& source) {
@@ -185,43 +299,24 @@ std::optional<QByteArray> encodePng(const QImage& source) {
         chunk(out, "pHYs", phys, sizeof phys);
     }
 
-    z_stream z{};
-    // Run-length matching is all a page needs: its filtered rows are long runs of zeros.
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return std::nullopt;
     std::vector<uint8_t> row(size_t(w) * bytesPerPixel + 1);
     // The samples of the row above, unfiltered; the row above the first counts as zeros.
     std::vector<uint8_t> samples(size_t(w) * bytesPerPixel), above(size_t(w) * bytesPerPixel, 0);
-    // Left uninitialised: only the part deflate writes into is ever touched, so a small page costs
-    // no more memory than its compressed size.
-    const auto packed = std::make_unique_for_overwrite<uint8_t[]>(kIdatPiece);
-    bool ok = true;
-    auto drain = [&](int flush) {
-        do {
-            z.next_out = packed.get();
-            z.avail_out = uInt(kIdatPiece);
-            int r = deflate(&z, flush);
-            if (r == Z_STREAM_ERROR) {
-                ok = false;
-                return;
-            }
-            size_t have = kIdatPiece - z.avail_out;
-            if (have) chunk(out, "IDAT", packed.get(), have);
-        } while (z.avail_out == 0);
-    };
+    RunDeflater deflater;
     // The filtered row of a row just like the one above: nothing but zeros.
     std::vector<uint8_t> unchanged(row.size(), 0);
     unchanged[0] = 2;
     const QRgb* previous = nullptr;
-    for (uint32_t y = 0; y < h && ok; ++y) {
+    for (uint32_t y = 0; y < h; ++y) {
         const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
         // Filter "Up": what changes from the row above; the white of the page becomes runs of zeros.
         row[0] = 2;
         if (previous && std::memcmp(px, previous, size_t(w) * sizeof(QRgb)) == 0) {
             // The samples above stay what they are.
-            z.next_in = unchanged.data();
+            deflater.feed(unchanged.data(), unchanged.size());
         } else if (colourType == kGrey) {
             filterGreyRow(px, w, above.data(), row.data() + 1);
-            z.next_in = row.data();
+            deflater.feed(row.data(), row.size());
         } else {
             uint8_t* s = samples.data();
             if (colourType == kRgb) {
@@ -239,15 +334,13 @@ std::optional<QByteArray> encodePng(const QImage& source) {
             }
             for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
             std::swap(samples, above);
-            z.next_in = row.data();
+            deflater.feed(row.data(), row.size());
         }
         previous = px;
-        z.avail_in = uInt(row.size());
-        drain(Z_NO_FLUSH);
     }
-    if (ok) drain(Z_FINISH);
-    deflateEnd(&z);
-    if (!ok) return std::nullopt;
+    const std::vector<uint8_t>& packed = deflater.finish();
+    for (size_t at = 0; at < packed.size(); at += kIdatPiece)
+        chunk(out, "IDAT", packed.data() + at, std::min(kIdatPiece, packed.size() - at));
     chunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -72,3 +72,40 @@ TEST(PngWriter, OtherFormatsAndNullImages) {
     EXPECT_EQ(QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32).pixel(4, 2),
               qRgb(0, 128, 255));
 }
+
+// The compressed rows code each run of one byte as copies of the byte before it, up to 258 bytes a
+// copy: runs of every length around the limits of the copy codes, runs that go on from one row into
+// the next, and every byte value between them decode to the pixels.
+TEST(PngWriter, RunsOfEveryLengthDecodeToThePixels) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::function<QRgb(int, int)> colourAt;
+    };
+    auto grey = [](int g) { return qRgb(g, g, g); };
+    // Runs of lengths 1, 2, 3, ... in turn, dark and light.
+    auto growingRuns = [&](int x, int y) {
+        int i = x + y * 1500, len = 1, k = 0;
+        while (i >= len) i -= len++, ++k;
+        return grey(k % 2 ? 40 : 255);
+    };
+    Case cases[] = {
+        {"one pixel", 1, 1, [&](int, int) { return grey(0); }},
+        {"white rows", 1500, 3, [&](int, int) { return grey(255); }},
+        {"growing runs", 1500, 4, growingRuns},
+        {"every grey in turn", 256, 2, [&](int x, int y) { return grey((x * 7 + y) % 256); }},
+        {"long runs across rows", 300, 9,
+         [&](int x, int y) { return grey(y % 3 == 0 && x > 200 ? 0 : 255); }},
+        {"pairs", 517, 2, [&](int x, int) { return grey(x / 2 % 2 ? 3 : 250); }},
+        {"colour runs", 700, 3,
+         [](int x, int y) { return x / (y + 255) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255); }},
+    };
+    for (const Case& c : cases) {
+        QImage page = pageOf(c.width, c.height, c.colourAt);
+        auto png = encodePng(page);
+        ASSERT_TRUE(png) << c.name;
+        QImage back = QImage::fromData(*png, "PNG");
+        ASSERT_FALSE(back.isNull()) << c.name;
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), page) << c.name;
+    }
+}
