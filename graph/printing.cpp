@@ -133,7 +133,7 @@ bool PrinterSession::chooseOutputFile() {
     return true;
 }
 
-bool PrinterSession::begin() {
+bool PrinterSession::beginDocument() {
     // A printer that cannot take the job is told now, before anything is drawn for it.
     if (!system_->printerReady(*printer_)) {
         zl::tellPrintFailed(ui_);
@@ -162,7 +162,7 @@ bool PrinterSession::begin() {
 }
 
 HDC PrinterSession::pageDC() {
-    if (!hdc_ && !begin()) return 0;
+    if (!hdc_ && !beginDocument()) return 0;
     return hdc_;
 }
 
