@@ -303,6 +303,10 @@ void GraphWindow::setTool(Tool t) {
     toolButtons_[int(t)]->setChecked(true);
 }
 
+void GraphWindow::setToolButtonEnabled(const char* name, bool on) {
+    if (auto* b = findChild<QToolButton*>(name)) b->setEnabled(on);
+}
+
 void GraphWindow::applyHandleLook() {
     const int side = tw(handleSize_);
     const QColor c = handleColor_ == 0 ? QColor(Qt::black) : QColor(Qt::white);

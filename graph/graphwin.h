@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "ctrlpoints.h"
 #include "document.h"
+#include "editor_host.h"
 #include "filecmds.h"
 #include "history.h"
 #include "objects.h"
@@ -42,9 +43,7 @@ class Panel3D;
 class PrinterSession;
 class QtUiPort;
 
-enum class Tool { Pointer, Loupe, Line, Arrow, Kigou, Label, Box };
-
-class GraphWindow : public QMainWindow, public zl::FileCommandHost {
+class GraphWindow : public QMainWindow, public zl::FileCommandHost, public EditorHost {
     Q_OBJECT
 public:
     // With no port of its own the window asks through Qt's dialogs.
@@ -54,34 +53,34 @@ public:
     // The load handler: initial values, then the document from the words of the command line.
     void start(const std::vector<std::string>& words);
 
-    zl::Document& document() { return *doc_; }
+    zl::Document& document() override { return *doc_; }
     zl::FileCommands& files() { return files_; }
-    zl::UiPort& ui() { return *ui_; }
-    Canvas* canvas() const { return canvas_; }
+    zl::UiPort& ui() override { return *ui_; }
+    Canvas* canvas() const override { return canvas_; }
     // The reading settings and scale state, kept for the whole run; the scale state starts again with
     // every new or opened document.
     zl::ReadingState& readingState() { return readingState_; }
 
     // A menu command or submenu parent by its name ("FileSave", "Moji_Font(2)").
-    QAction* command(const QString& name) const { return actions_.value(name); }
+    QAction* command(const QString& name) const override { return actions_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }
     // Runs a command as its menu item would; commands whose dialogs are not there do nothing.
-    void run(const QString& name);
+    void run(const QString& name) override;
     // Installs what a command does (the dialog modules add theirs).
-    void setCommand(const QString& name, std::function<void()> f) { handlers_[name] = std::move(f); }
+    void setCommand(const QString& name, std::function<void()> f) override { handlers_[name] = std::move(f); }
     // Sets the check marks and enabled states of a menu as it drops down.
     void prepareMenu(const QString& name);
 
-    double viewScale() const { return viewScale_; }
+    double viewScale() const override { return viewScale_; }
     // A new view scale; 1 or less puts both scroll bars back to 0 first. Redraws.
     void setViewScale(double scale);
     // A new view scale with the scroll bars at the given values (the zoom tool). Redraws once.
-    void setViewScaleAt(double scale, int hScroll, int vScroll);
+    void setViewScaleAt(double scale, int hScroll, int vScroll) override;
     int displaySpeed() const { return speed_; }
-    int handleSize() const { return handleSize_; }
+    int handleSize() const override { return handleSize_; }
     COLORREF handleColor() const { return handleColor_; }
-    QScrollBar* hScroll() const { return hScroll_; }
-    QScrollBar* vScroll() const { return vScroll_; }
+    QScrollBar* hScroll() const override { return hScroll_; }
+    QScrollBar* vScroll() const override { return vScroll_; }
     // The snap grid and the polyline limit, kept for the run; the settings forms set them and redraw.
     zl::SnapGrid snapGrid() const { return {gridSnap_, gridShown_, float(gridPitch_)}; }
     void setSnapGrid(const zl::SnapGrid& g) { setGrid(g.pitch, g.snap, g.shown); }
@@ -90,35 +89,37 @@ public:
     // The printer that printing and the printer setup use.
     PrinterSession& printerSession() { return *printer_; }
 
-    zl::ObjectSelection selection() const { return selection_; }
+    zl::ObjectSelection selection() const override { return selection_; }
     // Selects an object (or nothing) and enables the commands that apply to it.
-    void setSelection(zl::ObjectSelection s);
-    Tool tool() const { return tool_; }
-    void setTool(Tool t);
+    void setSelection(zl::ObjectSelection s) override;
+    Tool tool() const override { return tool_; }
+    void setTool(Tool t) override;
+    void setToolButtonEnabled(const char* name, bool on) override;
     // The snap grid: its spacing (mm), whether objects snap to it and whether it is shown.
-    double gridPitch() const { return gridPitch_; }
-    bool gridSnap() const { return gridSnap_; }
+    double gridPitch() const override { return gridPitch_; }
+    bool gridSnap() const override { return gridSnap_; }
     bool gridShown() const { return gridShown_; }
     // Sets all three and redraws.
     void setGrid(double pitch, bool snap, bool shown);
     // What each label's text occupied when the canvas was last drawn (index by label).
-    const std::vector<zl::LabelExtent>& labelExtents() const { return labelExtents_; }
+    const std::vector<zl::LabelExtent>& labelExtents() const override { return labelExtents_; }
     // The status line, kept between redraws.
-    void showStatus(const QString& text) { setStatus(text); }
+    void showStatus(const QString& text) override { setStatus(text); }
 
     // Curve editing mode: the curve menu instead of the edit menu, the add-point box, the caption.
     void beginCurveEdit(int curve, bool hermite, bool xFixed);
-    void endCurveEdit();
-    bool curveEditing() const { return editedCurve_ > 0; }
+    void endCurveEdit() override;
+    bool curveEditing() const override { return editedCurve_ > 0; }
     int editedCurve() const { return editedCurve_; }
     // The curve being edited with its control points, while the mode lasts.
-    zl::CurveEditor& curveEditor() { return curveEdit_; }
+    zl::CurveEditor& curveEditor() override { return curveEdit_; }
+    QCheckBox* addPointBox() override { return addPoint_; }
 
     // The in-place entry Text2 at a canvas point (pixels), for the label being typed.
-    void openTextEntry(int label, QPoint at);
+    void openTextEntry(int label, QPoint at) override;
     // Finishes an open in-place entry: the typed text becomes the label's string.
-    void finishTextEntry();
-    bool textEntryOpen() const;
+    void finishTextEntry() override;
+    bool textEntryOpen() const override;
     // Moji_Change: the string of the selected label in the toolbar's entry.
     void beginStringChange();
     void endStringChange(bool apply);

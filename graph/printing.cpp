@@ -139,7 +139,7 @@ bool PrinterSession::chooseOutputFile() {
     return true;
 }
 
-bool PrinterSession::begin() {
+bool PrinterSession::beginDocument() {
     QPrinter& p = printer();
     // A printer that cannot take the job is told now, before anything is drawn for it.
     if (!system_->printerReady(p)) {
@@ -169,7 +169,7 @@ bool PrinterSession::begin() {
 }
 
 HDC PrinterSession::pageDC() {
-    if (!hdc_ && !begin()) return 0;
+    if (!hdc_ && !beginDocument()) return 0;
     return hdc_;
 }
 

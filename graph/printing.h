@@ -65,7 +65,7 @@ public:
     bool endDocument() override;
 
 private:
-    bool begin();
+    bool beginDocument();
     bool chooseOutputFile();
     // The user's choice of paper holds until the graph's own paper changes.
     bool followsGraph() const;

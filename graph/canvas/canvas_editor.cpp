@@ -1,7 +1,7 @@
 #include "canvas_editor.h"
 
+#include "canvas.h"
 #include "canvas_aids.h"
-#include "graphwin.h"
 #include "twips.h"
 
 #include <QFocusEvent>
@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -38,7 +37,7 @@ zl::PageRect shifted(zl::PageRect r, PagePoint d) {
 
 } // namespace
 
-CanvasEditor::CanvasEditor(GraphWindow& w) : w_(w), curve_(w) {
+CanvasEditor::CanvasEditor(EditorHost& w) : w_(w), curve_(w) {
     Canvas* c = w.canvas();
     for (int k = 0; k < 2; ++k) {
         aHandle_[k] = c->findChild<HandleAid*>(QString("aHandle(%1)").arg(k));
@@ -130,8 +129,7 @@ void CanvasEditor::refresh() {
                                                   {"KigouButton", room.kigou},
                                                   {"LabelButton", room.label},
                                                   {"BoxButton", room.box}};
-    for (auto [name, on] : tools)
-        if (auto* b = w_.findChild<QToolButton*>(name)) b->setEnabled(on);
+    for (auto [name, on] : tools) w_.setToolButtonEnabled(name, on);
     if (QAction* paste = w_.command("ZukeiPaste"); paste && !room.figurePaste) paste->setEnabled(false);
     // A tool whose kind has just filled up gives way to the pointer.
     const Tool t = w_.tool();

@@ -5,6 +5,7 @@
 #pragma once
 #include "canvas_edit.h"
 #include "curve_editor.h"
+#include "editor_host.h"
 
 #include <QColor>
 #include <QObject>
@@ -18,14 +19,13 @@ class QMouseEvent;
 namespace zg {
 
 class FrameAid;
-class GraphWindow;
 class HandleAid;
 class LineAid;
 
 class CanvasEditor : public QObject {
     Q_OBJECT
 public:
-    explicit CanvasEditor(GraphWindow& w);
+    explicit CanvasEditor(EditorHost& w);
 
     // After every redraw and change of selection: the handles over the selected object and the
     // creating tools that still have room.
@@ -57,7 +57,7 @@ private:
     void updateCursor(QPointF pos);
     void selectNew(zl::ObjectSelection s);
 
-    GraphWindow& w_;
+    EditorHost& w_;
     CurveEditCanvas curve_; // takes the mouse while a curve is edited
     std::array<HandleAid*, 2> aHandle_{};
     std::array<HandleAid*, 4> mHandle_{};

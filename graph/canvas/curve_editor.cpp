@@ -1,8 +1,8 @@
 #include "curve_editor.h"
 
+#include "canvas.h"
 #include "canvas_aids.h"
 #include "clipcopy.h"
-#include "graphwin.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -17,18 +17,16 @@ namespace {
 
 constexpr double kMarkerSide = 100; // canvas units
 
-QCheckBox* addPointBox(GraphWindow& w) { return w.findChild<QCheckBox*>("AddPoint"); }
-
 // The add-point box is released after each point and stays disabled while the curve is full.
-void syncAddPoint(GraphWindow& w) {
-    if (QCheckBox* box = addPointBox(w)) {
+void syncAddPoint(EditorHost& w) {
+    if (QCheckBox* box = w.addPointBox()) {
         const zl::CurveEditor& ed = w.curveEditor();
         box->setChecked(ed.addPoint);
         box->setEnabled(!ed.full());
     }
 }
 
-void showKind(GraphWindow& w) {
+void showKind(EditorHost& w) {
     const int kind = w.curveEditor().kind;
     w.command("KSplineMenu")->setChecked(kind == 0);
     w.command("KHermiteMenu")->setChecked(kind == 1);
@@ -36,11 +34,11 @@ void showKind(GraphWindow& w) {
 
 } // namespace
 
-CurveEditCanvas::CurveEditCanvas(GraphWindow& w) : w_(w) {
+CurveEditCanvas::CurveEditCanvas(EditorHost& w) : w_(w) {
     marker_ = w.canvas()->findChild<FrameAid*>("Shape1");
 }
 
-zl::ScreenView canvasView(GraphWindow& w) {
+zl::ScreenView canvasView(EditorHost& w) {
     zl::ScreenView v;
     v.width = w.canvas()->width();
     v.height = w.canvas()->height();
@@ -105,9 +103,9 @@ void CurveEditCanvas::release(QMouseEvent* e) {
     w_.redraw();
 }
 
-void bindCurveEditCommands(GraphWindow& w) {
-    if (QCheckBox* box = addPointBox(w))
-        QObject::connect(box, &QCheckBox::toggled, &w, [&w](bool on) { w.curveEditor().addPoint = on; });
+void bindCurveEditCommands(EditorHost& w) {
+    if (QCheckBox* box = w.addPointBox())
+        QObject::connect(box, &QCheckBox::toggled, box, [&w](bool on) { w.curveEditor().addPoint = on; });
     auto kind = [&w](int k) {
         if (!w.curveEditing()) return;
         zl::setCurveKind(w.curveEditor(), k);

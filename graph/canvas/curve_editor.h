@@ -4,20 +4,20 @@
 // curve editing menu and the add-point box are bound here too.
 #pragma once
 #include "ctrlpoints_canvas.h"
+#include "editor_host.h"
 
 class QMouseEvent;
 
 namespace zg {
 
 class FrameAid;
-class GraphWindow;
 
 // The canvas's view: its size, resolution, view scale and scroll positions.
-zl::ScreenView canvasView(GraphWindow& w);
+zl::ScreenView canvasView(EditorHost& w);
 
 class CurveEditCanvas {
 public:
-    explicit CurveEditCanvas(GraphWindow& w);
+    explicit CurveEditCanvas(EditorHost& w);
 
     void press(QMouseEvent* e);
     void move(QMouseEvent* e);
@@ -27,11 +27,11 @@ private:
     zl::CurveEditView view() const;
     void showMarker(const zl::CurveEditView& v, zl::CanvasPoint at);
 
-    GraphWindow& w_;
+    EditorHost& w_;
     FrameAid* marker_ = nullptr;
 };
 
 // KSplineMenu, KHermiteMenu, XFixedMenu, CurveClipOut, CurveDelMenu, CurveEditEndMenu and AddPoint.
-void bindCurveEditCommands(GraphWindow& w);
+void bindCurveEditCommands(EditorHost& w);
 
 } // namespace zg

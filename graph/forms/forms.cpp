@@ -3,6 +3,7 @@
 #include "box.h"
 #include "clpdata.h"
 #include "curve_editor.h"
+#include "graphwin.h"
 #include "gsettei.h"
 #include "hasen.h"
 #include "info.h"
