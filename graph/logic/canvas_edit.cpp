@@ -1,6 +1,7 @@
 #include "canvas_edit.h"
 
 #include "object_commands.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -385,17 +386,30 @@ ZoomStep zoomStep(const Document& doc, double scale, PagePoint p) {
 }
 
 const char* selectionHint(ObjectSelection::Kind kind) {
+    const char* source = nullptr;
     switch (kind) {
     case ObjectSelection::Label:
     case ObjectSelection::LineItem:
-        return "マウスでドラッグして動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点";
+        source = QT_TRANSLATE_NOOP(
+            "zl::CanvasEdit", "マウスでドラッグして動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点");
+        break;
     case ObjectSelection::Mark:
-        return "｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，Ctrl=コピー, "
-               "Alt=格子点";
-    case ObjectSelection::Figure: return "｢図形｣メニューの「図形｣で変更できます。";
-    case ObjectSelection::Box: return "｢図形｣メニューの「枠｣で楕円や影つきに変更できます。";
-    default: return "F1 を押すとヘルプが表示されます";
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit",
+                                   "｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，"
+                                   "Ctrl=コピー, Alt=格子点");
+        break;
+    case ObjectSelection::Figure:
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "｢図形｣メニューの「図形｣で変更できます。");
+        break;
+    case ObjectSelection::Box:
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "｢図形｣メニューの「枠｣で楕円や影つきに変更できます。");
+        break;
+    default: source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "F1 を押すとヘルプが表示されます"); break;
     }
+    // The canvas shows the hint at once; the text lasts until the next call on this thread.
+    thread_local std::string shown;
+    shown = uiText("zl::CanvasEdit", source);
+    return shown.c_str();
 }
 
 } // namespace zl
