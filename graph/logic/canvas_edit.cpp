@@ -4,6 +4,7 @@
 #include "ui_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zl {
@@ -406,10 +407,12 @@ const char* selectionHint(ObjectSelection::Kind kind) {
         break;
     default: source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "F1 を押すとヘルプが表示されます"); break;
     }
-    // The canvas shows the hint at once; the text lasts until the next call on this thread.
-    thread_local std::string shown;
-    shown = uiText("zl::CanvasEdit", source);
-    return shown.c_str();
+    // The canvas takes the text at once. Each kind keeps its own text, so that the hints of two kinds
+    // can stand side by side; a kind's text lasts until the next call for that kind on this thread.
+    thread_local std::array<std::string, ObjectSelection::Figure + 1> shown;
+    std::string& text = shown[size_t(std::clamp<int>(kind, 0, ObjectSelection::Figure))];
+    text = uiText("zl::CanvasEdit", source);
+    return text.c_str();
 }
 
 } // namespace zl
