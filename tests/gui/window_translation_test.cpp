@@ -61,6 +61,17 @@ void answerNextBox(BoxSeen& seen, const QString& button) {
     });
 }
 
+// The box that refuses a box of no width, through the windows' port, answered by its button of that text.
+BoxSeen boxSizeRefusal(const QString& button) {
+    zg::QtUiPort port;
+    BoxSeen seen;
+    answerNextBox(seen, button);
+    zl::BoxSettings box;
+    box.width = "0";
+    if (zl::checkBoxSettings(box, port)) seen.text = "accepted";
+    return seen;
+}
+
 } // namespace
 
 class WindowTranslationTest : public QObject {
@@ -104,17 +115,13 @@ private slots:
 
     void logicMessagesThroughTheWindowsPortComeOutTranslated() {
         ContextTranslator translator({"zl::BoxSettings", "zl::Document", "zg::QtUiPort"});
-        zg::QtUiPort port;
         // A refusal of a settings value.
-        BoxSeen refusal;
-        answerNextBox(refusal, "#OK");
-        zl::BoxSettings box;
-        box.width = "0";
-        QVERIFY(!zl::checkBoxSettings(box, port));
+        const BoxSeen refusal = boxSizeRefusal("#OK");
         QCOMPARE(refusal.text, QString("#サイズは１～300 mmの範囲にしてください"));
         QCOMPARE(refusal.title, QString("Zep-Graph"));
         QCOMPARE(refusal.buttons, QStringList{"#OK"});
         // A question, answered by its translated Cancel button: nothing is erased.
+        zg::QtUiPort port;
         std::unique_ptr<zl::Document> doc = zt::newDocument();
         doc->Nseries = 1;
         BoxSeen question;
@@ -129,13 +136,9 @@ private slots:
         gt::Window win;
         QCOMPARE(win.w->command("FileOpen")->text(), QString("ファイルを開く(&O)..."));
         QCOMPARE(win.w->findChild<QToolButton*>("ToolButton(0)")->toolTip(), QString("新規作成"));
-        zg::QtUiPort port;
-        BoxSeen refusal;
-        answerNextBox(refusal, "OK");
-        zl::BoxSettings box;
-        box.width = "0";
-        QVERIFY(!zl::checkBoxSettings(box, port));
+        const BoxSeen refusal = boxSizeRefusal("OK");
         QCOMPARE(refusal.text, QString::fromUtf8(zl::kBoxSizeMessage));
+        QCOMPARE(refusal.buttons, QStringList{"OK"});
     }
 };
 
