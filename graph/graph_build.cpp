@@ -28,7 +28,7 @@ void GraphWindow::buildMenus() {
     std::vector<QMenu*> open(4, nullptr);
     for (int i = 0; i < count; ++i) {
         const MenuItemDef& d = items[i];
-        const QString name = QString::fromUtf8(d.name), caption = QString::fromUtf8(d.caption);
+        const QString name = QString::fromUtf8(d.name), caption = tr(d.caption);
         const bool parent = i + 1 < count && items[i + 1].depth > d.depth;
         QMenu* holder = d.depth > 1 ? open[d.depth - 1] : nullptr;
         QAction* action = nullptr;
@@ -39,7 +39,7 @@ void GraphWindow::buildMenus() {
             open[d.depth] = m;
             action = m->menuAction();
             connect(m, &QMenu::aboutToShow, this, [this, name] { prepareMenu(name); });
-        } else if (caption == "-") {
+        } else if (qstrcmp(d.caption, "-") == 0) {
             action = holder->addSeparator();
         } else {
             action = holder ? holder->addAction(caption) : menuBar()->addAction(caption);
@@ -66,7 +66,9 @@ void GraphWindow::buildMenus() {
 void GraphWindow::buildPalette() {
     static const char* names[kToolCount] = {"PointerButton", "LoupeButton", "LineButton", "ArrowButton",
                                             "KigouButton",   "LabelButton", "BoxButton"};
-    static const char* tips[kToolCount] = {"選択", "拡大", "線", "矢印", "マーク", "文字", "枠"};
+    static const char* tips[kToolCount] = {QT_TR_NOOP("選択"), QT_TR_NOOP("拡大"),   QT_TR_NOOP("線"),
+                                           QT_TR_NOOP("矢印"), QT_TR_NOOP("マーク"), QT_TR_NOOP("文字"),
+                                           QT_TR_NOOP("枠")};
     toolGroup_ = new QButtonGroup(this);
     toolGroup_->setExclusive(true);
     for (int i = 0; i < kToolCount; ++i) {
@@ -75,7 +77,7 @@ void GraphWindow::buildPalette() {
         b->setCheckable(true);
         b->setIcon(toolPicture(i));
         b->setIconSize(QSize(kToolPictureW, kToolPictureH));
-        b->setToolTip(QString::fromUtf8(tips[i]));
+        b->setToolTip(tr(tips[i]));
         b->setGeometry(twRect(0, 480 + 360 * i, 504, 360));
         b->setFocusPolicy(Qt::NoFocus);
         toolGroup_->addButton(b, i);
@@ -101,32 +103,32 @@ void GraphWindow::buildToolbar() {
         bool twoState;
         const char* tip;
     };
-    static const ButtonDef defs[kToolbarButtonCount] = {{120, false, "新規作成"},
-                                                        {408, false, "ファイルを開く"},
-                                                        {696, false, "名前を付けて保存"},
-                                                        {996, false, "印刷"},
-                                                        {2040, true, "太字"},
-                                                        {2352, true, "斜体"},
-                                                        {1356, false, "データファイルを開く"},
-                                                        {2700, false, "左 90度回転"},
-                                                        {3036, false, "右 90度回転"},
-                                                        {3348, false, "左右反転"},
-                                                        {3672, false, "上下反転"},
-                                                        {1680, false, "データの貼り付け"}};
+    static const ButtonDef defs[kToolbarButtonCount] = {{120, false, QT_TR_NOOP("新規作成")},
+                                                        {408, false, QT_TR_NOOP("ファイルを開く")},
+                                                        {696, false, QT_TR_NOOP("名前を付けて保存")},
+                                                        {996, false, QT_TR_NOOP("印刷")},
+                                                        {2040, true, QT_TR_NOOP("太字")},
+                                                        {2352, true, QT_TR_NOOP("斜体")},
+                                                        {1356, false, QT_TR_NOOP("データファイルを開く")},
+                                                        {2700, false, QT_TR_NOOP("左 90度回転")},
+                                                        {3036, false, QT_TR_NOOP("右 90度回転")},
+                                                        {3348, false, QT_TR_NOOP("左右反転")},
+                                                        {3672, false, QT_TR_NOOP("上下反転")},
+                                                        {1680, false, QT_TR_NOOP("データの貼り付け")}};
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         auto* b = new QToolButton(toolStrip_);
         b->setObjectName(QString("ToolButton(%1)").arg(i));
         b->setIcon(toolbarPicture(i));
         b->setIconSize(QSize(kToolbarPictureW, kToolbarPictureH));
         b->setCheckable(defs[i].twoState);
-        b->setToolTip(QString::fromUtf8(defs[i].tip));
+        b->setToolTip(tr(defs[i].tip));
         b->setGeometry(twRect(defs[i].x, i < 4 ? 72 : 96, 288, 264));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, i] { toolbarClicked(i); });
         toolbarButtons_[i] = b;
     }
 
-    changeLabel_ = new QLabel("文字列の変更：", toolStrip_);
+    changeLabel_ = new QLabel(tr("文字列の変更："), toolStrip_);
     changeLabel_->setObjectName("Label1");
     changeLabel_->setFont(faceFont("ＭＳ 明朝", 9));
     changeLabel_->adjustSize();
@@ -148,7 +150,7 @@ void GraphWindow::buildToolbar() {
     autoRedraw_->setFocusPolicy(Qt::NoFocus);
     connect(autoRedraw_, &QPushButton::clicked, this, &GraphWindow::autoRedrawClicked);
 
-    addPoint_ = new QCheckBox("点の追加", client_);
+    addPoint_ = new QCheckBox(tr("点の追加"), client_);
     addPoint_->setObjectName("AddPoint");
     addPoint_->setGeometry(twRect(720, 0, 1332, 492));
     // It lies over the toolbar buttons and hides them while shown.
@@ -218,7 +220,7 @@ void GraphWindow::buildCanvas() {
 void GraphWindow::buildStatus() {
     statusBar_ = new Panel3D(client_, Panel3D::Bevel::Inset, 1);
     statusBar_->setObjectName("StatusBar");
-    statusLabel_ = new QLabel("F1 を押すとヘルプが表示されます", statusBar_);
+    statusLabel_ = new QLabel(tr("F1 を押すとヘルプが表示されます"), statusBar_);
     statusLabel_->setObjectName("StatusLabel");
     statusLabel_->setFont(faceFont("ＭＳ 明朝", 9));
     statusLabel_->move(tw(96), tw(72));

@@ -20,7 +20,7 @@ namespace zg {
 
 namespace {
 
-const char* const kHelpHint = "F1 を押すとヘルプが表示されます";
+const char* const kHelpHint = QT_TRANSLATE_NOOP("zg::GraphWindow", "F1 を押すとヘルプが表示されます");
 
 // The metafile picture on the clipboard, as our own and other programs put it there.
 bool clipboardHasMetafile() {
@@ -167,18 +167,19 @@ void GraphWindow::toolClicked(int index) {
     const Tool t = Tool(index);
     static const char* hints[] = {
         nullptr,
-        "クリックした位置を中心に、拡大します (最大500%)",
-        "線が描けます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点",
-        "矢印が描けます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点",
-        "左ボタンをクリックすると○などのマークを描きます",
-        "左ボタンクリックで描画領域にテキストカーソルを表示します",
-        "枠(長方形)が描けます。Shift=正方形。あとで楕円に変更できます。",
+        QT_TR_NOOP("クリックした位置を中心に、拡大します (最大500%)"),
+        QT_TR_NOOP("線が描けます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点"),
+        QT_TR_NOOP("矢印が描けます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点"),
+        QT_TR_NOOP("左ボタンをクリックすると○などのマークを描きます"),
+        QT_TR_NOOP("左ボタンクリックで描画領域にテキストカーソルを表示します"),
+        QT_TR_NOOP("枠(長方形)が描けます。Shift=正方形。あとで楕円に変更できます。"),
     };
     if (t == Tool::Pointer) {
-        setStatus(textEntryOpen() ? "＾は次の１文字を上付きに、＿は次の一文字を下付きにします" : kHelpHint);
+        setStatus(textEntryOpen() ? tr("＾は次の１文字を上付きに、＿は次の一文字を下付きにします")
+                                  : tr(kHelpHint));
     } else {
         finishTextEntry();
-        setStatus(QString::fromUtf8(hints[index]));
+        setStatus(tr(hints[index]));
     }
     tool_ = t;
 }
@@ -235,7 +236,8 @@ void GraphWindow::showHelp() {
     }
     const QString dir = helpDirectory();
     if (dir.isEmpty()) {
-        ui_->messageBox("ヘルプのページが見つかりません。", "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui_->messageBox(tr("ヘルプのページが見つかりません。").toStdString(), "Zep-Graph",
+                        MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     help_ = new HelpViewer(dir, this);

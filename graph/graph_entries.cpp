@@ -1,8 +1,8 @@
 // The in-place entries: Text2 over the canvas for a new label's text, Text1 in the toolbar for
 // changing the string of the selected label.
+#include "canvas_editor.h"
 #include "cp932.h"
 #include "cp932_twins.h"
-#include "canvas_editor.h"
 #include "graphwin.h"
 #include "label_text.h"
 #include "twips.h"
@@ -21,7 +21,7 @@
 namespace zg {
 
 namespace {
-const char* const kHelpHint = "F1 を押すとヘルプが表示されます";
+const char* const kHelpHint = QT_TRANSLATE_NOOP("zg::GraphWindow", "F1 を押すとヘルプが表示されます");
 
 // The label's face and style at a size in pixels.
 QFont labelFont(const zl::Document& d, int i, int pixelSize) {
@@ -95,7 +95,7 @@ void GraphWindow::finishTextEntry() {
     if (hadFocus) canvas_->setFocus();
     autoSizeText_->clear();
     zl::setLabelText(*doc_, i, zp::toCp932(zp::fitCp932(textEntry_->text()).text));
-    setStatus(kHelpHint);
+    setStatus(tr(kHelpHint));
     redraw();
     recordStep();
 }
@@ -119,7 +119,7 @@ void GraphWindow::beginStringChange() {
     changeEntry_->raise();
     changeEntry_->setFocus();
     changeEntry_->selectAll();
-    setStatus("Return で決定  Escape､クリックでキャンセルします");
+    setStatus(tr("Return で決定  Escape､クリックでキャンセルします"));
 }
 
 void GraphWindow::endStringChange(bool apply) {
@@ -133,7 +133,7 @@ void GraphWindow::endStringChange(bool apply) {
     for (QToolButton* b : toolbarButtons_) b->setEnabled(true);
     menus_["Moji_Menu"]->menuAction()->setEnabled(true);
     menus_["Hensyu"]->menuAction()->setEnabled(true);
-    setStatus(kHelpHint);
+    setStatus(tr(kHelpHint));
     if (apply) redraw();
     recordStep();
 }

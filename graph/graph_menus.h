@@ -6,7 +6,7 @@ namespace zg {
 struct MenuItemDef {
     int depth;
     const char* name;
-    const char* caption;  // "-" for a separator
+    const char* caption;  // "-" for a separator; translated in the context "zg::GraphWindow"
     const char* shortcut; // QKeySequence text, or nullptr
 };
 

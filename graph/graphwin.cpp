@@ -89,7 +89,7 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     pal.setColor(QPalette::Window, windowGrey());
     setPalette(pal);
     if (ownUi_) ownUi_->setOwner(this);
-    statusText_ = "F1 を押すとヘルプが表示されます";
+    statusText_ = tr("F1 を押すとヘルプが表示されます");
 
     client_ = new QWidget(this);
     client_->setObjectName("Client");
@@ -203,7 +203,7 @@ void GraphWindow::closeEvent(QCloseEvent* e) {
 }
 
 QString GraphWindow::captionText() const {
-    if (curveEditing()) return "Zep-Graph 曲線編集 [" + zp::fromCp932(doc_->fileName) + "]";
+    if (curveEditing()) return tr("Zep-Graph 曲線編集 [%1]").arg(zp::fromCp932(doc_->fileName));
     return zp::fromCp932(doc_->caption);
 }
 

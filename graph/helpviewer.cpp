@@ -13,7 +13,7 @@ namespace zg {
 
 HelpViewer::HelpViewer(const QString& directory, QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("HelpViewer");
-    setWindowTitle("Zep-Graph ヘルプ");
+    setWindowTitle(tr("Zep-Graph ヘルプ"));
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser(this);
@@ -22,10 +22,10 @@ HelpViewer::HelpViewer(const QString& directory, QWidget* owner) : QWidget(owner
     browser_->setOpenExternalLinks(true);
     browser_->document()->setDefaultFont(faceFont("ＭＳ ゴシック", 10.5));
 
-    auto* contents = new QPushButton("目次(&C)", this);
-    auto* back = new QPushButton("戻る(&B)", this);
-    auto* forward = new QPushButton("進む(&F)", this);
-    auto* close = new QPushButton("閉じる", this);
+    auto* contents = new QPushButton(tr("目次(&C)"), this);
+    auto* back = new QPushButton(tr("戻る(&B)"), this);
+    auto* forward = new QPushButton(tr("進む(&F)"), this);
+    auto* close = new QPushButton(tr("閉じる"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, &HelpViewer::showContents);

@@ -1,11 +1,13 @@
 #include "printing.h"
 
 #include "gdi.h"
+#include "graphfile.h"
 #include "print_paper.h"
 #include "user.h"
 
 #include "modal.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPageSize>
@@ -102,11 +104,12 @@ void PrinterSession::setup() {
     QPrinter& p = printer();
     if (followsGraph()) p.setPageLayout(graphPageLayout(doc_));
     QPrintDialog dlg(&p, owner_);
-    dlg.setWindowTitle("プリンタの設定");
+    dlg.setWindowTitle(QCoreApplication::translate("zg::PrinterSession", "プリンタの設定"));
     dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The setup chooses printer and paper and prints nothing: its button confirms.
     if (auto* box = dlg.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("OK");
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QCoreApplication::translate("zg::PrinterSession", "OK"));
     if (runModal(dlg) != QDialog::Accepted) return;
     p.setFullPage(true);
     userSetup_ = true;
@@ -119,8 +122,10 @@ void PrinterSession::finish() {
 
 bool PrinterSession::chooseOutputFile() {
     zl::FileDialogRequest req;
-    req.title = "PDF ファイルへの印刷";
-    req.filter = "PDF File (*.PDF)|*.PDF|All Files (*.*)|*.*|";
+    req.title = QCoreApplication::translate("zg::PrinterSession", "PDF ファイルへの印刷").toStdString();
+    req.filter =
+        QCoreApplication::translate("zg::PrinterSession", "PDF File (*.PDF)|*.PDF|All Files (*.*)|*.*|")
+            .toStdString();
     // The question is asked in the program's own words below, as for a graph file.
     req.overwritePrompt = false;
     if (doc_.filePath.empty())
@@ -132,8 +137,8 @@ bool PrinterSession::chooseOutputFile() {
     std::optional<std::string> path = ui_.saveFileName(req);
     if (!path || path->empty()) return false;
     if (QFileInfo::exists(QString::fromStdString(*path))) {
-        const std::string question = "ファイル " + *path + " はすでに存在します。\n上書きしますか？";
-        if (ui_.messageBox(question, "Zep-Graph", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        if (ui_.messageBox(zl::overwriteQuestion(*path), "Zep-Graph", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
     }
     printer().setOutputFileName(QString::fromStdString(*path));
     return true;

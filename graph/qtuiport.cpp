@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -52,13 +53,17 @@ struct ButtonDef {
 };
 
 std::vector<ButtonDef> buttonsFor(unsigned type) {
-    static const ButtonDef ok{IDOK, "OK", QMessageBox::AcceptRole};
-    static const ButtonDef cancel{IDCANCEL, "ｷｬﾝｾﾙ", QMessageBox::RejectRole};
-    static const ButtonDef yes{IDYES, "はい(&Y)", QMessageBox::YesRole};
-    static const ButtonDef no{IDNO, "いいえ(&N)", QMessageBox::NoRole};
-    static const ButtonDef abort{IDABORT, "中止(&A)", QMessageBox::RejectRole};
-    static const ButtonDef retry{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole};
-    static const ButtonDef ignore{IDIGNORE, "無視(&I)", QMessageBox::AcceptRole};
+    static const ButtonDef ok{IDOK, QT_TRANSLATE_NOOP("zg::QtUiPort", "OK"), QMessageBox::AcceptRole};
+    static const ButtonDef cancel{IDCANCEL, QT_TRANSLATE_NOOP("zg::QtUiPort", "ｷｬﾝｾﾙ"),
+                                  QMessageBox::RejectRole};
+    static const ButtonDef yes{IDYES, QT_TRANSLATE_NOOP("zg::QtUiPort", "はい(&Y)"), QMessageBox::YesRole};
+    static const ButtonDef no{IDNO, QT_TRANSLATE_NOOP("zg::QtUiPort", "いいえ(&N)"), QMessageBox::NoRole};
+    static const ButtonDef abort{IDABORT, QT_TRANSLATE_NOOP("zg::QtUiPort", "中止(&A)"),
+                                 QMessageBox::RejectRole};
+    static const ButtonDef retry{IDRETRY, QT_TRANSLATE_NOOP("zg::QtUiPort", "再試行(&R)"),
+                                 QMessageBox::AcceptRole};
+    static const ButtonDef ignore{IDIGNORE, QT_TRANSLATE_NOOP("zg::QtUiPort", "無視(&I)"),
+                                  QMessageBox::AcceptRole};
     switch (type & 0x0f) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -95,7 +100,8 @@ int QtUiPort::messageBox(const std::string& text, const std::string& caption, un
     std::vector<ButtonDef> defs = buttonsFor(type);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const ButtonDef& d : defs)
-        buttons.emplace_back(box.addButton(QString::fromUtf8(d.text), d.role), d.id);
+        buttons.emplace_back(box.addButton(QCoreApplication::translate("zg::QtUiPort", d.text), d.role),
+                             d.id);
     size_t def = (type & 0x0f00) >> 8;
     if (def >= buttons.size()) def = 0;
     box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));

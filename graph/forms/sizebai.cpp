@@ -14,7 +14,8 @@ SizebaiForm::SizebaiForm(const zl::ValueEntry& e, zl::UiPort& ui, QWidget* paren
     : FormBase("Form6", tr("設定"), 2532, 1296, parent), mode_(e.mode), ui_(ui) {
     setEnterActsAsOk(true);
     const zl::ValueEntryRule& rule = zl::valueEntryRule(e.mode);
-    QLabel* prompt = addLabel("Label1", QString::fromUtf8(rule.prompt), twips(132, 132, 1200, 300));
+    QLabel* prompt =
+        addLabel("Label1", QString::fromStdString(zl::valueEntryPrompt(e.mode)), twips(132, 132, 1200, 300));
     text1_ = addEntry("Text1", twips(130, 504, 732, 330), -999, 999);
     // The prompt's mnemonic takes the focus to the entry.
     prompt->setBuddy(text1_);

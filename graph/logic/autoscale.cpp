@@ -1,5 +1,6 @@
 #include "autoscale.h"
 
+#include "ui_text.h"
 #include "user.h"
 
 #include <algorithm>
@@ -191,29 +192,34 @@ bool scaleCheck(Document& doc, UiPort& ui, int16_t& scaleState) {
     if (fx == Fit::Fits && fy == Fit::Fits) return false;
 
     std::string text;
-    auto line = [&](Fit f, const char* axis) {
+    auto line = [&](Fit f, const std::string& axis) {
         switch (f) {
         case Fit::Fits: return;
-        case Fit::Beyond: text += std::string("データの") + axis + "の値が大きすぎます。\n"; return;
-        case Fit::TooNarrow: text += std::string("データの") + axis + "の値が小さすぎます。\n"; return;
+        case Fit::Beyond:
+            text += fillArgs(uiText("zl::Autoscale", "データの%1の値が大きすぎます。\n"), {axis});
+            return;
+        case Fit::TooNarrow:
+            text += fillArgs(uiText("zl::Autoscale", "データの%1の値が小さすぎます。\n"), {axis});
+            return;
         case Fit::NotAllowed:
-            text += std::string("対数・逆数目盛で、") + axis + "≦０のデータがあります。\n";
+            text +=
+                fillArgs(uiText("zl::Autoscale", "対数・逆数目盛で、%1≦０のデータがあります。\n"), {axis});
             return;
         }
     };
-    line(fx, "Ｘ");
-    line(fy, "Ｙ");
+    line(fx, uiText("zl::Autoscale", "Ｘ"));
+    line(fy, uiText("zl::Autoscale", "Ｙ"));
 
     bool anyOf3 = fx == Fit::NotAllowed || fy == Fit::NotAllowed;
     bool anyOf1 = fx == Fit::Beyond || fy == Fit::Beyond;
     if (anyOf3) {
-        text += "通常目盛に変更します。\n";
+        text += uiText("zl::Autoscale", "通常目盛に変更します。\n");
         ui.messageBox(text, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
     } else if (anyOf1) {
-        text += "グラフのスケールを調整します。";
+        text += uiText("zl::Autoscale", "グラフのスケールを調整します。");
         ui.messageBox(text, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
     } else {
-        text += "グラフのスケールを調整しますか？";
+        text += uiText("zl::Autoscale", "グラフのスケールを調整しますか？");
         if (ui.messageBox(text, "Zep-Graph", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
     }
     if (fx != Fit::Fits) autoscaleDirection(doc, true);

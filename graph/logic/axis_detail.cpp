@@ -2,6 +2,7 @@
 
 #include "numeric_entry.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 namespace zl {
 
@@ -11,10 +12,14 @@ namespace {
 
 constexpr const char* kCaption = "Zep-Graph";
 
-constexpr const char* kWidthMessage = "軸・目盛線の太さは 0.1～3 mm にして下さい。";
-constexpr const char* kLengthMessage = "目盛線の長さは １～４０ mm にして下さい。";
-constexpr const char* kSizeMessage = "数字のサイズは ２～５０ mm にして下さい。";
-constexpr const char* kDistanceMessage = "目盛と数字の距離は -100～100 mm にして下さい。";
+constexpr const char* kWidthMessage =
+    QT_TRANSLATE_NOOP("zl::AxisDetail", "軸・目盛線の太さは 0.1～3 mm にして下さい。");
+constexpr const char* kLengthMessage =
+    QT_TRANSLATE_NOOP("zl::AxisDetail", "目盛線の長さは １～４０ mm にして下さい。");
+constexpr const char* kSizeMessage =
+    QT_TRANSLATE_NOOP("zl::AxisDetail", "数字のサイズは ２～５０ mm にして下さい。");
+constexpr const char* kDistanceMessage =
+    QT_TRANSLATE_NOOP("zl::AxisDetail", "目盛と数字の距離は -100～100 mm にして下さい。");
 
 // Per entry: the option element it edits, its standard value, the range OK accepts and the refusal.
 struct EntryRule {
@@ -65,7 +70,7 @@ bool checkAxisDetail(const AxisDetailSettings& s, UiPort& ui) {
         const EntryRule& r = kRules[k];
         const double v = entryValue(s.texts[k]);
         if (v >= r.low && v <= r.high) continue;
-        ui.messageBox(r.message, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::AxisDetail", r.message), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "autoscale.h"
 #include "least_squares.h"
 #include "numeric_entry.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,13 +13,16 @@ namespace zl {
 namespace {
 
 constexpr const char* kCaption = "Zep-Graph";
-constexpr const char* kTicksCaption = "You must be joking!";
-constexpr const char* kRangeMessage = "論理座標の値が不適当です";
-constexpr const char* kGridMessage = "格子のピッチの値が不適当です";
-constexpr const char* kPitchMessage = "ピッチの値が不正です";
-constexpr const char* kFactorMessage = "拡大／縮小率は 0.01～10 の値にしてください";
-constexpr const char* kTickFactorMessage = "目盛間隔の倍率は 0.01～10 の値または０にしてください";
-constexpr const char* kStretchMessage = "拡大／縮小の範囲が，座標軸の範囲をはずれています。";
+constexpr const char* kTicksCaption = QT_TRANSLATE_NOOP("zl::AxisSettings", "You must be joking!");
+constexpr const char* kRangeMessage = QT_TRANSLATE_NOOP("zl::AxisSettings", "論理座標の値が不適当です");
+constexpr const char* kGridMessage = QT_TRANSLATE_NOOP("zl::AxisSettings", "格子のピッチの値が不適当です");
+constexpr const char* kPitchMessage = QT_TRANSLATE_NOOP("zl::AxisSettings", "ピッチの値が不正です");
+constexpr const char* kFactorMessage =
+    QT_TRANSLATE_NOOP("zl::AxisSettings", "拡大／縮小率は 0.01～10 の値にしてください");
+constexpr const char* kTickFactorMessage =
+    QT_TRANSLATE_NOOP("zl::AxisSettings", "目盛間隔の倍率は 0.01～10 の値または０にしてください");
+constexpr const char* kStretchMessage =
+    QT_TRANSLATE_NOOP("zl::AxisSettings", "拡大／縮小の範囲が，座標軸の範囲をはずれています。");
 
 constexpr std::array<Axis, 4> kAxes = {Axis::MX, Axis::SX, Axis::MY, Axis::SY};
 
@@ -26,7 +30,8 @@ constexpr std::array<Axis, 4> kAxes = {Axis::MX, Axis::SX, Axis::MY, Axis::SY};
 float value(const std::string& text) { return float(entryValue(text)); }
 
 void refuse(UiPort& ui, const char* text, const char* caption = kCaption) {
-    ui.messageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::AxisSettings", text), uiText("zl::AxisSettings", caption),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 // A range is usable when both ends are given and differ (an empty span maps every value to nowhere).

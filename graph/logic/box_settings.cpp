@@ -3,17 +3,23 @@
 #include "decimal_text.h"
 #include "numeric_entry.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zl {
 
-const char* const kBoxSizeMessage = "サイズは１～300 mmの範囲にしてください";
-const char* const kBoxLineWidthMessage = "線の太さは 0.1～10 mmの範囲にしてください";
-const char* const kBoxRadiusMessage = "コーナーの半径は 1～20 mmの範囲にしてください";
-const char* const kBoxGreyMessage = "影の灰色の濃さは 0～100 %の範囲にしてください";
-const char* const kBoxShadowWidthMessage = "影の幅は 0.5～20 mmの範囲にしてください";
+const char* const kBoxSizeMessage =
+    QT_TRANSLATE_NOOP("zl::BoxSettings", "サイズは１～300 mmの範囲にしてください");
+const char* const kBoxLineWidthMessage =
+    QT_TRANSLATE_NOOP("zl::BoxSettings", "線の太さは 0.1～10 mmの範囲にしてください");
+const char* const kBoxRadiusMessage =
+    QT_TRANSLATE_NOOP("zl::BoxSettings", "コーナーの半径は 1～20 mmの範囲にしてください");
+const char* const kBoxGreyMessage =
+    QT_TRANSLATE_NOOP("zl::BoxSettings", "影の灰色の濃さは 0～100 %の範囲にしてください");
+const char* const kBoxShadowWidthMessage =
+    QT_TRANSLATE_NOOP("zl::BoxSettings", "影の幅は 0.5～20 mmの範囲にしてください");
 
 namespace {
 
@@ -74,7 +80,7 @@ BoxSettings loadBoxSettings(const Document& doc, int i) {
 
 bool checkBoxSettings(const BoxSettings& s, UiPort& ui) {
     auto refuse = [&ui](const char* message) {
-        ui.messageBox(message, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::BoxSettings", message), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     };
     if (!within(entryValue(s.width), 1, 300) || !within(entryValue(s.height), 1, 300))

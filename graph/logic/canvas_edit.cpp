@@ -1,8 +1,10 @@
 #include "canvas_edit.h"
 
 #include "object_commands.h"
+#include "ui_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zl {
@@ -385,17 +387,32 @@ ZoomStep zoomStep(const Document& doc, double scale, PagePoint p) {
 }
 
 const char* selectionHint(ObjectSelection::Kind kind) {
+    const char* source = nullptr;
     switch (kind) {
     case ObjectSelection::Label:
     case ObjectSelection::LineItem:
-        return "マウスでドラッグして動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点";
+        source = QT_TRANSLATE_NOOP(
+            "zl::CanvasEdit", "マウスでドラッグして動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点");
+        break;
     case ObjectSelection::Mark:
-        return "｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，Ctrl=コピー, "
-               "Alt=格子点";
-    case ObjectSelection::Figure: return "｢図形｣メニューの「図形｣で変更できます。";
-    case ObjectSelection::Box: return "｢図形｣メニューの「枠｣で楕円や影つきに変更できます。";
-    default: return "F1 を押すとヘルプが表示されます";
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit",
+                                   "｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，"
+                                   "Ctrl=コピー, Alt=格子点");
+        break;
+    case ObjectSelection::Figure:
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "｢図形｣メニューの「図形｣で変更できます。");
+        break;
+    case ObjectSelection::Box:
+        source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "｢図形｣メニューの「枠｣で楕円や影つきに変更できます。");
+        break;
+    default: source = QT_TRANSLATE_NOOP("zl::CanvasEdit", "F1 を押すとヘルプが表示されます"); break;
     }
+    // The canvas takes the text at once. Each kind keeps its own text, so that the hints of two kinds
+    // can stand side by side; a kind's text lasts until the next call for that kind on this thread.
+    thread_local std::array<std::string, ObjectSelection::Figure + 1> shown;
+    std::string& text = shown[size_t(std::clamp<int>(kind, 0, ObjectSelection::Figure))];
+    text = uiText("zl::CanvasEdit", source);
+    return text.c_str();
 }
 
 } // namespace zl

@@ -151,7 +151,8 @@ struct ZoomStep {
 };
 ZoomStep zoomStep(const Document& doc, double scale, PagePoint p);
 
-// The status line after a press that selected s (None: the help hint).
+// The status line after a press that selected s (None: the help hint), as the translation has it;
+// the text lasts until the next call for the same kind on the same thread.
 const char* selectionHint(ObjectSelection::Kind kind);
 inline constexpr const char* kZoomHint = "クリックした位置を中心に、拡大します (最大500%)";
 

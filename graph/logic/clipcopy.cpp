@@ -2,19 +2,22 @@
 
 #include "cp932.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace zl {
 
-const char* const kAllCopyRefusedMessage = "Ｘ座標は単調増加・単調減少、または\n"
-                                           "すべての系列のＸ座標が等しいかの\n"
-                                           "どちらかである必要があります。\n"
-                                           "今の場合は｢一部コピー｣によりコピーして下さい。";
-const char* const kOneCopyPrompt = "クリップボードに出力する\nグラフを指定して下さい";
+const char* const kAllCopyRefusedMessage =
+    QT_TRANSLATE_NOOP("zl::Clipcopy", "Ｘ座標は単調増加・単調減少、または\n"
+                                      "すべての系列のＸ座標が等しいかの\n"
+                                      "どちらかである必要があります。\n"
+                                      "今の場合は｢一部コピー｣によりコピーして下さい。");
+const char* const kOneCopyPrompt =
+    QT_TRANSLATE_NOOP("zg::SenkesuForm", "クリップボードに出力する\nグラフを指定して下さい");
 const char* const kCurveClipOutQuestion =
-    "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします";
+    QT_TRANSLATE_NOOP("zl::Clipcopy", "曲線データをタブ区切りテキスト形式で\nクリップボードへコピーします");
 
 namespace {
 
@@ -134,7 +137,7 @@ bool allCopyMenu(const Document& doc, UiPort& ui) {
     WaitCursor wait(ui);
     std::optional<std::string> table = allCurvesTable(doc);
     if (!table) {
-        ui.messageBox(kAllCopyRefusedMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Clipcopy", kAllCopyRefusedMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     putText(ui, *table);
@@ -148,7 +151,9 @@ bool oneCopyMenu(const Document& doc, std::optional<int> chosen, UiPort& ui) {
 }
 
 bool curveClipOut(const float* x, const float* y, int n, UiPort& ui) {
-    if (ui.messageBox(kCurveClipOutQuestion, kCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
+    if (ui.messageBox(uiText("zl::Clipcopy", kCurveClipOutQuestion), kCaption,
+                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
     if (n <= 0 || !x || !y) return false;
     putText(ui, pointsTable(x, y, n));
     return true;

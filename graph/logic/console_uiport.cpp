@@ -1,18 +1,20 @@
 #include "console_uiport.h"
 
+#include "ui_text.h"
+
 namespace zl {
 namespace {
 
 // The button a question was answered with, as the box would have labelled it.
-const char* answerLabel(int answer) {
+std::string answerLabel(int answer) {
     switch (answer) {
-    case IDOK: return "OK";
-    case IDCANCEL: return "ｷｬﾝｾﾙ";
-    case IDABORT: return "中止";
-    case IDRETRY: return "再試行";
-    case IDIGNORE: return "無視";
-    case IDYES: return "はい";
-    case IDNO: return "いいえ";
+    case IDOK: return uiText("zl::ConsoleUiPort", "OK");
+    case IDCANCEL: return uiText("zl::ConsoleUiPort", "ｷｬﾝｾﾙ");
+    case IDABORT: return uiText("zl::ConsoleUiPort", "中止");
+    case IDRETRY: return uiText("zl::ConsoleUiPort", "再試行");
+    case IDIGNORE: return uiText("zl::ConsoleUiPort", "無視");
+    case IDYES: return uiText("zl::ConsoleUiPort", "はい");
+    case IDNO: return uiText("zl::ConsoleUiPort", "いいえ");
     default: return "?";
     }
 }
@@ -55,7 +57,7 @@ int ConsoleUiPort::messageBox(const std::string& text, const std::string&, unsig
     }
     std::string shown = consoleText(text);
     // A question shows the answer it was given, so that a log tells what was decided.
-    if (set != MB_OK) shown += std::string(" [") + answerLabel(answer) + "]";
+    if (set != MB_OK) shown += " [" + answerLabel(answer) + "]";
     std::fprintf(out_, "zepbatch: %s: %s\n", messageKind(type), shown.c_str());
     return answer;
 }

@@ -1,6 +1,7 @@
 #include "ctrlpoints.h"
 
 #include "cp932.h"
+#include "ui_text.h"
 #include "user.h"
 
 #include <algorithm>
@@ -15,16 +16,18 @@ constexpr int16_t kNotConnected = 3;
 bool validCurve(const Document& doc, int i) { return i >= 1 && i <= doc.Nseries && i <= kMaxCurves; }
 
 void refuseXOrder(UiPort& ui) {
-    ui.messageBox("Ｘの値は単調増加または単調減少になるようにして下さい", "Zep-Graph",
-                  MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::Ctrlpoints", "Ｘの値は単調増加または単調減少になるようにして下さい"),
+                  "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
 
-const char* const kCurveEditPrompt = "曲線編集するグラフを\n指定して下さい";
+const char* const kCurveEditPrompt =
+    QT_TRANSLATE_NOOP("zg::SenkesuForm", "曲線編集するグラフを\n指定して下さい");
 
 std::string curveEditCaption(const std::string& nameCp932) {
-    return zp::utf8ToCp932("Zep-Graph 曲線編集 [") + nameCp932 + "]";
+    // No trail byte of CP932 is a '%' or a digit, so the name's bytes cannot be taken for a place.
+    return fillArgs(zp::utf8ToCp932(uiText("zl::Ctrlpoints", "Zep-Graph 曲線編集 [%1]")), {nameCp932});
 }
 
 std::vector<ControlPoint> storedControlPoints(const Document& doc, int i) {
@@ -170,8 +173,8 @@ void storeControlPoints(Document& doc, int i, const std::vector<ControlPoint>& p
 }
 
 EndEdit endCurveEdit(CurveEditor& ed, Document& doc, UiPort& ui) {
-    int answer =
-        ui.messageBox("編集した曲線のデータを保持しますか？", "Zep-Graph", MB_YESNOCANCEL | MB_ICONQUESTION);
+    int answer = ui.messageBox(uiText("zl::Ctrlpoints", "編集した曲線のデータを保持しますか？"), "Zep-Graph",
+                               MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return EndEdit::Stay;
     bool keep = answer == IDYES;
     if (keep) storeControlPoints(doc, ed.curve, ed.points, ed.kind);

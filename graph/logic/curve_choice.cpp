@@ -2,15 +2,19 @@
 
 #include "clipcopy.h"
 #include "ctrlpoints.h"
+#include "ui_text.h"
 
 #include <algorithm>
 
 namespace zl {
 
-const char* const kTooManyPointsToEdit = "1250個以上のデータは編集できません";
-const char* const kErrorBarsViewOnly = "誤差棒のあるデータは編集できません\n内容を確認するだけにして下さい";
-const char* const kEraseOnePrompt = "消去するグラフを指定して下さい";
-const char* const kDataEditPrompt = "データ編集するグラフを\n指定して下さい";
+const char* const kTooManyPointsToEdit =
+    QT_TRANSLATE_NOOP("zl::CurveChoice", "1250個以上のデータは編集できません");
+const char* const kErrorBarsViewOnly = QT_TRANSLATE_NOOP(
+    "zl::CurveChoice", "誤差棒のあるデータは編集できません\n内容を確認するだけにして下さい");
+const char* const kEraseOnePrompt = QT_TRANSLATE_NOOP("zg::SenkesuForm", "消去するグラフを指定して下さい");
+const char* const kDataEditPrompt =
+    QT_TRANSLATE_NOOP("zg::SenkesuForm", "データ編集するグラフを\n指定して下さい");
 
 namespace {
 
@@ -42,11 +46,13 @@ int previousCurve(int curve, int nseries) {
     return curve <= 1 || curve > nseries ? nseries : curve - 1;
 }
 
-std::string curveNumberLabel(int curve) { return "線の番号: " + std::to_string(curve); }
+std::string curveNumberLabel(int curve) {
+    return fillArgs(uiText("zl::CurveChoice", "線の番号: %1"), {std::to_string(curve)});
+}
 
 std::string pointCountLabel(const Document& doc, int curve) {
     int n = isChosenCurve(doc, curve) ? doc.Ndata[curve] : 0;
-    return "点の数: " + std::to_string(n);
+    return fillArgs(uiText("zl::CurveChoice", "点の数: %1"), {std::to_string(n)});
 }
 
 bool isChosenCurve(const Document& doc, int curve) { return curve >= 1 && curve <= curveCount(doc); }
@@ -54,12 +60,12 @@ bool isChosenCurve(const Document& doc, int curve) { return curve >= 1 && curve 
 std::optional<DataEditorOpening> dataEditorOpening(const Document& doc, int curve, UiPort& ui) {
     if (!isChosenCurve(doc, curve)) return std::nullopt;
     if (doc.Ndata[curve] > kDataEditorRows) {
-        ui.messageBox(kTooManyPointsToEdit, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::CurveChoice", kTooManyPointsToEdit), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     DataEditorOpening opening{curve, false};
     if (doc.ErrorBarFlag[curve] != 0) {
-        ui.messageBox(kErrorBarsViewOnly, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::CurveChoice", kErrorBarsViewOnly), kCaption, MB_OK | MB_ICONEXCLAMATION);
         opening.viewOnly = true;
     }
     return opening;

@@ -3,6 +3,7 @@
 #include "ctrlpoints.h"
 #include "least_squares.h"
 #include "numeric_entry.h"
+#include "ui_text.h"
 #include "user.h"
 
 #include <algorithm>
@@ -21,22 +22,42 @@ struct StyleColumn {
 
 const std::array<StyleColumn, kStyleColumns>& columns() {
     static const std::array<StyleColumn, kStyleColumns> table{{
-        {"結び方",
-         {" 0 - 折れ線", " 1 - SPLINE曲線", " 2 - 準ｴﾙﾐｰﾄ曲線", " 3 - 結ばない", " 4 - 最小二乗直線",
-          " 5 - 平滑SPLINE曲線", " 6 - 平滑ｴﾙﾐｰﾄ曲線"}},
-        {"線の太さ",
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "結び方"),
+         {QT_TRANSLATE_NOOP("zl::CurveStyles", " 0 - 折れ線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 1 - SPLINE曲線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 2 - 準ｴﾙﾐｰﾄ曲線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 3 - 結ばない"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 4 - 最小二乗直線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 5 - 平滑SPLINE曲線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 6 - 平滑ｴﾙﾐｰﾄ曲線")}},
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "線の太さ"),
          {" 0 - 0.3(mm)", " 1 - 0.5(mm)", " 2 - 0.7(mm)", " 3 - 0.9(mm)", " 4 - 1.1(mm)", " 5 - 1.3(mm)",
           " 6 - 1.5(mm)"}},
-        {"線の種類", {" 0 - 実線", " 1 - 点線", " 2 - 破線", " 3 - 一点鎖線", " 4 - 二点鎖線"}},
-        {"マークの種類",
-         {" 0 - なし", " 1 - ○", " 2 - □", " 3 - ◇", " 4 - △", " 5 - ▽", " 6 - ×", " 7 - ＋", " 8 - ＊",
-          " 9 - ●", "10 - ■", "11 - ◆", "12 - ▲", "13 - ▼"}},
-        {"マークの大きさ",
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "線の種類"),
+         {QT_TRANSLATE_NOOP("zl::CurveStyles", " 0 - 実線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 1 - 点線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 2 - 破線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 3 - 一点鎖線"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 4 - 二点鎖線")}},
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "マークの種類"),
+         {QT_TRANSLATE_NOOP("zl::CurveStyles", " 0 - なし"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 1 - ○"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 2 - □"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 3 - ◇"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 4 - △"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 5 - ▽"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 6 - ×"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 7 - ＋"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 8 - ＊"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 9 - ●"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", "10 - ■"), QT_TRANSLATE_NOOP("zl::CurveStyles", "11 - ◆"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", "12 - ▲"), QT_TRANSLATE_NOOP("zl::CurveStyles", "13 - ▼")}},
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "マークの大きさ"),
          {" 0 - 0.5(mm)", " 1 - 1.0(mm)", " 2 - 1.5(mm)", " 3 - 2.0(mm)", " 4 - 2.5(mm)", " 5 - 3.0(mm)",
           " 6 - 3.5(mm)", " 7 - 4.0(mm)"}},
-        {"線／マークの色",
-         {" 0 - 黒", " 1 - オレンジ", " 2 - 紫", " 3 - 赤", " 4 - 緑", " 5 - ピンク", " 6 - 青",
-          " 7 - 茶色"}},
+        {QT_TRANSLATE_NOOP("zl::CurveStyles", "線／マークの色"),
+         {QT_TRANSLATE_NOOP("zl::CurveStyles", " 0 - 黒"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 1 - オレンジ"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 2 - 紫"), QT_TRANSLATE_NOOP("zl::CurveStyles", " 3 - 赤"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 4 - 緑"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 5 - ピンク"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 6 - 青"),
+          QT_TRANSLATE_NOOP("zl::CurveStyles", " 7 - 茶色")}},
     }};
     return table;
 }
@@ -51,7 +72,7 @@ bool interpolated(int16_t connection) { return connection == 1 || connection == 
 bool needsMonotonicX(int16_t connection) { return interpolated(connection) || isSmoothing(connection); }
 
 const char* functionName(int16_t connection) {
-    return connection == 1 || connection == 5 ? "SPLINE" : "準ｴﾙﾐｰﾄ";
+    return connection == 1 || connection == 5 ? "SPLINE" : QT_TRANSLATE_NOOP("zl::CurveStyles", "準ｴﾙﾐｰﾄ");
 }
 
 // X strictly increasing when the first X lies below the second, else strictly decreasing.
@@ -67,7 +88,8 @@ bool monotonicX(const Document& doc, int curve) {
 }
 
 std::string changeConnectionLine(int curve) {
-    return "\n結び方を変更してください   Number(" + std::to_string(curve) + ")";
+    return fillArgs(uiText("zl::CurveStyles", "\n結び方を変更してください   Number(%1)"),
+                    {std::to_string(curve)});
 }
 
 void refuse(UiPort& ui, const std::string& text) { ui.messageBox(text, kCaption, MB_OK | MB_ICONSTOP); }
@@ -95,7 +117,7 @@ void writeEntries(const LeastSquaresSettings& ls, FitRow& row) {
 } // namespace
 
 std::string styleHeading(int column) {
-    return validColumn(column) ? columns()[size_t(column - 1)].heading : "";
+    return validColumn(column) ? uiText("zl::CurveStyles", columns()[size_t(column - 1)].heading) : "";
 }
 
 int styleChoiceCount(int column) {
@@ -104,7 +126,7 @@ int styleChoiceCount(int column) {
 
 std::string styleChoiceText(int column, int value) {
     if (value < 0 || value >= styleChoiceCount(column)) return {};
-    return columns()[size_t(column - 1)].choices[size_t(value)];
+    return uiText("zl::CurveStyles", columns()[size_t(column - 1)].choices[size_t(value)]);
 }
 
 std::string styleCellText(int column, int value) {
@@ -115,16 +137,17 @@ std::string styleCellText(int column, int value) {
 
 std::string curveButtonCaption(int connection) {
     switch (connection) {
-    case 4: return "最小二乗直線の設定";
-    case 5: return "平滑SPLINE曲線の編集";
-    case 6: return "平滑ｴﾙﾐｰﾄ曲線の編集";
+    case 4: return uiText("zl::CurveStyles", "最小二乗直線の設定");
+    case 5: return uiText("zl::CurveStyles", "平滑SPLINE曲線の編集");
+    case 6: return uiText("zl::CurveStyles", "平滑ｴﾙﾐｰﾄ曲線の編集");
     default: return {};
     }
 }
 
 bool confirmCurveEdit(UiPort& ui) {
-    return ui.messageBox("データが変更されている場合，確定してから\n曲線編集に移ります", "Zep-Graph曲線編集",
-                         MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    return ui.messageBox(
+               uiText("zl::CurveStyles", "データが変更されている場合，確定してから\n曲線編集に移ります"),
+               uiText("zl::CurveStyles", "Zep-Graph曲線編集"), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
 CurveStyles loadCurveStyles(const Document& doc) {
@@ -167,17 +190,22 @@ bool checkCurveStyles(const CurveStyles& s, const Document& doc, UiPort& ui) {
         if (!needsMonotonicX(connection)) continue;
         const int points = doc.Ndata[size_t(i)];
         if (points < 2) {
-            refuse(ui, "スプライン，準エルミート曲線では２点以上のデータが必要です");
+            refuse(ui,
+                   uiText("zl::CurveStyles", "スプライン，準エルミート曲線では２点以上のデータが必要です"));
             return false;
         }
         if (interpolated(connection) && points > kMaxInterpolatedPoints) {
-            refuse(ui, std::string("1250個以上のデータ点のあるグラフは") + functionName(connection) +
-                           "曲線にできません。" + changeConnectionLine(i));
+            refuse(ui, fillArgs(uiText("zl::CurveStyles",
+                                       "1250個以上のデータ点のあるグラフは%1曲線にできません。"),
+                                {uiText("zl::CurveStyles", functionName(connection))}) +
+                           changeConnectionLine(i));
             return false;
         }
         if (!monotonicX(doc, i)) {
-            refuse(ui, std::string("この関数(") + functionName(connection) +
-                           ")のＸ座標は単調増加または単調減少のみ有効です" + changeConnectionLine(i));
+            refuse(ui, fillArgs(uiText("zl::CurveStyles",
+                                       "この関数(%1)のＸ座標は単調増加または単調減少のみ有効です"),
+                                {uiText("zl::CurveStyles", functionName(connection))}) +
+                           changeConnectionLine(i));
             return false;
         }
     }
@@ -215,7 +243,8 @@ void switchThroughOrigin(LeastSquaresSettings& ls, CurveStyles& s, const Documen
 
 std::string leastSquaresResultText(const CurveStyles& s, int curve) {
     FitRow row = validCurve(s, curve) ? s.fits[size_t(curve)] : FitRow{};
-    return "勾配：" + shortestText(row[3]) + "    切片：" + shortestText(row[4]);
+    return fillArgs(uiText("zl::CurveStyles", "勾配：%1    切片：%2"),
+                    {shortestText(row[3]), shortestText(row[4])});
 }
 
 bool checkLeastSquares(LeastSquaresSettings& ls, CurveStyles& s, const Document& doc, UiPort& ui) {
@@ -223,7 +252,8 @@ bool checkLeastSquares(LeastSquaresSettings& ls, CurveStyles& s, const Document&
     FitRow& row = s.fits[size_t(ls.curve)];
     writeEntries(ls, row);
     if (!leastSquaresRangeFits(doc, row)) {
-        ui.messageBox("座標軸の範囲で指定して下さい。", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::CurveStyles", "座標軸の範囲で指定して下さい。"), kCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "least_squares.h"
 #include "numeric_entry.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,23 +14,36 @@
 
 namespace zl {
 
-const char* const kEditorCaption = "データ編集";
-const char* const kErrorBarsNotEditable = "誤差棒のあるデータは編集できません\nキャンセルして下さい";
-const char* const kClearQuestion = "すべてのデータを消去します";
-const char* const kSortCaption = "データの並び替え";
-const char* const kSortQuestion = "Ｘ座標の小さい順に並べ替えします\nＸ座標のないデータは無視します";
-const char* const kInsertCaption = "行の挿入";
-const char* const kInsertRefused = "データの入ったセルがシートからはみだします\n挿入できません";
-const char* const kSplineTooFew = "この関数(SPLINE)では２点以上のデータが必要です";
-const char* const kHermiteTooFew = "この関数(準ｴﾙﾐｰﾄ)では３点以上のデータが必要です";
-const char* const kLeastSquaresTooFew = "データ点が２つ以上ないと最小二乗直線がひけません";
-const char* const kLeastSquaresSameX = "異なるＸの値が２つ以上ないと最小二乗直線がひけません";
-const char* const kTooManyPointsInGraph = "グラフのデータ点の総数が16000を越えるため、データを書き込めません";
-const char* const kPasteCutOff = "シートに入りきらない行は貼り付けませんでした";
-const char* const kSaveTitle = "名前をつけてファイルを保存";
-const char* const kSaveFilter = "Data File (*.TXT)|*.TXT|All Files (*.*)|*.*";
+const char* const kEditorCaption = QT_TRANSLATE_NOOP("zl::DataEditor", "データ編集");
+const char* const kErrorBarsNotEditable =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "誤差棒のあるデータは編集できません\nキャンセルして下さい");
+const char* const kClearQuestion = QT_TRANSLATE_NOOP("zl::DataEditor", "すべてのデータを消去します");
+const char* const kSortCaption = QT_TRANSLATE_NOOP("zl::DataEditor", "データの並び替え");
+const char* const kSortQuestion =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "Ｘ座標の小さい順に並べ替えします\nＸ座標のないデータは無視します");
+const char* const kInsertCaption = QT_TRANSLATE_NOOP("zl::DataEditor", "行の挿入");
+const char* const kInsertRefused =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "データの入ったセルがシートからはみだします\n挿入できません");
+const char* const kSplineTooFew =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "この関数(SPLINE)では２点以上のデータが必要です");
+const char* const kHermiteTooFew =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "この関数(準ｴﾙﾐｰﾄ)では３点以上のデータが必要です");
+const char* const kLeastSquaresTooFew =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "データ点が２つ以上ないと最小二乗直線がひけません");
+const char* const kLeastSquaresSameX =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "異なるＸの値が２つ以上ないと最小二乗直線がひけません");
+const char* const kTooManyPointsInGraph =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "グラフのデータ点の総数が16000を越えるため、データを書き込めません");
+const char* const kPasteCutOff =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "シートに入りきらない行は貼り付けませんでした");
+const char* const kSaveTitle = QT_TRANSLATE_NOOP("zl::DataEditor", "名前をつけてファイルを保存");
+const char* const kSaveFilter =
+    QT_TRANSLATE_NOOP("zl::DataEditor", "Data File (*.TXT)|*.TXT|All Files (*.*)|*.*");
 
 namespace {
+
+// The text of one of the constants above (marked for translation) as the translation has it.
+std::string shown(const char* source) { return uiText("zl::DataEditor", source); }
 
 constexpr double kLargestTyped = 9999999;
 constexpr float kShortenBeyond = 999999;
@@ -46,10 +60,11 @@ void clearRow(DataSheet& sheet, int row) {
 }
 
 std::string monotonicMessage(const char* name, int row) {
-    return std::string("このデータは 関数(") + name + ") を使用しています\n" +
-           "Ｘ座標は単調増加または単調減少のみ有効です\n" +
-           "データを入れ直すか,キャンセルしてグラフの設定で\n" +
-           "線の種類を変更してください              ERROR=X(" + std::to_string(row) + ")";
+    return fillArgs(uiText("zl::DataEditor", "このデータは 関数(%1) を使用しています\n"
+                                             "Ｘ座標は単調増加または単調減少のみ有効です\n"
+                                             "データを入れ直すか,キャンセルしてグラフの設定で\n"
+                                             "線の種類を変更してください              ERROR=X(%2)"),
+                    {shown(name), std::to_string(row)});
 }
 
 // The value beyond ±999999 as "d.dE+n": its first two significant digits and its decimal exponent.
@@ -221,8 +236,8 @@ std::optional<SheetScroll> lastDataRow(const DataSheet& sheet) {
 }
 
 bool clearSheet(DataSheet& sheet, UiPort& ui) {
-    if (ui.messageBox(kClearQuestion, kEditorCaption, MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2) !=
-        IDOK)
+    if (ui.messageBox(shown(kClearQuestion), shown(kEditorCaption),
+                      MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2) != IDOK)
         return false;
     for (int r = 1; r <= kSheetRows; ++r) clearRow(sheet, r);
     sheet.rowCount = 0;
@@ -233,7 +248,7 @@ bool insertRow(DataSheet& sheet, int row, UiPort& ui) {
     if (!validRow(row)) return false;
     const int last = lastFilledRow(sheet);
     if (last == kSheetRows) {
-        ui.messageBox(kInsertRefused, kInsertCaption, MB_OK | MB_ICONSTOP);
+        ui.messageBox(shown(kInsertRefused), shown(kInsertCaption), MB_OK | MB_ICONSTOP);
         return false;
     }
     for (int r = last; r >= row; --r) {
@@ -258,7 +273,8 @@ bool deleteRow(DataSheet& sheet, int row) {
 }
 
 bool sortSheet(DataSheet& sheet, UiPort& ui) {
-    if (ui.messageBox(kSortQuestion, kSortCaption, MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2) != IDOK)
+    if (ui.messageBox(shown(kSortQuestion), shown(kSortCaption),
+                      MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2) != IDOK)
         return false;
     SheetPoints p = sheetPoints(sheet);
     std::vector<size_t> order(p.x.size());
@@ -277,13 +293,15 @@ bool pairCheck(const DataSheet& sheet, UiPort& ui) {
     for (int r = 1; r <= usedRows(sheet); ++r) {
         const bool hasX = !sheet.x[r].empty(), hasY = !sheet.y[r].empty();
         if (hasY && !hasX) {
-            ui.messageBox("Ｙ座標に対するＸ座標がありません X(" + std::to_string(r) + ")", kEditorCaption,
-                          MB_OK | MB_ICONEXCLAMATION);
+            ui.messageBox(fillArgs(uiText("zl::DataEditor", "Ｙ座標に対するＸ座標がありません X(%1)"),
+                                   {std::to_string(r)}),
+                          shown(kEditorCaption), MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
         if (hasX && !hasY) {
-            ui.messageBox("Ｘ座標に対するＹ座標がありません Y(" + std::to_string(r) + ")", kEditorCaption,
-                          MB_OK | MB_ICONEXCLAMATION);
+            ui.messageBox(fillArgs(uiText("zl::DataEditor", "Ｘ座標に対するＹ座標がありません Y(%1)"),
+                                   {std::to_string(r)}),
+                          shown(kEditorCaption), MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -310,8 +328,8 @@ std::string sheetSaveText(const DataSheet& sheet, const SheetRange& selection) {
 bool saveSheet(const DataSheet& sheet, const SheetRange& selection, UiPort& ui) {
     if (!pairCheck(sheet, ui)) return false;
     FileDialogRequest req;
-    req.title = kSaveTitle;
-    req.filter = kSaveFilter;
+    req.title = shown(kSaveTitle);
+    req.filter = shown(kSaveFilter);
     req.filterIndex = 1;
     std::optional<std::string> chosen = ui.saveFileName(req);
     if (!chosen || chosen->empty()) return false;
@@ -364,7 +382,7 @@ bool pasteIntoSheet(DataSheet& sheet, int row, int column, std::string_view text
             if (!block[k][f].empty()) sheet.rowCount = std::max(sheet.rowCount, r);
         }
     }
-    if (cutOff) ui.messageBox(kPasteCutOff, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (cutOff) ui.messageBox(shown(kPasteCutOff), shown(kEditorCaption), MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 
@@ -394,7 +412,7 @@ SheetPoints sheetPoints(const DataSheet& sheet) {
 bool checkDataEditor(const DataSheet& sheet, const Document& doc, int curve, UiPort& ui) {
     if (curve < 1 || curve > std::min<int>(doc.Nseries, kMaxCurves)) return false;
     if (doc.ErrorBarFlag[curve] != 0) {
-        ui.messageBox(kErrorBarsNotEditable, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(shown(kErrorBarsNotEditable), shown(kEditorCaption), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (!pairCheck(sheet, ui)) return false;
@@ -402,25 +420,27 @@ bool checkDataEditor(const DataSheet& sheet, const Document& doc, int curve, UiP
     const int n = int(p.x.size());
     const int16_t connection = doc.Gridata[curve][kConnection];
     auto stop = [&](const std::string& text) {
-        ui.messageBox(text, kEditorCaption, MB_OK | MB_ICONSTOP);
+        ui.messageBox(text, shown(kEditorCaption), MB_OK | MB_ICONSTOP);
         return false;
     };
-    if (connection == 1 && n < 2) return stop(kSplineTooFew);
-    if (connection == 2 && n < 3) return stop(kHermiteTooFew);
+    if (connection == 1 && n < 2) return stop(shown(kSplineTooFew));
+    if (connection == 2 && n < 3) return stop(shown(kHermiteTooFew));
     if (connection == 4) {
-        if (n <= 1) return stop(kLeastSquaresTooFew);
+        if (n <= 1) return stop(shown(kLeastSquaresTooFew));
         if (std::all_of(p.x.begin(), p.x.end(), [&](float v) { return v == p.x.front(); }))
-            return stop(kLeastSquaresSameX);
+            return stop(shown(kLeastSquaresSameX));
     }
     if (connection == 1 || connection == 2) {
         const bool increasing = p.x.front() < p.x.back();
         for (int k = 1; k < n; ++k) {
             const bool broken = increasing ? !(p.x[k] > p.x[k - 1]) : !(p.x[k] < p.x[k - 1]);
-            if (broken) return stop(monotonicMessage(connection == 1 ? "SPLINE" : "準ｴﾙﾐｰﾄ", p.rows[k]));
+            if (broken)
+                return stop(monotonicMessage(
+                    connection == 1 ? "SPLINE" : QT_TRANSLATE_NOOP("zl::DataEditor", "準ｴﾙﾐｰﾄ"), p.rows[k]));
         }
     }
     if (doc.DataKosu - doc.Ndata[curve] + n > kMaxPoints) {
-        ui.messageBox(kTooManyPointsInGraph, kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(shown(kTooManyPointsInGraph), shown(kEditorCaption), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include "cp932.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,8 +261,8 @@ void eraseAllCurves(Document& doc) {
 }
 
 bool eraseAllCurvesAsked(Document& doc, UiPort& ui) {
-    if (ui.messageBox("すべてのグラフのデータを消去します", "Zep-Graph", MB_OKCANCEL | MB_ICONQUESTION) !=
-        IDOK)
+    if (ui.messageBox(uiText("zl::Document", "すべてのグラフのデータを消去します"), "Zep-Graph",
+                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     eraseAllCurves(doc);
     markModified(doc);

@@ -3,13 +3,15 @@
 #include "decimal_text.h"
 #include "numeric_entry.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zl {
 
-const char* const kFrameWidthMessage = "枠線の太さは０～10mmの値にして下さい。\n通常は0.3～1.0くらいです。";
+const char* const kFrameWidthMessage =
+    QT_TRANSLATE_NOOP("zl::FigureSize", "枠線の太さは０～10mmの値にして下さい。\n通常は0.3～1.0くらいです。");
 
 namespace {
 
@@ -81,8 +83,8 @@ std::string figureEntryText(const FigureTriple& t, FigureEntry entry) {
 }
 
 std::string unscaledSizeText(const FigureFrame& f) {
-    return "原型のサイズ： 幅" + generalNumberText(float(f.unscaledWidth)) + " mm　　高さ " +
-           generalNumberText(float(f.unscaledHeight)) + " mm";
+    return fillArgs(uiText("zl::FigureSize", "原型のサイズ： 幅%1 mm　　高さ %2 mm"),
+                    {generalNumberText(float(f.unscaledWidth)), generalNumberText(float(f.unscaledHeight))});
 }
 
 std::string frameWidthOnTick(const std::string& text) {
@@ -91,7 +93,7 @@ std::string frameWidthOnTick(const std::string& text) {
 
 bool checkZukeiSettings(const ZukeiSettings& s, UiPort& ui) {
     if (within(frameWidthOf(s), 0, 10)) return true;
-    ui.messageBox(kFrameWidthMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::FigureSize", kFrameWidthMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

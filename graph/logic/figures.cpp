@@ -7,6 +7,7 @@
 #include "metafile_codec.h"
 #include "placeable.h"
 #include "redraw_target.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,10 +17,12 @@
 
 namespace zl {
 
-const char* const kFigureCountMessage = "50個以上の図は挿入できません";
-const char* const kNotMetafileFileMessage = "指定したファイルはメタファイルではありません";
-const char* const kNoMetafileMessage = "クリップボードにメタファイルデータがありません";
-const char* const kFigureMemoryMessage = "メモリーに入りません";
+const char* const kFigureCountMessage = QT_TRANSLATE_NOOP("zl::Figures", "50個以上の図は挿入できません");
+const char* const kNotMetafileFileMessage =
+    QT_TRANSLATE_NOOP("zl::Figures", "指定したファイルはメタファイルではありません");
+const char* const kNoMetafileMessage =
+    QT_TRANSLATE_NOOP("zl::Figures", "クリップボードにメタファイルデータがありません");
+const char* const kFigureMemoryMessage = QT_TRANSLATE_NOOP("zl::Figures", "メモリーに入りません");
 const char* const kFigureLockMessage = "lpMetaPicMem = 0";
 const char* const kWmfMimeTypes[3] = {"image/x-wmf", "image/wmf", "application/x-msmetafile"};
 
@@ -35,7 +38,9 @@ constexpr int32_t kMoveBlock = 256;
 
 UiPort* g_messageSink = nullptr;
 
-void refuse(UiPort& ui, const char* text) { ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void refuse(UiPort& ui, const char* text) {
+    ui.messageBox(uiText("zl::Figures", text), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
 
 bool hasMetafileHeader(const uint8_t* p, size_t n) {
     if (!p || n < HeaderBytes) return false;
@@ -116,10 +121,12 @@ public:
             // never let the walk move on), ends the walk.
             if (bytes < RecordHeadBytes || bytes > size_ - pos) {
                 result.damaged = true;
-                result.message = std::string("Metafile recordが異常に大きいです。") + "\nrecord no." +
-                                 std::to_string(number) + "\nposition(ii)=" + std::to_string(out) +
-                                 "\nrecordsize=" + std::to_string(bytes) + "\nfunction=" + hexText(function) +
-                                 "\nmetasize2=" + std::to_string(size_);
+                result.message =
+                    fillArgs(uiText("zl::Figures", "Metafile recordが異常に大きいです。\nrecord no.%1"
+                                                   "\nposition(ii)=%2\nrecordsize=%3\nfunction=%4"
+                                                   "\nmetasize2=%5"),
+                             {std::to_string(number), std::to_string(out), std::to_string(bytes),
+                              hexText(function), std::to_string(size_)});
                 break;
             }
             std::memmove(mf_ + out, mf_ + pos, size_t(bytes));

@@ -1,5 +1,7 @@
 #include "file_io.h"
 
+#include "ui_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -123,19 +125,20 @@ int fileErrorFromErrno(int e) {
 std::string fileErrorMessage(int err, FileAccess access) {
     const char* text;
     switch (err) {
-    case kErrDiskFull: text = "ディスク容量が不足です"; break;
+    case kErrDiskFull: text = QT_TRANSLATE_NOOP("zl::FileIo", "ディスク容量が不足です"); break;
     case kErrBadName:
     case kErrBadFileName:
     case kErrPathAccess:
-    case kErrPathNotFound: text = "ファイル名が無効です"; break;
+    case kErrPathNotFound: text = QT_TRANSLATE_NOOP("zl::FileIo", "ファイル名が無効です"); break;
     case kErrWriteRefused:
-        text = access == FileAccess::Read ? "ファイルを読み込めません" : "ファイルに書き込みできません";
+        text = access == FileAccess::Read ? QT_TRANSLATE_NOOP("zl::FileIo", "ファイルを読み込めません")
+                                          : QT_TRANSLATE_NOOP("zl::FileIo", "ファイルに書き込みできません");
         break;
     case kErrNotReadyDisk:
-    case kErrNotReady: text = "ディスクが準備されていません"; break;
-    default: text = "エラーが発生しました"; break;
+    case kErrNotReady: text = QT_TRANSLATE_NOOP("zl::FileIo", "ディスクが準備されていません"); break;
+    default: text = QT_TRANSLATE_NOOP("zl::FileIo", "エラーが発生しました"); break;
     }
-    return std::string(text) + " (Err=" + std::to_string(err) + ")";
+    return fillArgs(uiText("zl::FileIo", "%1 (Err=%2)"), {uiText("zl::FileIo", text), std::to_string(err)});
 }
 
 void showFileError(UiPort& ui, int err, FileAccess access) {

@@ -5,6 +5,7 @@
 #include "graphfile.h"
 #include "page_map.h"
 #include "print_paper.h"
+#include "ui_text.h"
 #include "user.h"
 #include "zepbind.h"
 
@@ -46,15 +47,19 @@ CommandLine scanCommandLine(const std::vector<std::string>& words) {
 }
 
 std::string saveQuestionText(const std::string& nameCp932) {
-    return "Zep-Graph [" + zp::cp932ToUtf8(nameCp932) +
-           "] の内容が変更されています\n現在のグラフを保存しますか？";
+    return fillArgs(
+        uiText("zl::Filecmds", "Zep-Graph [%1] の内容が変更されています\n現在のグラフを保存しますか？"),
+        {zp::cp932ToUtf8(nameCp932)});
 }
 
 std::string templateShowText(const std::string& templatePath) {
-    std::string t = templatePath.empty() ? std::string("現在，テンプレート(型紙)は設定されていません。")
-                                         : "現在のテンプレート(型紙)は次のファイルです。\n" + templatePath;
-    return t + "\nテンプレートファイルを設定すると，新規作成するたびに\nそのファイルを読み込むので，類似の図"
-               "を多く作るとき便利です。";
+    std::string t = templatePath.empty()
+                        ? uiText("zl::Filecmds", "現在，テンプレート(型紙)は設定されていません。")
+                        : fillArgs(uiText("zl::Filecmds", "現在のテンプレート(型紙)は次のファイルです。\n%1"),
+                                   {templatePath});
+    return t + uiText("zl::Filecmds",
+                      "\nテンプレートファイルを設定すると，新規作成するたびに\nそのファイルを読み込むの"
+                      "で，類似の図を多く作るとき便利です。");
 }
 
 int turnedTextReversed(HDC hdc) {
@@ -134,8 +139,8 @@ void FileCommands::newGraph() {
 
 void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
     FileDialogRequest req;
-    req.title = titleUtf8;
-    req.filter = kGraphFileFilter;
+    req.title = uiText("zl::Filecmds", titleUtf8);
+    req.filter = uiText("zl::Filecmds", kGraphFileFilter);
     req.filterIndex = 1;
     for (;;) {
         std::optional<std::string> path = ui_.openFileName(req);
@@ -150,12 +155,12 @@ void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
 
 void FileCommands::open() {
     if (!askSave()) return;
-    openLoop("ファイルを開く", true);
+    openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "ファイルを開く"), true);
 }
 
 void FileCommands::templateLoad() {
     if (!askSave()) return;
-    openLoop("テンプレートの読み込み", false);
+    openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "テンプレートの読み込み"), false);
 }
 
 void FileCommands::templateClear() {

@@ -4,6 +4,7 @@
 // through the host.
 #pragma once
 #include "document.h"
+#include "ui_text.h"
 #include "uiport.h"
 #include "wintypes.h"
 
@@ -27,7 +28,8 @@ struct CommandLine {
 CommandLine scanCommandLine(const std::vector<std::string>& words);
 
 // The graph file dialogs' filter and extension.
-inline constexpr const char* kGraphFileFilter = "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|";
+inline constexpr const char* kGraphFileFilter =
+    QT_TRANSLATE_NOOP("zl::Filecmds", "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
 
 // The save question's answers.
 enum class SaveAnswer { Saved = 0, NotSaved = 1, Cancelled = 2 };

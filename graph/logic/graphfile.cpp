@@ -5,6 +5,7 @@
 #include "graph_keys.h"
 #include "least_squares.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,8 @@
 
 namespace zl {
 
-const char* const kDamagedFileMessage =
-    "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました";
+const char* const kDamagedFileMessage = QT_TRANSLATE_NOOP(
+    "zl::Graphfile", "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました");
 
 namespace {
 
@@ -643,7 +644,8 @@ void Reader::indexed(KeySection section, int low, int high) {
             seen[size_t(k - low)] = true;
         }
     });
-    if (section == KeySection::Option && !have_ && std::count(seen.begin(), seen.end(), true) < high - low + 1)
+    if (section == KeySection::Option && !have_ &&
+        std::count(seen.begin(), seen.end(), true) < high - low + 1)
         damaged_ = true;
 }
 
@@ -964,10 +966,15 @@ bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui) {
     return true;
 }
 
+std::string overwriteQuestion(const std::string& pathUtf8) {
+    return fillArgs(uiText("zl::Graphfile", "ファイル %1 はすでに存在します。\n上書きしますか？"),
+                    {pathUtf8});
+}
+
 bool saveDocumentAs(Document& doc, UiPort& ui) {
     FileDialogRequest req;
-    req.title = "名前をつけてファイルを保存";
-    req.filter = "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|";
+    req.title = uiText("zl::Graphfile", "名前をつけてファイルを保存");
+    req.filter = uiText("zl::Graphfile", "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
     req.filterIndex = 1;
     req.initialName = isUntitled(doc) ? "*.ZEP" : doc.filePath;
     std::optional<std::string> chosen = ui.saveFileName(req);
@@ -979,8 +986,8 @@ bool saveDocumentAs(Document& doc, UiPort& ui) {
     // Asked of the name, not by opening it: opening a FIFO would wait for someone to write into it.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
-        std::string question = "ファイル " + path + " はすでに存在します。\n上書きしますか？";
-        if (ui.messageBox(question, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        if (ui.messageBox(overwriteQuestion(path), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
     }
     return saveDocumentTo(doc, path, ui);
 }
@@ -1010,11 +1017,13 @@ LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError,
         return r;
     }
     if (!r.replaced && r.status != 1) {
-        ui.messageBox("指定したファイルは存在しません", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
         return r;
     }
     if (r.status == 1) {
-        ui.messageBox("Zep-Graph のデータではありません", kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Graphfile", "Zep-Graph のデータではありません"), kCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
         return r;
     }
     if (readError) {
@@ -1024,7 +1033,8 @@ LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError,
         if (mode == LoadMode::Document) setUntitled(doc);
         return r;
     }
-    if (r.damaged) ui.messageBox(kDamagedFileMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (r.damaged)
+        ui.messageBox(uiText("zl::Graphfile", kDamagedFileMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     // Only part of a damaged file is in the document: a plain save must not write that over the file.
     if (mode == LoadMode::Document) {
         if (r.damaged)

@@ -23,6 +23,8 @@ int writeGraphFile(const Document& doc, const std::string& path);
 // the current file, on failure shows the file error message and leaves the document as it was
 // (modified). True when saved.
 bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui);
+// The question asked before a save replaces the file at pathUtf8 that is there.
+std::string overwriteQuestion(const std::string& pathUtf8);
 // Save as (FileSave): the save dialog, the overwrite question, the write. False when nothing was saved
 // (dialog cancelled, overwrite refused, write failed): the save-not-done state.
 bool saveDocumentAs(Document& doc, UiPort& ui);

@@ -1,5 +1,6 @@
 #include "label_text.h"
 
+#include "ui_text.h"
 #include "utf8.h"
 
 #include <cstdio>
@@ -28,8 +29,10 @@ std::string refusedCharacterMessage(char32_t c) {
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
     // A lone surrogate or a control character is not shown, only its code.
     const bool showable = c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
-    const std::string shown = showable ? "「" + utf8Of(c) + "」(" + code + ")" : std::string(code);
-    return "文字 " + shown + " はグラフファイルに保存できないため、入力できません。";
+    const std::string shown =
+        showable ? fillArgs(uiText("zl::LabelText", "「%1」(%2)"), {utf8Of(c), code}) : std::string(code);
+    return fillArgs(uiText("zl::LabelText", "文字 %1 はグラフファイルに保存できないため、入力できません。"),
+                    {shown});
 }
 
 } // namespace zl

@@ -1,15 +1,16 @@
 #include "metafile_settings.h"
 
 #include "numeric_entry.h"
+#include "ui_text.h"
 
 namespace zl {
 
-const char* figureOutputCaption(FigureOutput out) {
-    return out == FigureOutput::File ? kZukeiSaveCaption : kGraphCopyCaption;
+std::string figureOutputCaption(FigureOutput out) {
+    return uiText("zl::Metaout", out == FigureOutput::File ? kZukeiSaveCaption : kGraphCopyCaption);
 }
 
-const char* figureOutputExplanation(FigureOutput out) {
-    return out == FigureOutput::File ? kZukeiSaveExplanation : kGraphCopyExplanation;
+std::string figureOutputExplanation(FigureOutput out) {
+    return uiText("zl::Metaout", out == FigureOutput::File ? kZukeiSaveExplanation : kGraphCopyExplanation);
 }
 
 std::optional<double> checkFigureRatio(const FigureRatioSettings& s, const Document& doc, UiPort& ui) {

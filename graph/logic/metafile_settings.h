@@ -13,8 +13,8 @@ namespace zl {
 // The command the dialog serves.
 enum class FigureOutput { Clipboard, File };
 
-const char* figureOutputCaption(FigureOutput out);     // the window caption
-const char* figureOutputExplanation(FigureOutput out); // the text above the ratio buttons
+std::string figureOutputCaption(FigureOutput out);     // the window caption
+std::string figureOutputExplanation(FigureOutput out); // the text above the ratio buttons
 
 // The dialog's choice as the user left it: 50 % at first, with "50" in the entry.
 struct FigureRatioSettings {

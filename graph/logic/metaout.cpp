@@ -10,6 +10,7 @@
 #include "placeable.h"
 #include "redraw.h"
 #include "render.h"
+#include "ui_text.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,12 +22,14 @@
 
 namespace zl {
 
-const char* const kGraphCopyCaption = "グラフのクリップボードへのコピー";
-const char* const kGraphCopyExplanation = "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。";
-const char* const kZukeiSaveCaption = "図形としてファイルに保存";
-const char* const kZukeiSaveExplanation = "図形としてメタファイル形式(WMF)で保存します。";
-const char* const kWmfFilter =
-    "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|";
+const char* const kGraphCopyCaption = QT_TRANSLATE_NOOP("zl::Metaout", "グラフのクリップボードへのコピー");
+const char* const kGraphCopyExplanation =
+    QT_TRANSLATE_NOOP("zl::Metaout", "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。");
+const char* const kZukeiSaveCaption = QT_TRANSLATE_NOOP("zl::Metaout", "図形としてファイルに保存");
+const char* const kZukeiSaveExplanation =
+    QT_TRANSLATE_NOOP("zl::Metaout", "図形としてメタファイル形式(WMF)で保存します。");
+const char* const kWmfFilter = QT_TRANSLATE_NOOP(
+    "zl::Metaout", "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|");
 const char* const kOfficeWmfMimeType = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
 const char* const kEmfMimeType = "image/x-emf";
 
@@ -86,8 +89,9 @@ int maxZoomPercent(const Document& doc) {
 }
 
 std::string zoomRangeMessage(int pmax) {
-    return std::string("現在の用紙サイズの場合、\n縮小率は　10 ～") + generalNumberText(float(pmax)) +
-           " ％の範囲にしてください";
+    return fillArgs(
+        uiText("zl::Metaout", "現在の用紙サイズの場合、\n縮小率は　10 ～%1 ％の範囲にしてください"),
+        {generalNumberText(float(pmax))});
 }
 
 std::optional<double> checkZoom(const Document& doc, double percent, UiPort& ui) {
@@ -159,7 +163,7 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     WaitCursor wait(ui);
     std::optional<GraphMetafile> graph = recordGraph(doc, *zoom, ui);
     if (!graph) {
-        ui.messageBox(kRenderMemoryMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     std::vector<ClipboardForm> forms;
@@ -192,8 +196,8 @@ std::string proposedWmfName(const Document& doc) {
 bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) {
     if (!zoom) return false;
     FileDialogRequest req;
-    req.title = kZukeiSaveCaption;
-    req.filter = kWmfFilter;
+    req.title = uiText("zl::Metaout", kZukeiSaveCaption);
+    req.filter = uiText("zl::Metaout", kWmfFilter);
     req.filterIndex = 1;
     req.initialName = proposedWmfName(doc);
     req.overwritePrompt = true;
@@ -211,7 +215,7 @@ bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiP
     WaitCursor wait(ui);
     std::optional<GraphMetafile> graph = recordGraph(doc, zoom, ui);
     if (!graph) {
-        ui.messageBox(kRenderMemoryMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     std::vector<uint8_t> bytes = placeableMetafile(*graph);
@@ -227,7 +231,7 @@ bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiP
     WaitCursor wait(ui);
     std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, zoom);
     if (!emf) {
-        ui.messageBox(kRenderMemoryMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (int err = writeFileReplacing(path, std::string_view(emf->constData(), size_t(emf->size())))) {

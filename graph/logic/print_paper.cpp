@@ -1,6 +1,7 @@
 #include "print_paper.h"
 
 #include "cp932.h"
+#include "ui_text.h"
 
 #include <cmath>
 #include <filesystem>
@@ -24,10 +25,11 @@ bool sheetHoldsPage(SheetMm sheet, SheetMm page) {
 }
 
 bool askPrintOnSmallerSheet(SheetMm sheet, SheetMm page, UiPort& ui) {
-    const std::string text = "プリンタの用紙 (" + mm(sheet.width) + " × " + mm(sheet.height) +
-                             " mm) にはグラフの用紙 (" + mm(page.width) + " × " + mm(page.height) +
-                             " mm) が収まりません。\nグラフの一部が印刷されません。このまま印刷しますか？\n"
-                             "([プリンタの設定]で用紙の方向とサイズを変えられます。)";
+    const std::string text = fillArgs(
+        uiText("zl::PrintPaper", "プリンタの用紙 (%1 × %2 mm) にはグラフの用紙 (%3 × %4 mm) が収まりません。"
+                                 "\nグラフの一部が印刷されません。このまま印刷しますか？\n"
+                                 "([プリンタの設定]で用紙の方向とサイズを変えられます。)"),
+        {mm(sheet.width), mm(sheet.height), mm(page.width), mm(page.height)});
     return ui.messageBox(text, kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
@@ -36,9 +38,11 @@ std::string printJobTitle(const Document& doc) {
         const std::string name = std::filesystem::path(doc.filePath).filename().string();
         if (!name.empty()) return name;
     }
-    return doc.fileName.empty() ? std::string("無題") : zp::cp932ToUtf8(doc.fileName);
+    return doc.fileName.empty() ? uiText("zl::PrintPaper", "無題") : zp::cp932ToUtf8(doc.fileName);
 }
 
-void tellPrintFailed(UiPort& ui) { ui.messageBox(kPrintFailedText, kCaption, MB_OK | MB_ICONEXCLAMATION); }
+void tellPrintFailed(UiPort& ui) {
+    ui.messageBox(uiText("zl::PrintPaper", kPrintFailedText), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
 
 } // namespace zl

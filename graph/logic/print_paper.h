@@ -3,6 +3,7 @@
 // whenever a print cannot be started or handed over.
 #pragma once
 #include "document.h"
+#include "ui_text.h"
 #include "uiport.h"
 
 #include <string>
@@ -25,8 +26,8 @@ bool askPrintOnSmallerSheet(SheetMm sheet, SheetMm page, UiPort& ui);
 // The title of the print job: the graph's file name without its folder, "無題" when untitled (UTF-8).
 std::string printJobTitle(const Document& doc);
 
-inline constexpr const char* kPrintFailedText =
-    "印刷を開始できません。\n[プリンタの設定]でプリンタを確認して下さい。";
+inline constexpr const char* kPrintFailedText = QT_TRANSLATE_NOOP(
+    "zl::PrintPaper", "印刷を開始できません。\n[プリンタの設定]でプリンタを確認して下さい。");
 // Tells the user that the print did not reach the printer.
 void tellPrintFailed(UiPort& ui);
 

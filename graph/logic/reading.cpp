@@ -3,6 +3,7 @@
 #include "autoscale.h"
 #include "cp932.h"
 #include "file_io.h"
+#include "ui_text.h"
 #include "user.h"
 #include "zepbind.h"
 
@@ -279,10 +280,10 @@ bool Reading::line(std::string& text) {
     text.pop_back();
     if (r < 0) {
         switch (r) {
-        case -1: stop("数値の数が32000以上あり、読めません"); break;
-        case -2: stop("行数が16000以上あり、読めません"); break;
-        case -3: stop("項目の数が128000以上あり、読めません"); break;
-        default: stop("オーバーしました"); break;
+        case -1: stop(uiText("zl::Reading", "数値の数が32000以上あり、読めません")); break;
+        case -2: stop(uiText("zl::Reading", "行数が16000以上あり、読めません")); break;
+        case -3: stop(uiText("zl::Reading", "項目の数が128000以上あり、読めません")); break;
+        default: stop(uiText("zl::Reading", "オーバーしました")); break;
         }
         return false;
     }
@@ -293,7 +294,8 @@ bool Reading::line(std::string& text) {
 }
 
 void Reading::tooLong() {
-    stop("1行の文字数が" + std::to_string(kMaxLineBytes) + "を越える行があり、読めません");
+    stop(fillArgs(uiText("zl::Reading", "1行の文字数が%1を越える行があり、読めません"),
+                  {std::to_string(kMaxLineBytes)}));
 }
 
 int16_t Reading::varStore(int columnX, int columnY, float* x, float* y, int room) {
@@ -343,15 +345,16 @@ bool Reading::accept(int16_t n, int16_t errorFlag) {
     if (n == 0) return true;
     if (n < 0) {
         if (n == -2)
-            stop("誤差データの数に誤りがあります\n読み込みを中止します");
+            stop(uiText("zl::Reading", "誤差データの数に誤りがあります\n読み込みを中止します"));
         else if (n == -3)
-            stop("誤差データの合計数が200を越えます\n読み込みを中止します");
+            stop(uiText("zl::Reading", "誤差データの合計数が200を越えます\n読み込みを中止します"));
         else
-            stop("データ点の数が16000を越えます\n読み込みを中止します");
+            stop(uiText("zl::Reading", "データ点の数が16000を越えます\n読み込みを中止します"));
         return false;
     }
     if (doc_.Nseries >= kMaxCurves) {
-        stop("データ系列の数が" + countText(kMaxCurves) + "以上になりました\n読み込みを中止します");
+        stop(fillArgs(uiText("zl::Reading", "データ系列の数が%1以上になりました\n読み込みを中止します"),
+                      {countText(kMaxCurves)}));
         return false;
     }
     bool mulX = mul_.xMul != 1 || mul_.xAdd != 0;
@@ -417,7 +420,7 @@ ReadResult Reading::finish() {
         if (!accept(n, errorFlag)) return result_;
         if (withErrors && s_.yErrors) j += 2;
     }
-    if (result_.curves == 0) stop("データがありません");
+    if (result_.curves == 0) stop(uiText("zl::Reading", "データがありません"));
     return result_;
 }
 
@@ -479,16 +482,18 @@ void documentWasReset(ReadingState& state) { state.scaleState = 0; }
 bool checkCurveRoom(const Document& doc, UiPort& ui) {
     if (doc.Nseries < kMaxCurves) return true;
     std::string max = countText(kMaxCurves);
-    tell(ui, "グラフの総本数が" + max + "本を越えてしまいます\n" + max + "本以上のグラフは表示できません\n" +
-                 "読み込みを中止します");
+    tell(ui, fillArgs(uiText("zl::Reading",
+                             "グラフの総本数が%1本を越えてしまいます\n%1本以上のグラフは表示できません\n"
+                             "読み込みを中止します"),
+                      {max}));
     return false;
 }
 
 std::optional<std::string> chooseDataFile(const Document& doc, UiPort& ui) {
     if (!checkCurveRoom(doc, ui)) return std::nullopt;
     FileDialogRequest req;
-    req.title = "データを開く";
-    req.filter = "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|";
+    req.title = uiText("zl::Reading", "データを開く");
+    req.filter = uiText("zl::Reading", "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|");
     req.filterIndex = 1;
     return ui.openFileName(req);
 }
@@ -513,7 +518,7 @@ std::optional<std::string> previewFile(const std::string& path, UiPort& ui) {
         out += shown;
         chars += utf8Length(shown);
         if (chars > size_t(kPreviewChars)) {
-            out += "....（以下省略）....";
+            out += uiText("zl::Reading", "....（以下省略）....");
             break;
         }
     }
@@ -533,7 +538,7 @@ std::string previewClipboard(std::string_view text) {
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
         head = head.substr(0, end);
     }
-    return std::string(head) + "････（以下省略）････\r\n";
+    return std::string(head) + uiText("zl::Reading", "････（以下省略）････") + "\r\n";
 }
 
 ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& path, UiPort& ui) {

@@ -1,6 +1,7 @@
 #include "reading_settings.h"
 
 #include "numeric_entry.h"
+#include "ui_text.h"
 
 #include <cmath>
 #include <string>
@@ -79,11 +80,19 @@ void applyReadingDialog(const ReadingDialogSettings& d, ReadingState& state) {
 }
 
 ReadingDialogStates readingDialogStates(bool xWindowOn, bool yOnly) {
-    return {xWindowOn, !yOnly, yOnly, yOnly ? "(0はすべて,-1は改行を無視)" : "(0はすべて)"};
+    return {xWindowOn, !yOnly, yOnly,
+            yOnly ? uiText("zl::ReadingSettings", "(0はすべて,-1は改行を無視)")
+                  : uiText("zl::ReadingSettings", "(0はすべて)")};
 }
 
-const char* xIndexCaption(bool byColumns) { return byColumns ? "X座標の列" : "X座標の行"; }
-const char* yIndexCaption(bool byColumns) { return byColumns ? "Y座標の列" : "Y座標の行"; }
+std::string xIndexCaption(bool byColumns) {
+    return byColumns ? uiText("zl::ReadingSettings", "X座標の列")
+                     : uiText("zl::ReadingSettings", "X座標の行");
+}
+std::string yIndexCaption(bool byColumns) {
+    return byColumns ? uiText("zl::ReadingSettings", "Y座標の列")
+                     : uiText("zl::ReadingSettings", "Y座標の行");
+}
 
 MulAddSettings loadMulAddSettings(const MulAdd& m) {
     return {{entryText(m.xMul), entryText(m.xAdd), entryText(m.yMul), entryText(m.yAdd)}};

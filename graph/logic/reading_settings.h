@@ -40,13 +40,13 @@ struct ReadingDialogStates {
     bool xWindowEntries; // Text4, Text5: while the X range is restricted
     bool xIndexEntry;    // Text6: unless X is generated
     bool generatedX;     // Text9, Text10: while X is generated (Y only)
-    const char* yNote;   // the note under the Y index (UTF-8)
+    std::string yNote;   // the note under the Y index (UTF-8)
 };
 ReadingDialogStates readingDialogStates(bool xWindowOn, bool yOnly);
 
 // The captions of the two index entries: of columns in the column layout, of rows in the row layout.
-const char* xIndexCaption(bool byColumns);
-const char* yIndexCaption(bool byColumns);
+std::string xIndexCaption(bool byColumns);
+std::string yIndexCaption(bool byColumns);
 
 // The multiplier dialog's entries, as typed: X multiplier, X shift, Y multiplier, Y shift.
 struct MulAddSettings {

@@ -16,7 +16,7 @@ constexpr COLORREF kSnapGrid = RGB(192, 192, 192);
 constexpr int kMaxSnapLines = 10000;
 
 void showStage(UiPort* ui, const char* name) {
-    if (ui) ui->status(name);
+    if (ui) ui->status(uiText("zl::Redraw", name));
 }
 
 // Stages 5 to 14, shared by every target; stage names go to ui when there is one. The curve

@@ -6,26 +6,27 @@
 #include "objects.h"
 #include "page_map.h"
 #include "redraw_target.h"
+#include "ui_text.h"
 #include "uiport.h"
 
 namespace zl {
 
-// The names the status line shows while each stage runs.
+// The names the status line shows while each stage runs (translated where they are shown).
 namespace stage {
 inline constexpr const char* kCls = "Cls";
-inline constexpr const char* kPaper = "用紙";
-inline constexpr const char* kPaperCalc = "用紙の計算";
-inline constexpr const char* kGrid = "格子";
-inline constexpr const char* kTicks = "目盛";
-inline constexpr const char* kCalc = "計算";
-inline constexpr const char* kGraph = "ｸﾞﾗﾌ";
-inline constexpr const char* kBoxes = "枠";
-inline constexpr const char* kText = "文字";
-inline constexpr const char* kLines = "線･矢印";
-inline constexpr const char* kMarks = "記号";
+inline constexpr const char* kPaper = QT_TRANSLATE_NOOP("zl::Redraw", "用紙");
+inline constexpr const char* kPaperCalc = QT_TRANSLATE_NOOP("zl::Redraw", "用紙の計算");
+inline constexpr const char* kGrid = QT_TRANSLATE_NOOP("zl::Redraw", "格子");
+inline constexpr const char* kTicks = QT_TRANSLATE_NOOP("zl::Redraw", "目盛");
+inline constexpr const char* kCalc = QT_TRANSLATE_NOOP("zl::Redraw", "計算");
+inline constexpr const char* kGraph = QT_TRANSLATE_NOOP("zl::Redraw", "ｸﾞﾗﾌ");
+inline constexpr const char* kBoxes = QT_TRANSLATE_NOOP("zl::Redraw", "枠");
+inline constexpr const char* kText = QT_TRANSLATE_NOOP("zl::Redraw", "文字");
+inline constexpr const char* kLines = QT_TRANSLATE_NOOP("zl::Redraw", "線･矢印");
+inline constexpr const char* kMarks = QT_TRANSLATE_NOOP("zl::Redraw", "記号");
 inline constexpr const char* kAutoRedraw = "AutoRedraw";
-inline constexpr const char* kDataMarks = "実験のマーク";
-inline constexpr const char* kControlMarks = "曲線のマーク";
+inline constexpr const char* kDataMarks = QT_TRANSLATE_NOOP("zl::Redraw", "実験のマーク");
+inline constexpr const char* kControlMarks = QT_TRANSLATE_NOOP("zl::Redraw", "曲線のマーク");
 } // namespace stage
 
 // Settings of the run that the drawing follows and that no file keeps.

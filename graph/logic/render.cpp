@@ -11,6 +11,7 @@
 #include "png_writer.h"
 #include "redraw.h"
 #include "svg_device.h"
+#include "ui_text.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -23,8 +24,10 @@
 
 namespace zl {
 
-const char* const kRenderDpiMessage = "解像度は 10 ～ 1200 dpi にしてください";
-const char* const kRenderMemoryMessage = "メモリーが不足しているため、図を作成できません";
+const char* const kRenderDpiMessage =
+    QT_TRANSLATE_NOOP("zl::Render", "解像度は 10 ～ 1200 dpi にしてください");
+const char* const kRenderMemoryMessage =
+    QT_TRANSLATE_NOOP("zl::Render", "メモリーが不足しているため、図を作成できません");
 
 namespace {
 
@@ -154,13 +157,13 @@ std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat form
 bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui) {
     if (dpi == 0) dpi = defaultRenderDpi(format);
     if (dpi < kRenderMinDpi || dpi > kRenderMaxDpi) {
-        ui.messageBox(kRenderDpiMessage, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderDpiMessage), "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     WaitCursor wait(ui);
     std::optional<QByteArray> bytes = renderPageBytes(doc, format, dpi);
     if (!bytes) {
-        ui.messageBox(kRenderMemoryMessage, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())))) {

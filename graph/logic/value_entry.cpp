@@ -2,22 +2,28 @@
 
 #include "numeric_entry.h"
 #include "numtext.h"
+#include "ui_text.h"
 
 #include <algorithm>
 
 namespace zl {
 
-const char* const kValueNotNumberMessage = "正確に数値を入力してください";
+const char* const kValueNotNumberMessage =
+    QT_TRANSLATE_NOOP("zl::ValueEntry", "正確に数値を入力してください");
 
 namespace {
 
 constexpr const char* kCaption = "Zep-Graph";
 
 const ValueEntryRule kRules[] = {
-    {"サイズ(&S):", "mm", 1, 50, "文字列のサイズは１～ 50 mm にしてください"},
-    {"倍率(&V):", "%", 50, 500, "倍率は50～ 500 % にしてください"},
-    {"太さ(&W):", "mm", 0.1, 5, "線の太さは0.1～ 5 mm にしてください"},
-    {"長さ(&L):", "mm", 1, 30, "矢じりの長さはは１～ 30 mm にしてください"},
+    {QT_TRANSLATE_NOOP("zl::ValueEntry", "サイズ(&S):"), "mm", 1, 50,
+     QT_TRANSLATE_NOOP("zl::ValueEntry", "文字列のサイズは１～ 50 mm にしてください")},
+    {QT_TRANSLATE_NOOP("zl::ValueEntry", "倍率(&V):"), "%", 50, 500,
+     QT_TRANSLATE_NOOP("zl::ValueEntry", "倍率は50～ 500 % にしてください")},
+    {QT_TRANSLATE_NOOP("zl::ValueEntry", "太さ(&W):"), "mm", 0.1, 5,
+     QT_TRANSLATE_NOOP("zl::ValueEntry", "線の太さは0.1～ 5 mm にしてください")},
+    {QT_TRANSLATE_NOOP("zl::ValueEntry", "長さ(&L):"), "mm", 1, 30,
+     QT_TRANSLATE_NOOP("zl::ValueEntry", "矢じりの長さはは１～ 30 mm にしてください")},
 };
 
 bool labelSelected(const Document& doc, const ObjectSelection& sel) {
@@ -31,6 +37,10 @@ bool lineSelected(const Document& doc, const ObjectSelection& sel) {
 } // namespace
 
 const ValueEntryRule& valueEntryRule(ValueEntryMode mode) { return kRules[int(mode)]; }
+
+std::string valueEntryPrompt(ValueEntryMode mode) {
+    return uiText("zl::ValueEntry", kRules[int(mode)].prompt);
+}
 
 bool valueEntryApplies(ValueEntryMode mode, const Document& doc, const ObjectSelection& sel) {
     switch (mode) {
@@ -66,13 +76,13 @@ ValueEntry loadValueEntry(ValueEntryMode mode, const Document& doc, const Object
 std::optional<double> checkValueEntry(const ValueEntry& e, UiPort& ui) {
     // The entry takes only digits, one minus sign and one point: a text with no digit holds no number.
     if (std::none_of(e.text.begin(), e.text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        ui.messageBox(kValueNotNumberMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::ValueEntry", kValueNotNumberMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     const ValueEntryRule& r = valueEntryRule(e.mode);
     const double v = entryValue(e.text);
     if (!(v >= r.low && v <= r.high)) {
-        ui.messageBox(r.message, kCaption, MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::ValueEntry", r.message), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return std::nullopt;
     }
     return v;

@@ -24,6 +24,8 @@ struct ValueEntryRule {
     const char* message; // the refusal of a value outside it
 };
 const ValueEntryRule& valueEntryRule(ValueEntryMode mode);
+// The prompt of the mode as the dialog shows it (translated, UTF-8).
+std::string valueEntryPrompt(ValueEntryMode mode);
 
 // The mode and the entry as typed (ASCII).
 struct ValueEntry {

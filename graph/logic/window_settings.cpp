@@ -1,6 +1,7 @@
 #include "window_settings.h"
 
 #include "numeric_entry.h"
+#include "ui_text.h"
 
 #include <cmath>
 
@@ -9,11 +10,14 @@ namespace zl {
 namespace {
 
 constexpr const char* kCaption = "Zep-Graph";
-constexpr const char* kGridMessage = "グリッドの間隔は１～ 50 mm にしてください";
-constexpr const char* kLimitMessage = "折れ線を一度に引くときの最大点数は４～4000にして下さい";
+constexpr const char* kGridMessage =
+    QT_TRANSLATE_NOOP("zl::WindowSettings", "グリッドの間隔は１～ 50 mm にしてください");
+constexpr const char* kLimitMessage =
+    QT_TRANSLATE_NOOP("zl::WindowSettings", "折れ線を一度に引くときの最大点数は４～4000にして下さい");
 constexpr const char* kLimitExplanation =
-    "点の数の多い折れ線グラフを描けないときは、Windowsのドライバーの問題が考えられます。\n"
-    "標準値は1000ですが、これを200くらいに減らしてみてください。";
+    QT_TRANSLATE_NOOP("zl::WindowSettings",
+                      "点の数の多い折れ線グラフを描けないときは、Windowsのドライバーの問題が考えられます。\n"
+                      "標準値は1000ですが、これを200くらいに減らしてみてください。");
 
 // Also false for a value that is not a number at all.
 bool within(double v, double low, double high) { return v >= low && v <= high; }
@@ -24,7 +28,7 @@ GridSettings loadGridSettings(const SnapGrid& grid) { return {grid.snap, grid.sh
 
 bool checkGridSettings(const GridSettings& s, UiPort& ui) {
     if (within(entryValue(s.pitch), 1, 50)) return true;
-    ui.messageBox(kGridMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::WindowSettings", kGridMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -38,7 +42,7 @@ PolylineSettings loadPolylineSettings(int16_t limit) { return {std::to_string(li
 
 bool checkPolylineSettings(const PolylineSettings& s, UiPort& ui) {
     if (within(entryValue(s.limit), kPolylineLimitLow, kPolylineLimitHigh)) return true;
-    ui.messageBox(kLimitMessage, kCaption, MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::WindowSettings", kLimitMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -49,7 +53,7 @@ int16_t polylineLimitOf(const PolylineSettings& s) {
 }
 
 void explainPolylineLimit(UiPort& ui) {
-    ui.messageBox(kLimitExplanation, kCaption, MB_OK | MB_ICONINFORMATION);
+    ui.messageBox(uiText("zl::WindowSettings", kLimitExplanation), kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace zl

@@ -11,12 +11,12 @@ namespace {
 using zl::ZoomOption;
 
 TEST(FigureRatio, TextsOfEachCommand) {
-    EXPECT_STREQ(zl::figureOutputCaption(zl::FigureOutput::Clipboard), "グラフのクリップボードへのコピー");
-    EXPECT_STREQ(zl::figureOutputExplanation(zl::FigureOutput::Clipboard),
-                 "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。");
-    EXPECT_STREQ(zl::figureOutputCaption(zl::FigureOutput::File), "図形としてファイルに保存");
-    EXPECT_STREQ(zl::figureOutputExplanation(zl::FigureOutput::File),
-                 "図形としてメタファイル形式(WMF)で保存します。");
+    EXPECT_EQ(zl::figureOutputCaption(zl::FigureOutput::Clipboard), "グラフのクリップボードへのコピー");
+    EXPECT_EQ(zl::figureOutputExplanation(zl::FigureOutput::Clipboard),
+              "グラフを図形(ﾒﾀﾌｧｲﾙ)としてクリップボードへ転送します。");
+    EXPECT_EQ(zl::figureOutputCaption(zl::FigureOutput::File), "図形としてファイルに保存");
+    EXPECT_EQ(zl::figureOutputExplanation(zl::FigureOutput::File),
+              "図形としてメタファイル形式(WMF)で保存します。");
     const zl::FigureRatioSettings s;
     EXPECT_EQ(s.option, ZoomOption::Percent50);
     EXPECT_EQ(s.other, "50");

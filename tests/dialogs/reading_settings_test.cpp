@@ -166,12 +166,12 @@ TEST(ReadingDialog, EnabledStatesFollowTheTwoBoxes) {
         EXPECT_EQ(st.xWindowEntries, c.window);
         EXPECT_EQ(st.xIndexEntry, c.xColumn);
         EXPECT_EQ(st.generatedX, c.generated);
-        EXPECT_STREQ(st.yNote, c.note);
+        EXPECT_EQ(st.yNote, c.note);
     }
-    EXPECT_STREQ(zl::xIndexCaption(true), "X座標の列");
-    EXPECT_STREQ(zl::yIndexCaption(true), "Y座標の列");
-    EXPECT_STREQ(zl::xIndexCaption(false), "X座標の行");
-    EXPECT_STREQ(zl::yIndexCaption(false), "Y座標の行");
+    EXPECT_EQ(zl::xIndexCaption(true), "X座標の列");
+    EXPECT_EQ(zl::yIndexCaption(true), "Y座標の列");
+    EXPECT_EQ(zl::xIndexCaption(false), "X座標の行");
+    EXPECT_EQ(zl::yIndexCaption(false), "Y座標の行");
 }
 
 TEST(MulAddDialog, EntriesShowTheValuesAndOkTakesTheirNumbers) {

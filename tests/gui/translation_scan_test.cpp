@@ -1,16 +1,24 @@
-// Every text that a form or a shared control shows goes through tr() or QCoreApplication::translate(),
-// so that a translation file can replace it. This test reads the sources under graph/forms/ and
-// graph/widgets/ and fails on a string literal holding characters outside ASCII that stands outside
-// every translating call: straight in a caption-taking call (setText, setWindowTitle, setTitle,
-// addItem, addItems, addAction, addMenu, setToolTip, setStatusTip, setWhatsThis, setPlaceholderText,
-// setHorizontalHeaderLabels, setVerticalHeaderLabels, setCaption, the QLabel, QPushButton, QCheckBox,
-// QRadioButton, QGroupBox, QAction and QMenu constructors, the form base's constructor and its
-// addLabel, addButton, addCheck, addOption and addGroup), or anywhere else, such as a table of
-// captions that a loop hands to one of them later. Such tables mark their texts with QT_TR_NOOP (in a
-// member function) or QT_TRANSLATE_NOOP("zg::TheForm", ...) (at namespace scope) and translate them
-// where they are shown.
+// Every text that a window or a shared control shows goes through tr() or QCoreApplication::translate(),
+// and every text the logic shows through zl::uiText(), so that a translation file can replace it. This
+// test reads the sources under graph/forms/, graph/widgets/ and the window code in graph/ itself
+// (graph/*.cpp, graph/*.h: the main window, its menu table, the port, printing, the help viewer) and
+// fails on a string literal holding characters outside ASCII that stands outside every translating call:
+// straight in a caption-taking call (setText, setWindowTitle, setTitle, addItem, addItems, addAction,
+// addMenu, setToolTip, setStatusTip, setWhatsThis, setPlaceholderText, setHorizontalHeaderLabels,
+// setVerticalHeaderLabels, setCaption, the QLabel, QPushButton, QCheckBox, QRadioButton, QGroupBox, QAction
+// and QMenu constructors, the form base's constructor and its addLabel, addButton, addCheck, addOption and
+// addGroup), or anywhere else, such as a table of captions that a loop hands to one of them later. Such
+// tables mark their texts with QT_TR_NOOP (in a member function) or QT_TRANSLATE_NOOP("zg::TheForm", ...) (at
+// namespace scope) and translate them where they are shown.
 //
-// Translating calls: tr, translate, qsTr, QT_TR_NOOP, QT_TRANSLATE_NOOP, QT_TR_N_NOOP,
+// The logic (graph/logic/) also holds texts that are data, not interface: the lines and keys of the
+// graph file, zepbatch's key manual, face names, sample texts. There the test fails only on such a
+// literal handed straight to a call that shows it or builds a shown text: messageBox, status, tell,
+// stop, refuse, setStatus, showStatus and fillArgs. Texts a logic source returns or keeps in a table
+// or constant are marked with QT_TRANSLATE_NOOP("zl::Module", ...) and translated where they are shown;
+// the scan sees an unmarked table in the window code, not in the logic.
+//
+// Translating calls: tr, translate, qsTr, uiText, QT_TR_NOOP, QT_TRANSLATE_NOOP, QT_TR_N_NOOP,
 // QT_TRANSLATE_N_NOOP. Comments and character literals (u'の') are not looked at; the face names of
 // the windows ("ＭＳ ゴシック", "ＭＳ 明朝", ...) are data and may stand as they are.
 #include "gui_test.h"
@@ -23,8 +31,9 @@
 
 namespace {
 
-const QSet<QByteArray> kTranslating = {
-    "tr", "translate", "qsTr", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP"};
+const QSet<QByteArray> kTranslating = {"tr",           "translate",          "qsTr",
+                                       "uiText",       "QT_TR_NOOP",         "QT_TRANSLATE_NOOP",
+                                       "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP"};
 
 const QSet<QByteArray> kCaptionCalls = {"setText",
                                         "setWindowTitle",
@@ -54,6 +63,10 @@ const QSet<QByteArray> kCaptionCalls = {"setText",
                                         "addOption",
                                         "addGroup"};
 
+// The calls of the logic that show a text or build one that is shown.
+const QSet<QByteArray> kMessageCalls = {"messageBox", "status",    "tell",       "stop",
+                                        "refuse",     "setStatus", "showStatus", "fillArgs"};
+
 const QSet<QString> kFaceNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ 明朝"),
                                   QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ Ｐ明朝")};
 
@@ -62,12 +75,15 @@ bool identChar(char c) {
 }
 
 // The literals of one source that hold characters outside ASCII and no translating call encloses,
-// each as "line N: ..." naming the caption-taking call it stands in, if any.
-QStringList untranslatedTexts(const QByteArray& src) {
+// each as "line N: ..." naming the caption-taking call (one of calls) it stands in, if any; with
+// inCallsOnly, only those that stand in one.
+QStringList untranslatedTexts(const QByteArray& src, const QSet<QByteArray>& calls = kCaptionCalls,
+                              bool inCallsOnly = false) {
     QStringList found;
     // The open brackets, each with the name before it ("" for a brace or an unnamed bracket).
     QList<QByteArray> open;
     QByteArray word; // the identifier just read, until something other than blanks follows it
+    char last = 0;   // the last character outside literals and blanks
     int line = 1;
     const qsizetype n = src.size();
     auto look = [&](const QByteArray& text, int at) {
@@ -78,8 +94,9 @@ QStringList untranslatedTexts(const QByteArray& src) {
         QByteArray call;
         for (qsizetype k = open.size() - 1; k >= 0 && open[k] != "{"; --k) {
             if (kTranslating.contains(open[k])) return;
-            if (call.isEmpty() && kCaptionCalls.contains(open[k])) call = open[k];
+            if (call.isEmpty() && calls.contains(open[k])) call = open[k];
         }
+        if (inCallsOnly && call.isEmpty()) return;
         found << (call.isEmpty()
                       ? QString("line %1: \"%2\" outside tr(): mark it with QT_TRANSLATE_NOOP").arg(at).arg(s)
                       : QString("line %1: \"%2\" straight into %3()")
@@ -136,8 +153,13 @@ QStringList untranslatedTexts(const QByteArray& src) {
             continue;
         }
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        const char before = last;
+        last = c;
         if (c == '(' || c == '[') open << word;
-        if (c == '{') open << "{";
+        // A brace after an opening, a comma or "=" opens a list of values, not a block: the call
+        // around it still holds what stands in it.
+        if (c == '{')
+            open << (before == '(' || before == ',' || before == '=' ? QByteArray() : QByteArray("{"));
         if ((c == ')' || c == ']' || c == '}') && !open.isEmpty()) open.removeLast();
         word.clear();
     }
@@ -190,22 +212,64 @@ private slots:
         QCOMPARE(untranslatedTexts(source), expected);
     }
 
+    void scanFindsUntranslatedLogicMessages_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("expected");
+        auto row = [](const char* tag, const char* source, QStringList expected) {
+            QTest::newRow(tag) << QByteArray(source) << expected;
+        };
+        row("message box", "ui.messageBox(\"行\", kCaption, MB_OK);",
+            {"line 1: \"行\" straight into messageBox()"});
+        row("built message", "tell(ui, \"行\" + std::to_string(n) + \"列\");",
+            {"line 1: \"行\" straight into tell()", "line 1: \"列\" straight into tell()"});
+        row("through uiText", "ui.messageBox(uiText(\"zl::X\", \"行\"), kCaption, MB_OK);", {});
+        row("filled after", "stop(fillArgs(uiText(\"zl::X\", \"%1行\"), {\"列\"}));",
+            {"line 1: \"列\" straight into fillArgs()"});
+        row("status", "if (ui) ui->status(\"用紙\");", {"line 1: \"用紙\" straight into status()"});
+        row("data line", "nseries = cp(\"Nseries          :線の本数 = \");", {});
+        row("marked constant", "const char* const kM = QT_TRANSLATE_NOOP(\"zl::X\", \"行\");", {});
+    }
+    void scanFindsUntranslatedLogicMessages() {
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, expected);
+        QCOMPARE(untranslatedTexts(source, kMessageCalls, true), expected);
+    }
+
     void formsTranslateTheirTexts() {
         QStringList faults;
+        // The forms, the shared controls and the window code: every text outside tr().
+        const int windows = scan({"forms", "widgets", ""}, kCaptionCalls, false, faults);
+        // The sources were found where the build says they are.
+        QVERIFY2(windows > 30, qPrintable(sourceDir()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void logicMessagesGoThroughUiText() {
+        QStringList faults;
+        QVERIFY2(scan({"logic"}, kMessageCalls, true, faults) > 50, qPrintable(sourceDir()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+private:
+    // Scans the sources of the folders under graph/ ("" for graph/ itself); returns how many it read.
+    static int scan(std::initializer_list<const char*> subs, const QSet<QByteArray>& calls, bool inCallsOnly,
+                    QStringList& faults) {
         int files = 0;
-        for (const char* sub : {"forms", "widgets"}) {
+        for (const char* sub : subs) {
+            const QString rel = *sub ? QString("graph/%1/").arg(sub) : QString("graph/");
             const QDir dir(sourceDir() + '/' + sub);
             for (const QString& name : dir.entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
                 QFile f(dir.filePath(name));
-                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+                if (!f.open(QIODevice::ReadOnly)) {
+                    faults << rel + name + " unreadable";
+                    continue;
+                }
                 ++files;
-                for (const QString& fault : untranslatedTexts(f.readAll()))
-                    faults << QString("graph/%1/%2 %3").arg(sub, name, fault);
+                for (const QString& fault : untranslatedTexts(f.readAll(), calls, inCallsOnly))
+                    faults << rel + name + ' ' + fault;
             }
         }
-        // The sources were found where the build says they are.
-        QVERIFY2(files > 20, qPrintable(sourceDir()));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        return files;
     }
 };
 
