@@ -4,6 +4,7 @@
 #include "canvas_aids.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -185,7 +186,8 @@ void CanvasEditor::press(QMouseEvent* e) {
     drag_ = Drag::None;
     switch (w_.tool()) {
     case Tool::Loupe: {
-        w_.showStatus(zl::kZoomHint);
+        // The same hint the tool palette shows, in its words.
+        w_.showStatus(QCoreApplication::translate("zg::GraphWindow", zl::kZoomHint));
         if (!inside) {
             w_.setTool(Tool::Pointer);
             break;
