@@ -85,8 +85,8 @@ bool useMappedFontsOnly() {
     FcConfig* config = FcConfigCreate();
     if (!config) return false;
     const auto* bytes = reinterpret_cast<const FcChar8*>(text.c_str());
-    bool made = FcConfigParseAndLoadFromMemory(config, bytes, FcFalse) &&
-                FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    bool made = FcConfigParseAndLoadFromMemory(config, bytes, FcFalse) && FcConfigBuildFonts(config) &&
+                FcConfigSetCurrent(config);
     // The current configuration holds its own reference.
     FcConfigDestroy(config);
     if (!made) return false;

@@ -1,9 +1,9 @@
 #include "gsettei.h"
 
+#include "curves.h"
 #include "gdi.h"
 #include "graphwin.h"
 #include "llsq.h"
-#include "curves.h"
 #include "marks.h"
 #include "modal.h"
 #include "objects.h"

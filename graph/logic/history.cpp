@@ -7,45 +7,31 @@ namespace zl {
 namespace {
 
 // Every field of the graph that is plain numbers, in declaration order.
+// clang-format off
 #define ZL_PLAIN_FIELDS(X)                                                                                   \
-    X(XScalemin)                                                                                             \
-    X(XScalemax) X(YScalemin) X(YScalemax) X(SXScalemin) X(SXScalemax) X(SYScalemin) X(SYScalemax) X(        \
-        JikuStyle) X(JikuCrXM) X(JikuCrYM) X(JikuCrXM2) X(JikuCrYM2) X(JikuCrossX) X(JikuCrossY) X(KoushiX)  \
-        X(KoushiY) X(KoushiXFlag) X(KoushiYFlag) X(NMemhMX1) X(NMemhSX1) X(NMemhMY1) X(NMemhSY1) X(          \
-            LMemhMX1) X(LMemhSX1) X(LMemhMY1) X(LMemhSY1) X(SMemhMX1) X(SMemhSX1) X(SMemhMY1) X(SMemhSY1)    \
-            X(NMemhMX2) X(NMemhSX2) X(NMemhMY2) X(NMemhSY2) X(LMemhMX2) X(LMemhSX2) X(LMemhMY2) X(LMemhSY2)  \
-                X(SMemhMX2) X(SMemhSX2) X(SMemhMY2) X(SMemhSY2) X(NMemPMX) X(NMemPSX) X(NMemPMY) X(NMemPSY)  \
-                    X(LMemPMX) X(LMemPSX) X(LMemPMY) X(LMemPSY) X(SMemPMX) X(SMemPSX) X(SMemPMY) X(SMemPSY)  \
-                        X(MemTypeMX) X(MemTypeSX) X(MemTypeMY) X(MemTypeSY) X(MinMFlagMX) X(MinMFlagSX) X(   \
-                            MinMFlagMY) X(MinMFlagSY) X(MaxMFlagMX) X(MaxMFlagSX) X(MaxMFlagMY)              \
-                            X(MaxMFlagSY) X(NMCheckMX) X(NMCheckSX) X(NMCheckMY) X(NMCheckSY) X(             \
-                                LMCheckMX) X(LMCheckSX) X(LMCheckMY) X(LMCheckSY) X(SMCheckMX) X(SMCheckSX)  \
-                                X(SMCheckMY) X(SMCheckSY) X(leng1ten) X(leng2ten) X(leng1ha) X(leng2ha) X(   \
-                                    leng1sa) X(leng2sa) X(LogMemoriMX) X(LogMemoriMY) X(LogMemoriSX)         \
-                                    X(LogMemoriSY) X(ErrorBarBold) X(ErrorBarLen) X(Parte) X(PS) X(PT) X(    \
-                                        Xyohakutate) X(Yyohakutate) X(Xyohakuyoko) X(Yyohakuyoko)            \
-                                        X(Xlengthtate) X(Ylengthtate) X(Xlengthyoko) X(Ylengthyoko) X(       \
-                                            Xyohaku) X(Yyohaku) X(Xlength) X(Ylength)                        \
-                                            X(PaperWidth) X(PaperHeight) X(Opval) X(Nseries) X(DataKosu) X(  \
-                                                Xdata) X(Ydata) X(Ndata) X(Initxydata)                       \
-                                                X(Gridata) X(LSQX) X(ErrorBarFlag) X(XCurveData) X(          \
-                                                    YCurveData) X(nErrorBar) X(ErrorData)                    \
-                                                    X(Labelkazu) X(pMojiX) X(pMojiY) X(pLabelsize) X(        \
-                                                        Angle) X(BoldFlag) X(Honsu) X(pLineX) X(pLineY)      \
-                                                        X(ArrowType) X(LineStyle) X(LineColor)               \
-                                                            X(pArrowheadlen) X(ArrowWidth) X(KigouKazu) X(   \
-                                                                KigouX) X(KigouY) X(KigouShurui)             \
-                                                                X(KigouColor) X(KigouSize) X(BoxKazu) X(     \
-                                                                    BoxX) X(BoxY) X(BoxXsize) X(BoxYsize)    \
-                                                                    X(BoxWaku) X(BoxCorner) X(BoxShadow)     \
-                                                                        X(BoxShadowW) X(MetaPicCount) X(     \
-                                                                            XMetaPic) X(YMetaPic)            \
-                                                                            X(XsizeMetaPic)                  \
-                                                                                X(YsizeMetaPic)              \
-                                                                                    X(SizeMetaPic)           \
-                                                                                        X(BaiMetaPic) X(     \
-                                                                                            WakuMetaPic)     \
-                                                                                            X(OffsetMetaPic)
+    X(XScalemin) X(XScalemax) X(YScalemin) X(YScalemax) X(SXScalemin) X(SXScalemax) X(SYScalemin)            \
+    X(SYScalemax) X(JikuStyle) X(JikuCrXM) X(JikuCrYM) X(JikuCrXM2) X(JikuCrYM2) X(JikuCrossX)               \
+    X(JikuCrossY) X(KoushiX) X(KoushiY) X(KoushiXFlag) X(KoushiYFlag) X(NMemhMX1) X(NMemhSX1)                \
+    X(NMemhMY1) X(NMemhSY1) X(LMemhMX1) X(LMemhSX1) X(LMemhMY1) X(LMemhSY1) X(SMemhMX1) X(SMemhSX1)          \
+    X(SMemhMY1) X(SMemhSY1) X(NMemhMX2) X(NMemhSX2) X(NMemhMY2) X(NMemhSY2) X(LMemhMX2) X(LMemhSX2)          \
+    X(LMemhMY2) X(LMemhSY2) X(SMemhMX2) X(SMemhSX2) X(SMemhMY2) X(SMemhSY2) X(NMemPMX) X(NMemPSX)            \
+    X(NMemPMY) X(NMemPSY) X(LMemPMX) X(LMemPSX) X(LMemPMY) X(LMemPSY) X(SMemPMX) X(SMemPSX) X(SMemPMY)       \
+    X(SMemPSY) X(MemTypeMX) X(MemTypeSX) X(MemTypeMY) X(MemTypeSY) X(MinMFlagMX) X(MinMFlagSX)               \
+    X(MinMFlagMY) X(MinMFlagSY) X(MaxMFlagMX) X(MaxMFlagSX) X(MaxMFlagMY) X(MaxMFlagSY) X(NMCheckMX)         \
+    X(NMCheckSX) X(NMCheckMY) X(NMCheckSY) X(LMCheckMX) X(LMCheckSX) X(LMCheckMY) X(LMCheckSY)               \
+    X(SMCheckMX) X(SMCheckSX) X(SMCheckMY) X(SMCheckSY) X(leng1ten) X(leng2ten) X(leng1ha) X(leng2ha)        \
+    X(leng1sa) X(leng2sa) X(LogMemoriMX) X(LogMemoriMY) X(LogMemoriSX) X(LogMemoriSY) X(ErrorBarBold)        \
+    X(ErrorBarLen) X(Parte) X(PS) X(PT) X(Xyohakutate) X(Yyohakutate) X(Xyohakuyoko) X(Yyohakuyoko)          \
+    X(Xlengthtate) X(Ylengthtate) X(Xlengthyoko) X(Ylengthyoko) X(Xyohaku) X(Yyohaku) X(Xlength)             \
+    X(Ylength) X(PaperWidth) X(PaperHeight) X(Opval) X(Nseries) X(DataKosu) X(Xdata) X(Ydata) X(Ndata)       \
+    X(Initxydata) X(Gridata) X(LSQX) X(ErrorBarFlag) X(XCurveData) X(YCurveData) X(nErrorBar)                \
+    X(ErrorData) X(Labelkazu) X(pMojiX) X(pMojiY) X(pLabelsize) X(Angle) X(BoldFlag) X(Honsu) X(pLineX)      \
+    X(pLineY) X(ArrowType) X(LineStyle) X(LineColor) X(pArrowheadlen) X(ArrowWidth) X(KigouKazu)             \
+    X(KigouX) X(KigouY) X(KigouShurui) X(KigouColor) X(KigouSize) X(BoxKazu) X(BoxX) X(BoxY) X(BoxXsize)     \
+    X(BoxYsize) X(BoxWaku) X(BoxCorner) X(BoxShadow) X(BoxShadowW) X(MetaPicCount) X(XMetaPic)               \
+    X(YMetaPic) X(XsizeMetaPic) X(YsizeMetaPic) X(SizeMetaPic) X(BaiMetaPic) X(WakuMetaPic)                  \
+    X(OffsetMetaPic)
+// clang-format on
 
 bool sameFigures(const Document& a, const Document& b) {
     auto& fa = const_cast<FigureStore&>(a.figures);

@@ -125,7 +125,8 @@ TEST_F(CommandLine, WrongUsesOfStandardOutputEndWithStatus2) {
     } cases[] = {
         {{"-o", "-"}, "-o - (standard output) needs --format zep|png|pdf|svg|wmf|emf"},
         {{"-o", "-", "--format", "gif"}, "--format takes one of zep, png, pdf, svg, wmf, emf, not 'gif'"},
-        {{"-o", "-", "--format", "a/b.png"}, "--format takes one of zep, png, pdf, svg, wmf, emf, not 'a/b.png'"},
+        {{"-o", "-", "--format", "a/b.png"},
+         "--format takes one of zep, png, pdf, svg, wmf, emf, not 'a/b.png'"},
         {{"--format", "pdf", "-o", "x.png"},
          "--format is the format of -o - (standard output); a file's extension chooses its own"},
         {{"-o", "-", "-o", "-", "--format", "png"}, "-o - (standard output) may be given only once"},
