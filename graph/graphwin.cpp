@@ -5,6 +5,7 @@
 #include "cp932.h"
 #include "helpviewer.h"
 #include "icons.h"
+#include "label_entries.h"
 #include "page_map.h"
 #include "painter_device.h"
 #include "panel3d.h"
@@ -101,6 +102,11 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     buildToolbar();
     buildCanvas();
     buildStatus();
+    entries_ = std::make_unique<LabelEntries>(
+        EntryHost{*doc_, *ui_, [this] { return selection_; }, [this] { return editor_->map().pixelsPerMm(); },
+                  [this](const QString& t) { setStatus(t); }, [this] { redraw(); }, [this] { recordStep(); },
+                  [this](bool locked) { setChangeLock(locked); }},
+        LabelEntries::Widgets{changeLabel_, changeEntry_, textEntry_, autoSizeText_});
     bindCommands();
     disableSelectionCommands();
     printer_ = std::make_unique<PrinterSession>(this, *ui_, *doc_);
@@ -187,12 +193,13 @@ void GraphWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // Leaving the window finishes the in-place entry, as a click elsewhere would; the message about a
     // refused character also takes the activation, and the entry stays open under it.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !refusingChar_) finishTextEntry();
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !(entries_ && entries_->refusing()))
+        finishTextEntry();
 }
 
 void GraphWindow::closeEvent(QCloseEvent* e) {
     finishTextEntry();
-    if (changingString_) endStringChange(false);
+    if (entries_->changing()) endStringChange(false);
     if (!files_.queryEnd()) {
         e->ignore();
         return;
@@ -418,6 +425,25 @@ QString helpDirectory() {
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
     return {};
+}
+
+// The in-place entries; the window's events reach them once they are set up, right after the parts.
+bool GraphWindow::textEntryOpen() const { return entries_ && entries_->typingOpen(); }
+void GraphWindow::openTextEntry(int label, QPoint at) { entries_->openTyping(label, at); }
+void GraphWindow::finishTextEntry() {
+    if (entries_) entries_->finishTyping();
+}
+void GraphWindow::beginStringChange() { entries_->beginChange(); }
+void GraphWindow::endStringChange(bool apply) { entries_->endChange(apply); }
+
+bool GraphWindow::eventFilter(QObject* watched, QEvent* e) {
+    return (entries_ && entries_->filterEntryEvent(watched, e)) || QMainWindow::eventFilter(watched, e);
+}
+
+void GraphWindow::setChangeLock(bool locked) {
+    for (QToolButton* b : toolbarButtons_) b->setEnabled(!locked);
+    menus_["Moji_Menu"]->menuAction()->setEnabled(!locked);
+    menus_["Hensyu"]->menuAction()->setEnabled(!locked);
 }
 
 } // namespace zg

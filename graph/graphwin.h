@@ -38,6 +38,7 @@ class CanvasEditor;
 class FrameAid;
 class HandleAid;
 class HelpViewer;
+class LabelEntries;
 class LineAid;
 class Panel3D;
 class PrinterSession;
@@ -178,7 +179,8 @@ private:
     void resetHistory();
     void stepHistory(bool back);
     void updateUndoCommands();
-    void refuseCharacter(QLineEdit* entry, char32_t c);
+    // While the toolbar's entry changes a label's string, the toolbar buttons and two menus are off.
+    void setChangeLock(bool locked);
     bool anyTextSelected() const { return selection_.kind == zl::ObjectSelection::Label; }
     bool lineOrFigureSelected() const {
         return selection_.kind == zl::ObjectSelection::LineItem ||
@@ -220,6 +222,7 @@ private:
     QPointer<HelpViewer> help_;
     std::unique_ptr<PrinterSession> printer_;
     std::unique_ptr<CanvasEditor> editor_;
+    std::unique_ptr<LabelEntries> entries_; // what Label1, Text1 and Text2 do
     std::vector<zl::LabelExtent> labelExtents_;
 
     double viewScale_ = 1.0;
@@ -236,13 +239,10 @@ private:
     int editedCurve_ = 0;
     zl::CurveEditor curveEdit_;
     int highlightedCurve_ = 0;
-    int typedLabel_ = 0; // the label Text2 types into
     bool autoRedrawFlag_ = false;
-    bool changingString_ = false;
     bool started_ = false; // nothing is drawn before the load handler has set up the document
     zl::History history_;
     std::unique_ptr<zl::Document> settled_; // the document as the last step left it
-    bool refusingChar_ = false;             // a refused character's message is up
     bool drawing_ = false;                  // a drawing of the graph is under way
 };
 
