@@ -143,8 +143,12 @@ void LabelEntries::endChange(bool apply) {
     const zl::ObjectSelection s = host_.selectedObject();
     if (apply && s.kind == zl::ObjectSelection::Label)
         zl::setLabelText(host_.doc, s.index, labelString(w_.changeEntry));
+    const bool hadFocus = w_.changeEntry->hasFocus();
     w_.changeLabel->hide();
     w_.changeEntry->hide();
+    // The keys (Ctrl+Z, Delete, the menus' shortcuts) go to the canvas again, as after typing a label
+    // (Text2 lies on the canvas); left to the toolbar they would reach nothing.
+    if (hadFocus) w_.typing->parentWidget()->setFocus();
     host_.lockCommands(false);
     host_.statusLine(windowText(kHelpHint));
     if (apply) host_.drawAgain();

@@ -332,6 +332,17 @@ private slots:
         auto* change = k.w.findChild<QLineEdit*>("Text1");
         QVERIFY(change->isVisible());
         QCOMPARE(change->text(), QString("Label"));
+        // Once the change is taken, the keys (Ctrl+Z first of all) go to the canvas again.
+        k.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k.w));
+        change->setFocus();
+        QVERIFY(change->hasFocus());
+        QTest::keyClick(change, Qt::Key_End);
+        QTest::keyClicks(change, "2");
+        QTest::keyClick(change, Qt::Key_Return);
+        QVERIFY(!change->isVisible());
+        QCOMPARE(d.LabelName[d.Labelkazu], std::string("Label2"));
+        QVERIFY(k.c->hasFocus());
     }
 };
 
