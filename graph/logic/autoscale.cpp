@@ -214,13 +214,13 @@ bool scaleCheck(Document& doc, UiPort& ui, int16_t& scaleState) {
     bool anyOf1 = fx == Fit::Beyond || fy == Fit::Beyond;
     if (anyOf3) {
         text += uiText("zl::Autoscale", "通常目盛に変更します。\n");
-        ui.messageBox(text, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
     } else if (anyOf1) {
         text += uiText("zl::Autoscale", "グラフのスケールを調整します。");
-        ui.messageBox(text, "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
     } else {
         text += uiText("zl::Autoscale", "グラフのスケールを調整しますか？");
-        if (ui.messageBox(text, "Zep-Graph", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+        if (ui.messageBox(text, kCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
     }
     if (fx != Fit::Fits) autoscaleDirection(doc, true);
     if (fy != Fit::Fits) autoscaleDirection(doc, false);

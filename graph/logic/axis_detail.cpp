@@ -10,8 +10,6 @@ const char* const kNumberFaces[kNumberFaceCount] = {"ＭＳ 明朝", "ＭＳ ゴ
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
-
 constexpr const char* kWidthMessage =
     QT_TRANSLATE_NOOP("zl::AxisDetail", "軸・目盛線の太さは 0.1～3 mm にして下さい。");
 constexpr const char* kLengthMessage =

@@ -12,7 +12,6 @@ namespace zl {
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr const char* kTicksCaption = QT_TRANSLATE_NOOP("zl::AxisSettings", "You must be joking!");
 constexpr const char* kRangeMessage = QT_TRANSLATE_NOOP("zl::AxisSettings", "論理座標の値が不適当です");
 constexpr const char* kGridMessage = QT_TRANSLATE_NOOP("zl::AxisSettings", "格子のピッチの値が不適当です");

@@ -23,7 +23,6 @@ const char* const kBoxShadowWidthMessage =
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr const char* kStandardRadius = "5";
 constexpr const char* kStandardGrey = "100";
 

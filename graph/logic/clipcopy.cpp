@@ -21,8 +21,6 @@ const char* const kCurveClipOutQuestion =
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
-
 // The points of one curve inside the point store.
 struct CurvePoints {
     const float* x = nullptr;

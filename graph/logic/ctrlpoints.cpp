@@ -16,8 +16,8 @@ constexpr int16_t kNotConnected = 3;
 bool validCurve(const Document& doc, int i) { return i >= 1 && i <= doc.Nseries && i <= kMaxCurves; }
 
 void refuseXOrder(UiPort& ui) {
-    ui.messageBox(uiText("zl::Ctrlpoints", "Ｘの値は単調増加または単調減少になるようにして下さい"),
-                  "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+    ui.messageBox(uiText("zl::Ctrlpoints", "Ｘの値は単調増加または単調減少になるようにして下さい"), kCaption,
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void storeControlPoints(Document& doc, int i, const std::vector<ControlPoint>& p
 }
 
 EndEdit endCurveEdit(CurveEditor& ed, Document& doc, UiPort& ui) {
-    int answer = ui.messageBox(uiText("zl::Ctrlpoints", "編集した曲線のデータを保持しますか？"), "Zep-Graph",
+    int answer = ui.messageBox(uiText("zl::Ctrlpoints", "編集した曲線のデータを保持しますか？"), kCaption,
                                MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return EndEdit::Stay;
     bool keep = answer == IDYES;

@@ -18,8 +18,6 @@ const char* const kDataEditPrompt =
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
-
 int curveCount(const Document& doc) { return std::clamp<int>(doc.Nseries, 0, kMaxCurves); }
 
 } // namespace

@@ -13,8 +13,6 @@
 namespace zl {
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
-
 struct StyleColumn {
     const char* heading;
     std::vector<const char*> choices;

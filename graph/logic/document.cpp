@@ -261,7 +261,7 @@ void eraseAllCurves(Document& doc) {
 }
 
 bool eraseAllCurvesAsked(Document& doc, UiPort& ui) {
-    if (ui.messageBox(uiText("zl::Document", "すべてのグラフのデータを消去します"), "Zep-Graph",
+    if (ui.messageBox(uiText("zl::Document", "すべてのグラフのデータを消去します"), kCaption,
                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     eraseAllCurves(doc);

@@ -15,7 +15,6 @@ const char* const kFrameWidthMessage =
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr double kMinMagnification = 10, kMaxMagnification = 500;
 constexpr double kMinSide = 3, kMaxSpinSide = 500;
 constexpr double kStep = 5;

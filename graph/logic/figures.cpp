@@ -30,7 +30,6 @@ namespace {
 
 using namespace zp::meta;
 
-constexpr const char* kCaption = "Zep-Graph";
 // A pasted figure: its larger side, its corner and its frame, in millimetres.
 constexpr float kPastedSide = 70, kPastedX = 70, kPastedY = 100, kPastedFrame = 0.4f;
 // Bytes moved at a time when a figure leaves the store.

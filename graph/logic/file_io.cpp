@@ -15,8 +15,6 @@ namespace zl {
 
 namespace {
 
-const char* const kCaption = "Zep-Graph";
-
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";

@@ -14,10 +14,6 @@
 namespace zl {
 
 namespace {
-constexpr const char* kCaption = "Zep-Graph";
-}
-
-namespace {
 // "/Tname": the switch written together with its file name. A word with a further "/" or one that names
 // an existing file is a path from the root, not a switch.
 bool joinedTemplateSwitch(const std::string& w) {

@@ -24,7 +24,6 @@ const char* const kDamagedFileMessage = QT_TRANSLATE_NOOP(
 
 namespace {
 
-const char* const kCaption = "Zep-Graph";
 const char* const kHeader1 = "ZEP GRAPH DATA";
 const char* const kHeader2 = "ZEP GRAPH VER 2.00";
 const char* const kVersionPrefix = "ZEP GRAPH VER";

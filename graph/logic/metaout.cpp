@@ -35,7 +35,6 @@ const char* const kEmfMimeType = "image/x-emf";
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr int kMinZoomPercent = 10;
 constexpr double kLargestSideMm = 300;
 // The renderings offered beside the metafile on the clipboard.

@@ -10,7 +10,6 @@ namespace zl {
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr double kRoundingMm = 0.5;
 
 // Millimetres as whole numbers: the paper sizes of the dialogs and of printers are whole millimetres.

@@ -20,8 +20,6 @@
 namespace zl {
 namespace {
 
-const char* const kCaption = "Zep-Graph";
-
 // The value table of one reading: room for 32000 numbers, 16000 lines and 128000 fields.
 constexpr int16_t kVarXmax = 32000;
 constexpr int16_t kVarNmax = 16000;

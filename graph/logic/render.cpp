@@ -157,13 +157,13 @@ std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat form
 bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui) {
     if (dpi == 0) dpi = defaultRenderDpi(format);
     if (dpi < kRenderMinDpi || dpi > kRenderMaxDpi) {
-        ui.messageBox(uiText("zl::Render", kRenderDpiMessage), "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderDpiMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     WaitCursor wait(ui);
     std::optional<QByteArray> bytes = renderPageBytes(doc, format, dpi);
     if (!bytes) {
-        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), "Zep-Graph", MB_OK | MB_ICONEXCLAMATION);
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())))) {

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <vector>
-
 namespace zl {
 
 std::string uiText(const char* context, const char* sourceUtf8) {
@@ -18,14 +16,14 @@ std::string uiText(const char* context, const char* sourceUtf8) {
 }
 
 std::string fillArgs(const std::string& text, std::initializer_list<std::string> args) {
-    const std::vector<std::string> a(args);
+    const std::string* a = args.begin();
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const size_t k = size_t(text[i + 1] - '1');
-            if (k < a.size()) {
+            if (k < args.size()) {
                 out += a[k];
                 ++i;
                 continue;

@@ -11,6 +11,9 @@
 
 namespace zl {
 
+// The caption of the program's message boxes.
+inline constexpr const char* kCaption = "Zep-Graph";
+
 struct FileDialogRequest {
     std::string title;       // UTF-8
     std::string filter;      // "説明|*.EXT|説明|*.*" pairs, as the dialogs list them

@@ -13,8 +13,6 @@ const char* const kValueNotNumberMessage =
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
-
 const ValueEntryRule kRules[] = {
     {QT_TRANSLATE_NOOP("zl::ValueEntry", "サイズ(&S):"), "mm", 1, 50,
      QT_TRANSLATE_NOOP("zl::ValueEntry", "文字列のサイズは１～ 50 mm にしてください")},

@@ -9,7 +9,6 @@ namespace zl {
 
 namespace {
 
-constexpr const char* kCaption = "Zep-Graph";
 constexpr const char* kGridMessage =
     QT_TRANSLATE_NOOP("zl::WindowSettings", "グリッドの間隔は１～ 50 mm にしてください");
 constexpr const char* kLimitMessage =

@@ -193,21 +193,7 @@ struct Everything : gt::Window {
     QTemporaryDir dir;
     Everything() : gt::Window({gt::exampleGraph()}) {
         zl::Document& d = doc();
-        d.Labelkazu = 1;
-        d.LabelName[1] = "abc";
-        d.afontName[1] = "Arial";
-        d.pMojiX[1] = 50;
-        d.pMojiY[1] = 100;
-        d.pLabelsize[1] = 8;
-        d.Honsu = 1;
-        d.pLineX[1][1] = 50;
-        d.pLineY[1][1] = 50;
-        d.pLineX[1][2] = 150;
-        d.pLineY[1][2] = 50;
-        d.ArrowType[1] = 1;
-        d.ArrowWidth[1] = 0.4f;
-        d.pArrowheadlen[1] = 5;
-        zl::updateArrowhead(d, 1);
+        gt::addLabelAndArrow(d);
         d.KigouKazu = 1;
         d.KigouX[1] = d.KigouY[1] = 100;
         d.BoxKazu = 1;

@@ -21,21 +21,7 @@ void type(QDialog& d, const QString& text) { gt::retype(d, "Text1", text); }
 struct ObjectsWindow : gt::Window {
     ObjectsWindow() {
         zl::Document& d = doc();
-        d.Labelkazu = 1;
-        d.LabelName[1] = "abc";
-        d.afontName[1] = "Arial";
-        d.pMojiX[1] = 50;
-        d.pMojiY[1] = 100;
-        d.pLabelsize[1] = 8;
-        d.Honsu = 1;
-        d.pLineX[1][1] = 50;
-        d.pLineY[1][1] = 50;
-        d.pLineX[1][2] = 150;
-        d.pLineY[1][2] = 50;
-        d.ArrowType[1] = 1;
-        d.ArrowWidth[1] = 0.4f;
-        d.pArrowheadlen[1] = 5;
-        zl::updateArrowhead(d, 1);
+        gt::addLabelAndArrow(d);
         d.modified = false;
     }
 };

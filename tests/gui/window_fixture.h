@@ -5,6 +5,7 @@
 #include "fake_uiport.h"
 #include "graphfile.h"
 #include "graphwin.h"
+#include "objects.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,6 +66,25 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// One text label "abc" at (50, 100) mm and one arrow from (50, 50) to (150, 50) mm on the page.
+inline void addLabelAndArrow(zl::Document& d) {
+    d.Labelkazu = 1;
+    d.LabelName[1] = "abc";
+    d.afontName[1] = "Arial";
+    d.pMojiX[1] = 50;
+    d.pMojiY[1] = 100;
+    d.pLabelsize[1] = 8;
+    d.Honsu = 1;
+    d.pLineX[1][1] = 50;
+    d.pLineY[1][1] = 50;
+    d.pLineX[1][2] = 150;
+    d.pLineY[1][2] = 50;
+    d.ArrowType[1] = 1;
+    d.ArrowWidth[1] = 0.4f;
+    d.pArrowheadlen[1] = 5;
+    zl::updateArrowhead(d, 1);
+}
 
 // Where the example graph lies.
 inline std::string exampleGraph() { return std::string(ZEP_EXAMPLES) + "/sample.zep"; }
