@@ -1,10 +1,10 @@
 // A 16000-line, two-column data file read into a document and saved as a graph file, and that graph
 // file loaded back. The parts are measured on their own as well: the reading alone, the text of the
 // graph file alone (no disk), and the save with its flush and rename.
-#include "document.h"
-#include "graphfile.h"
-#include "reading.h"
-#include "uiport.h"
+#include "io/graphfile.h"
+#include "io/reading.h"
+#include "model/document.h"
+#include "model/uiport.h"
 
 #include <benchmark/benchmark.h>
 

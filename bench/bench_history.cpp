@@ -1,8 +1,8 @@
 // The undo history's costs around every command: comparing two equal documents (the common case:
 // most commands change nothing of the graph), taking a snapshot, and one step back and forward. The
 // document is full: 16000 points in 40 curves, with a figure in the store.
-#include "document.h"
-#include "history.h"
+#include "model/document.h"
+#include "model/history.h"
 
 #include <benchmark/benchmark.h>
 

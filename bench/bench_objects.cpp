@@ -2,10 +2,10 @@
 // shape, half of them shadowed; 50 labels with lowered and raised characters in all eight directions;
 // 50 line items of every line kind and arrow type; 50 free marks. Each stage alone, inside an open text
 // output, as the redraw runs it; they are a share of the full redraw's 8 ms.
-#include "document.h"
-#include "objects.h"
+#include "draw/objects.h"
+#include "draw/redraw.h"
+#include "model/document.h"
 #include "painter_device.h"
-#include "redraw.h"
 #include "zepbind.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Reading a data file of 16000 lines into a graph and saving it as a graph file; loading that graph
 // file back.
-#include "graphfile.h"
-#include "reading.h"
+#include "io/graphfile.h"
+#include "io/reading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // The same redraw on a device that draws nothing shows what the sequence, the mapping and the curve
 // engine cost without the painting.
 #include "device.h"
-#include "document.h"
+#include "draw/redraw.h"
+#include "model/document.h"
 #include "painter_device.h"
-#include "redraw.h"
 
 #include <benchmark/benchmark.h>
 

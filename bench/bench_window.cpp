@@ -4,10 +4,11 @@
 // at the window's designed size, and one frame of dragging a box over that document (the outline moved
 // over the kept image, shown). Targets: under 500 ms to the first graph; no visible delay (well under
 // 100 ms) for a scroll or a view scale; under 1 ms for a drag frame.
-#include "canvas_edit.h"
 #include "curve_editor.h"
-#include "document.h"
+#include "edit/object_editing.h"
+#include "forms.h"
 #include "graphwin.h"
+#include "model/document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ void BM_StartToFirstGraph(benchmark::State& state) {
     zl::SilentUiPort ui;
     for (auto _ : state) {
         zg::GraphWindow w(&ui);
+        zg::bindFormCommands(w);
         w.show();
         w.start({ZEP_EXAMPLES "/sample.zep"});
         benchmark::DoNotOptimize(w.canvas()->image().constBits());
@@ -58,6 +60,7 @@ void fillMaximal(zl::Document& doc) {
 void BM_ScrollRedraw(benchmark::State& state) {
     zl::SilentUiPort ui;
     zg::GraphWindow w(&ui);
+    zg::bindFormCommands(w);
     w.show();
     w.start({});
     fillMaximal(w.document());
@@ -73,6 +76,7 @@ BENCHMARK(BM_ScrollRedraw)->ArgName("percent")->Arg(100)->Arg(300)->Unit(benchma
 void BM_ViewScaleRedraw(benchmark::State& state) {
     zl::SilentUiPort ui;
     zg::GraphWindow w(&ui);
+    zg::bindFormCommands(w);
     w.show();
     w.start({});
     fillMaximal(w.document());
@@ -89,6 +93,7 @@ BENCHMARK(BM_ViewScaleRedraw)->Unit(benchmark::kMillisecond);
 void BM_DragFrame(benchmark::State& state) {
     zl::SilentUiPort ui;
     zg::GraphWindow w(&ui);
+    zg::bindFormCommands(w);
     w.show();
     w.start({});
     fillMaximal(w.document());

@@ -1,10 +1,10 @@
 // The mouse and the keys on the canvas: each tool's press, the drags of the pointer tool with their
 // outlines over the kept image, the handles of the selection, the pointer shapes and the status line.
-// What a gesture does to the graph is decided in the logic (canvas_edit.h); this maps pixels to the
+// What a gesture does to the graph is decided in the logic (edit/object_editing.h); this maps pixels to the
 // paper and shows the aids.
 #pragma once
-#include "canvas_edit.h"
 #include "curve_editor.h"
+#include "edit/object_editing.h"
 #include "editor_host.h"
 
 #include <QColor>

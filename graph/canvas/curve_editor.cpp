@@ -2,7 +2,7 @@
 
 #include "canvas.h"
 #include "canvas_aids.h"
-#include "clipcopy.h"
+#include "io/clipcopy.h"
 #include "twips.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The mouse on the canvas while a curve is edited: presses add or grab control points, a drag shows a
 // marker where the grabbed point would go, the release moves it. What the points do is decided in the
-// logic (ctrlpoints_canvas.h); this maps pixels to the canvas and shows the marker. The commands of the
-// curve editing menu and the add-point box are bound here too.
+// logic (edit/curve_point_editing.h); this maps pixels to the canvas and shows the marker. The commands of
+// the curve editing menu and the add-point box are bound here too.
 #pragma once
-#include "ctrlpoints_canvas.h"
+#include "edit/curve_point_editing.h"
 #include "editor_host.h"
 
 class QMouseEvent;

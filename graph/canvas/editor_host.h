@@ -2,10 +2,10 @@
 // and the tool, the in-place text entry, the state of curve editing, and the window's commands, status
 // line and palette. The main window provides it; the editors know the window only through it.
 #pragma once
-#include "ctrlpoints.h"
-#include "document.h"
-#include "objects.h"
-#include "uiport.h"
+#include "draw/objects.h"
+#include "fit/ctrlpoints.h"
+#include "model/document.h"
+#include "model/uiport.h"
 
 #include <QPoint>
 #include <QString>

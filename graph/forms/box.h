@@ -1,7 +1,7 @@
 // BOX (Form19), "枠（長方形･楕円）": size, frame line width, shape and shadow of the selected box.
 #pragma once
-#include "box_settings.h"
 #include "formbase.h"
+#include "settings/box_settings.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // BUBUN (Form22), "部分拡大目盛の設定": the stretch of one axis that is magnified or reduced, and the
 // factors of the scale and of the tick spacing in it.
 #pragma once
-#include "axis_settings.h"
 #include "formbase.h"
+#include "settings/axis_settings.h"
 
 namespace zg {
 

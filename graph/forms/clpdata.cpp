@@ -1,12 +1,12 @@
 #include "clpdata.h"
 
-#include "autoscale.h"
-#include "curve_choice.h"
+#include "fit/autoscale.h"
 #include "graphwin.h"
 #include "modal.h"
-#include "numeric_entry.h"
+#include "model/number_entry_rule.h"
 #include "panel3d.h"
 #include "senkesu.h"
+#include "settings/curve_choice.h"
 #include "twips.h"
 
 #include <QAbstractTableModel>

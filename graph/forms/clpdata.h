@@ -3,7 +3,7 @@
 // into the current cell go through the sheet's key rule; Ctrl+V pastes a block of cells and Ctrl+C
 // copies the selected ones. OK hands the sheet back after its tests; the caller writes it into the curve.
 #pragma once
-#include "data_editor.h"
+#include "edit/data_editor.h"
 #include "formbase.h"
 
 class QAction;

@@ -1,9 +1,9 @@
 #include "detail.h"
 
-#include "axis_detail.h"
 #include "formbase.h"
 #include "modal.h"
 #include "numentry.h"
+#include "settings/axis_detail.h"
 #include "twips.h"
 
 #include <QCheckBox>

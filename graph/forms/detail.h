@@ -1,6 +1,6 @@
 // DETAIL (Form20), "軸･目盛の詳細設定": line widths, tick lengths and the number font of the axes.
 #pragma once
-#include "uiport.h"
+#include "model/uiport.h"
 
 #include <array>
 

@@ -7,6 +7,7 @@
 #include "gsettei.h"
 #include "hasen.h"
 #include "info.h"
+#include "insatsu.h"
 #include "kankyou.h"
 #include "kigou.h"
 #include "metadia.h"
@@ -39,6 +40,7 @@ void bindFormCommands(GraphWindow& w) {
     bindPicgridCommands(w);
     bindKankyouCommands(w);
     bindInfoCommands(w);
+    bindInsatsuCommands(w);
     bindObjmenuCommands(w);
     bindCurveEditCommands(w);
 }

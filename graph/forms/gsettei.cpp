@@ -1,16 +1,16 @@
 #include "gsettei.h"
 
-#include "curves.h"
+#include "draw/curves.h"
+#include "draw/marks.h"
+#include "draw/objects.h"
+#include "draw/redraw.h"
+#include "draw/redraw_target.h"
 #include "gdi.h"
 #include "graphwin.h"
 #include "llsq.h"
-#include "marks.h"
 #include "modal.h"
-#include "objects.h"
 #include "painter_device.h"
 #include "panel3d.h"
-#include "redraw.h"
-#include "redraw_target.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // column, a sample of the selected style, and the button for the least-squares line or the editing of
 // a smoothing curve.
 #pragma once
-#include "curve_styles.h"
 #include "formbase.h"
+#include "settings/curve_styles.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // HASEN (Form12), "破線・誤差棒": the dash patterns of the dotted, dashed and chain lines and the look
 // of the error bars.
 #pragma once
-#include "dash_settings.h"
 #include "formbase.h"
+#include "settings/dash_settings.h"
 
 #include <array>
 

@@ -1,6 +1,8 @@
 #include "insatsu.h"
 
+#include "graphwin.h"
 #include "modal.h"
+#include "printing.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -39,6 +41,13 @@ zl::PrintResult InsatsuDialog::ask() {
     check1_->setChecked(false);
     if (!printed) return zl::kPrintCancel;
     return overlay ? zl::kPrintOverlay : zl::kPrintPage;
+}
+
+void bindInsatsuCommands(GraphWindow& w) {
+    w.setCommand("Insatsu", [&w] {
+        InsatsuDialog dlg(&w);
+        w.files().print(dlg.ask(), w.printerSession());
+    });
 }
 
 } // namespace zg

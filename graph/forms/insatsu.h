@@ -1,11 +1,13 @@
 // INSATSU (Form11), "グラフの印刷": asks whether the printed page stays open for a further graph.
 #pragma once
-#include "filecmds.h"
 #include "formbase.h"
+#include "io/filecmds.h"
 
 class QCheckBox;
 
 namespace zg {
+
+class GraphWindow;
 
 class InsatsuDialog : public FormBase {
     Q_OBJECT
@@ -18,5 +20,8 @@ public:
 private:
     QCheckBox* check1_;
 };
+
+// Insatsu: the form, then the page printed on the window's printer as it answered.
+void bindInsatsuCommands(GraphWindow& w);
 
 } // namespace zg

@@ -2,8 +2,8 @@
 // with a button that explains when to lower it.
 #pragma once
 #include "formbase.h"
-#include "uiport.h"
-#include "window_settings.h"
+#include "model/uiport.h"
+#include "settings/window_settings.h"
 
 class QLineEdit;
 

@@ -1,7 +1,7 @@
 // KIGOU (Form14), "独立マーク": kind, size and colour of the selected free mark, from three lists.
 #pragma once
 #include "formbase.h"
-#include "kigou_settings.h"
+#include "settings/free_mark_settings.h"
 
 class QListWidget;
 

@@ -1,8 +1,8 @@
 // LLSQ (Form15), "最小二乗直線": the range, the through-origin switch and the result of the
 // least-squares line of one curve, on the curve dialog's working copy.
 #pragma once
-#include "curve_styles.h"
 #include "formbase.h"
+#include "settings/curve_styles.h"
 
 class QCheckBox;
 class QLabel;

@@ -2,7 +2,7 @@
 // The window keeps one form for the run, so that the ratio last accepted is chosen the next time.
 #pragma once
 #include "formbase.h"
-#include "metafile_settings.h"
+#include "settings/metafile_settings.h"
 
 #include <array>
 #include <optional>

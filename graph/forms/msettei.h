@@ -1,8 +1,8 @@
 // MSETTEI (Form2), "軸の設定": the axis ranges, the grid and the axis kind; it opens the tick form and
 // the details form.
 #pragma once
-#include "axis_settings.h"
 #include "formbase.h"
+#include "settings/axis_settings.h"
 
 #include <array>
 

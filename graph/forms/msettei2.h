@@ -1,8 +1,8 @@
 // MSETTEI2 (Form8), "目盛りの設定": the ticks and the scale of one axis at a time, chosen by clicking it
 // in the axis sample.
 #pragma once
-#include "axis_settings.h"
 #include "formbase.h"
+#include "settings/axis_settings.h"
 
 #include <array>
 

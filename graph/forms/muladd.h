@@ -1,7 +1,7 @@
 // MULADD (Form23), "乗数とシフト量の設定": the multiplier and shift that the points being read take.
 #pragma once
 #include "formbase.h"
-#include "reading_settings.h"
+#include "settings/reading_settings.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "objmenu.h"
 
+#include "edit/object_commands.h"
 #include "graphwin.h"
-#include "object_commands.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -2,8 +2,8 @@
 // placed on it and whether it is shown.
 #pragma once
 #include "formbase.h"
-#include "uiport.h"
-#include "window_settings.h"
+#include "model/uiport.h"
+#include "settings/window_settings.h"
 
 class QCheckBox;
 

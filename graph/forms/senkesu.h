@@ -2,8 +2,8 @@
 // to the clipboard or erasing it. The spin button steps the number round the curves and each step
 // draws the chosen curve red on the canvas.
 #pragma once
-#include "curve_choice.h"
 #include "formbase.h"
+#include "settings/curve_choice.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 // prompt and unit for the text size, the view scale, the line width or the arrowhead length.
 #pragma once
 #include "formbase.h"
-#include "value_entry.h"
+#include "settings/size_value_settings.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // through the library's text output.
 #pragma once
 #include "formbase.h"
-#include "subscript_settings.h"
+#include "settings/subscript_settings.h"
 
 #include <array>
 

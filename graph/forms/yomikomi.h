@@ -3,7 +3,7 @@
 // clipboard's text).
 #pragma once
 #include "formbase.h"
-#include "reading_settings.h"
+#include "settings/reading_settings.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // orientation chosen.
 #pragma once
 #include "formbase.h"
-#include "paper_settings.h"
+#include "settings/paper_settings.h"
 
 class QComboBox;
 class QGroupBox;

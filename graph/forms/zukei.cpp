@@ -1,7 +1,7 @@
 #include "zukei.h"
 
 #include "entry_text.h"
-#include "numeric_entry.h"
+#include "model/number_entry_rule.h"
 #include "object_form.h"
 #include "spinbutton.h"
 #include "twips.h"

@@ -1,8 +1,8 @@
 // ZUKEI (Form17), "図形の設定": magnification and frame of the selected pasted figure. The
 // magnification, width and height entries are coupled: a value taken in one sets the other two.
 #pragma once
-#include "figure_size.h"
 #include "formbase.h"
+#include "settings/figure_size.h"
 
 #include <array>
 

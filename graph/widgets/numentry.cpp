@@ -1,6 +1,6 @@
 #include "numentry.h"
 
-#include "numeric_entry.h"
+#include "model/number_entry_rule.h"
 
 #include <QApplication>
 #include <QClipboard>

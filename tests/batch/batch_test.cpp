@@ -1,6 +1,6 @@
 // zepbatch end to end: the built program run on small fixtures, its exit status, its standard error
 // and the graph files it writes.
-#include "graphfile.h"
+#include "io/graphfile.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>

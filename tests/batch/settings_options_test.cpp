@@ -1,6 +1,6 @@
 // zepbatch's options that change the graph: each option set run on a small data file, and the graph
 // file it writes read back; the refusals with their exit status and the message naming the option.
-#include "graphfile.h"
+#include "io/graphfile.h"
 
 #include <gtest/gtest.h>
 

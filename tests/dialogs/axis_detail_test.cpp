@@ -1,8 +1,8 @@
 // The axis and tick details: the options shown, the standard values, OK's checks in the order of the
 // elements, and what is stored.
-#include "axis_detail.h"
 #include "doc_fixture.h"
 #include "fake_uiport.h"
+#include "settings/axis_detail.h"
 
 #include <gtest/gtest.h>
 

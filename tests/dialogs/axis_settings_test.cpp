@@ -1,11 +1,11 @@
 // The axis dialogs without their windows: what the axis form, the tick form and the partial
 // magnification form show of a document, what they refuse and in which order, and what OK writes.
-#include "axis_settings.h"
+#include "settings/axis_settings.h"
 
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "graphfile.h"
-#include "least_squares.h"
+#include "fit/least_squares.h"
+#include "io/graphfile.h"
 
 #include <gtest/gtest.h>
 

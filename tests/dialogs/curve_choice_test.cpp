@@ -1,5 +1,5 @@
 // The curve chooser: the spin button's wrapping steps, the labels, and what OK does in each mode.
-#include "curve_choice.h"
+#include "settings/curve_choice.h"
 
 #include "doc_fixture.h"
 #include "fake_uiport.h"

@@ -1,10 +1,10 @@
 // The curve style dialog's vocabulary, working copy, checks and copy back; the least-squares dialog on
 // the same copy.
-#include "curve_styles.h"
+#include "settings/curve_styles.h"
 
-#include "ctrlpoints.h"
 #include "doc_fixture.h"
 #include "fake_uiport.h"
+#include "fit/ctrlpoints.h"
 #include "user.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The dash patterns and error bars: what the form shows, the standard values of each group, and the
 // silent replacement of values out of range on OK.
-#include "dash_settings.h"
 #include "doc_fixture.h"
+#include "settings/dash_settings.h"
 
 #include <gtest/gtest.h>
 

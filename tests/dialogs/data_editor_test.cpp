@@ -1,10 +1,10 @@
 // The data editor's sheet: the key rule, the shortened display, the row commands, saving, pasting and
 // copying, OK's tests in order and the points written back into the curve.
-#include "data_editor.h"
+#include "edit/data_editor.h"
 
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "file_io.h"
+#include "model/file_io.h"
 
 #include <gtest/gtest.h>
 

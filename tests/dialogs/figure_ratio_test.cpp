@@ -2,7 +2,7 @@
 // each paper.
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "metafile_settings.h"
+#include "settings/metafile_settings.h"
 
 #include <gtest/gtest.h>
 

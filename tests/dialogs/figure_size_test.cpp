@@ -1,9 +1,9 @@
 // The figure form's values: the coupled magnification, width and height with their spin arrows, the
 // unscaled size text, the frame width check and what OK stores.
-#include "decimal_text.h"
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "figure_size.h"
+#include "model/fixed_decimals.h"
+#include "settings/figure_size.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The undo history: steps back and forward, the saved state, the limits, and the comparison of
 // documents that decides whether a command made a step.
 #include "doc_fixture.h"
-#include "history.h"
-#include "label_text.h"
+#include "model/history.h"
+#include "model/label_text.h"
 
 #include <gtest/gtest.h>
 

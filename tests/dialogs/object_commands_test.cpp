@@ -3,7 +3,7 @@
 // selection it does not apply to.
 #include "cp932.h"
 #include "doc_fixture.h"
-#include "object_commands.h"
+#include "edit/object_commands.h"
 
 #include <gtest/gtest.h>
 

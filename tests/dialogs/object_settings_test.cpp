@@ -1,9 +1,9 @@
 // The free mark and box forms' values: what they show of the selected object, OK's checks with their
 // messages in order, and what OK stores.
-#include "box_settings.h"
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "kigou_settings.h"
+#include "settings/box_settings.h"
+#include "settings/free_mark_settings.h"
 
 #include <gtest/gtest.h>
 

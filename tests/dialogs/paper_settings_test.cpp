@@ -1,7 +1,7 @@
 // The paper form's value: what it shows of each orientation, the lowering of entries beyond a smaller
 // paper, the standard buttons and what OK writes.
 #include "doc_fixture.h"
-#include "paper_settings.h"
+#include "settings/paper_settings.h"
 
 #include <gtest/gtest.h>
 

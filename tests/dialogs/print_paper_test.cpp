@@ -1,7 +1,7 @@
 // What printing decides before a page: whether a sheet holds the graph's page and the job's title.
 #include "doc_fixture.h"
 #include "fake_uiport.h"
-#include "print_paper.h"
+#include "io/print_paper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The reading dialog's values: what it shows on opening, how OK brings the entries into the settings,
 // which controls are enabled, the index captions, and the multiplier dialog's entries.
 #include "doc_fixture.h"
-#include "reading_settings.h"
+#include "settings/reading_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // range, OK, and the preview that draws with the values of the form.
 #include "doc_fixture.h"
 #include "recording_device.h"
-#include "subscript_settings.h"
+#include "settings/subscript_settings.h"
 
 #include "cp932.h"
 #include "gdi.h"

@@ -1,8 +1,8 @@
 // The logic's texts: the places of a sentence filled in after translation, and the translation asked
 // of the application's translators, with the text untouched when none answers.
-#include "box_settings.h"
 #include "fake_uiport.h"
-#include "ui_text.h"
+#include "model/ui_text.h"
+#include "settings/box_settings.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

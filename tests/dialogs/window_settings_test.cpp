@@ -1,7 +1,7 @@
 // The snap grid form and the environment form without their windows: what they show, which entries
 // OK refuses with which message, and what it keeps.
 #include "fake_uiport.h"
-#include "window_settings.h"
+#include "settings/window_settings.h"
 
 #include <gtest/gtest.h>
 

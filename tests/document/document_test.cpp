@@ -1,6 +1,6 @@
 #include "cp932.h"
-#include "document.h"
 #include "fake_uiport.h"
+#include "model/document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "figurestore.h"
 #include "kernel.h"
+#include "model/figurestore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The table of the graph file's setting keys: every key goes through the file and back, names are
 // found with or without blanks, and the zepbatch manual lists exactly the table.
-#include "graph_keys.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
+#include "model/graph_keys.h"
 
 #include <gtest/gtest.h>
 

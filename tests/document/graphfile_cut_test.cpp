@@ -1,6 +1,6 @@
 // A graph file cut short: a cut inside a section of fixed lines (the axes, the paper, the options,
 // the error values) is a damaged file, as any other damaged file is; the whole file is not.
-#include "graphfile.h"
+#include "io/graphfile.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Truncated and mutated graph files: every one must read without touching memory outside the
 // document's arrays (the sanitizer build watches that) and leave a document whose counts agree.
-#include "graphfile.h"
+#include "io/graphfile.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "graphfile.h"
+#include "fit/least_squares.h"
 #include "graphfile_test_util.h"
-#include "least_squares.h"
+#include "io/graphfile.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "fake_uiport.h"
-#include "file_io.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
+#include "model/file_io.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

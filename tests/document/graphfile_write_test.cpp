@@ -1,5 +1,5 @@
-#include "graphfile.h"
 #include "graphfile_test_util.h"
+#include "io/graphfile.h"
 #include "rich_document.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A document that fills every section of the graph file, for the writer and reader tests.
 #pragma once
 #include "cp932.h"
-#include "document.h"
+#include "model/document.h"
 
 #include <memory>
 

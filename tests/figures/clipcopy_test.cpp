@@ -1,6 +1,6 @@
 // Curve data as tab-separated text on the clipboard.
-#include "clipcopy.h"
 #include "figure_support.h"
+#include "io/clipcopy.h"
 
 #include <gtest/gtest.h>
 

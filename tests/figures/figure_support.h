@@ -3,10 +3,10 @@
 #pragma once
 #include "../platform/metafile_builder.h"
 #include "doc_fixture.h"
-#include "document.h"
+#include "draw/figures.h"
 #include "fake_uiport.h"
-#include "figures.h"
 #include "metafile_codec.h"
+#include "model/document.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 // The graph recorded as a metafile: the zoom rule, the records, the WMF file and the clipboard copy,
 // and figures drawn on the screen path and into a recorded metafile.
+#include "draw/redraw_target.h"
 #include "figure_support.h"
 #include "gdi.h"
+#include "io/metaout.h"
 #include "metafile.h"
-#include "metaout.h"
 #include "painter_device.h"
 #include "placeable.h"
 #include "recording_device.h"
-#include "redraw_target.h"
 
 #include <gtest/gtest.h>
 

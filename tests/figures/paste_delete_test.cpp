@@ -1,6 +1,6 @@
 // Pasting figures from clipboard pictures, deleting them, and their life in the graph file.
 #include "figure_support.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
 #include "placeable.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "../objects/objects_fixture.h"
 #include "cp932.h"
 #include "figure_support.h"
-#include "graphfile.h"
-#include "render.h"
+#include "io/graphfile.h"
+#include "io/render.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // zepbatch writing WMF files and pasting them back as figures.
 #include "figure_support.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
 #include "placeable.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ctrlpoints.h"
+#include "fit/ctrlpoints.h"
 
 #include "cp932.h"
 #include "fake_uiport.h"

@@ -1,7 +1,7 @@
 // Figures: a metafile's records rewritten to a place on the page, and the paste of any bytes as a
 // clipboard picture.
+#include "draw/figures.h"
 #include "fake_uiport.h"
-#include "figures.h"
 #include "fuzz_support.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Graph file reader: any bytes read into a document whose counts agree, which writes out and reads
 // back as the same text.
 #include "fuzz_support.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The figure hex import: lines of any bytes into a figure of a size taken from the first bytes; the
 // store is never written outside the figure.
-#include "figurestore.h"
 #include "fuzz_support.h"
+#include "model/figurestore.h"
 
 #include <cstdint>
 #include <cstdlib>

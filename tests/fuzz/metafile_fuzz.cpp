@@ -1,6 +1,6 @@
 // The metafile player: any bytes played onto a recording DC, and the picture the clipboard's
 // metafile form would make of them.
-#include "figures.h"
+#include "draw/figures.h"
 #include "fuzz_support.h"
 #include "gdi.h"
 #include "metafile.h"

@@ -2,7 +2,7 @@
 // a fresh document whose counts must agree afterwards.
 #include "fake_uiport.h"
 #include "fuzz_support.h"
-#include "reading.h"
+#include "io/reading.h"
 
 #include <cstdint>
 #include <cstdlib>

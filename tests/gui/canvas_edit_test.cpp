@@ -1,10 +1,10 @@
 // The gestures on the canvas with synthetic mouse and key events: drawing with each tool, selecting,
 // moving and copying, resizing by a corner, dragging a line end, stacked labels, the zoom tool, the
 // limits and the keys. The document after each gesture is what counts.
-#include "canvas_edit.h"
 #include "canvas_mouse.h"
 #include "cp932.h"
 #include "curve_editor.h"
+#include "edit/object_editing.h"
 #include "gui_test.h"
 #include "twips.h"
 #include "window_fixture.h"

@@ -3,10 +3,10 @@
 // a file, and a refused OK that keeps the editor open.
 #include "clpdata.h"
 #include "doc_fixture.h"
-#include "file_io.h"
 #include "form_controls.h"
 #include "gui_test.h"
 #include "modal_script.h"
+#include "model/file_io.h"
 #include "twips.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 // messages; the PDF file that is not replaced without asking.
 #include "graph_menus.h"
 #include "gui_test.h"
-#include "metaout.h"
+#include "io/metaout.h"
 #include "printing.h"
 #include "saisho.h"
 #include "startup.h"
@@ -88,6 +88,7 @@ private slots:
     void clipboardCommandsWithoutDialogs() {
         zt::FakeUiPort ui;
         zg::GraphWindow w(&ui);
+        zg::bindFormCommands(w);
         w.show();
         w.start({gt::exampleGraph()});
         QVERIFY(w.document().Nseries > 0);

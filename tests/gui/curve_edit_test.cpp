@@ -3,9 +3,9 @@
 // refusal of a broken X order, deleting, the kind, copying, and the three answers of the end. The
 // document after each step is what counts.
 #include "canvas_mouse.h"
-#include "ctrlpoints_canvas.h"
 #include "curve_editor.h"
 #include "doc_fixture.h"
+#include "edit/curve_point_editing.h"
 #include "gsettei.h"
 #include "gui_test.h"
 #include "modal_script.h"

@@ -2,8 +2,8 @@
 // menu command Msettei on the example graph: what they show, what they refuse and what OK and Cancel
 // leave in the document.
 #include "axis_pictures.h"
-#include "graphfile.h"
 #include "gui_test.h"
+#include "io/graphfile.h"
 #include "modal_script.h"
 #include "numentry.h"
 #include "window_fixture.h"

@@ -1,10 +1,10 @@
 // The object commands on the main window, characters a label cannot keep, and undo and redo across
 // commands, a dialog's OK and the saved state.
 #include "cp932.h"
+#include "edit/object_commands.h"
 #include "form_controls.h"
 #include "gui_test.h"
 #include "modal_script.h"
-#include "object_commands.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // the graph's paper, the job's title, a sheet that does not hold the graph, and printers that cannot
 // be reached or do not take the job.
 #include "gui_test.h"
+#include "io/print_paper.h"
 #include "modal_script.h"
-#include "print_paper.h"
 #include "printing.h"
 #include "window_fixture.h"
 

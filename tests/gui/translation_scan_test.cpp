@@ -238,7 +238,8 @@ private slots:
     void formsTranslateTheirTexts() {
         QStringList faults;
         // The forms, the shared controls and the window code: every text outside tr().
-        const int windows = scan({"forms", "widgets", ""}, kCaptionCalls, false, faults);
+        const int windows =
+            scan({"forms", "widgets", "window", "app", "canvas"}, kCaptionCalls, false, faults);
         // The sources were found where the build says they are.
         QVERIFY2(windows > 30, qPrintable(sourceDir()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -246,17 +247,19 @@ private slots:
 
     void logicMessagesGoThroughUiText() {
         QStringList faults;
-        QVERIFY2(scan({"logic"}, kMessageCalls, true, faults) > 50, qPrintable(sourceDir()));
+        QVERIFY2(scan({"logic/model", "logic/fit", "logic/draw", "logic/io", "logic/edit", "logic/settings"},
+                      kMessageCalls, true, faults) > 50,
+                 qPrintable(sourceDir()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
 private:
-    // Scans the sources of the folders under graph/ ("" for graph/ itself); returns how many it read.
+    // Scans the sources of the folders under graph/; returns how many it read.
     static int scan(std::initializer_list<const char*> subs, const QSet<QByteArray>& calls, bool inCallsOnly,
                     QStringList& faults) {
         int files = 0;
         for (const char* sub : subs) {
-            const QString rel = *sub ? QString("graph/%1/").arg(sub) : QString("graph/");
+            const QString rel = QString("graph/%1/").arg(sub);
             const QDir dir(sourceDir() + '/' + sub);
             for (const QString& name : dir.entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
                 QFile f(dir.filePath(name));

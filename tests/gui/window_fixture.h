@@ -1,11 +1,12 @@
 // A main window on a scripted port, shown on the offscreen platform and started with a command line,
 // and graph files in a directory of their own.
 #pragma once
-#include "document.h"
+#include "draw/objects.h"
 #include "fake_uiport.h"
-#include "graphfile.h"
+#include "forms.h"
 #include "graphwin.h"
-#include "objects.h"
+#include "io/graphfile.h"
+#include "model/document.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ struct Window {
     std::unique_ptr<zg::GraphWindow> w;
     explicit Window(const std::vector<std::string>& words = {}) {
         w = std::make_unique<zg::GraphWindow>(&ui);
+        zg::bindFormCommands(*w);
         w->show();
         w->start(words);
     }

@@ -2,12 +2,12 @@
 // answers the window's context, every menu caption, tool tip and status text of the window comes out
 // translated (shortcuts and object names stay); a message box that the logic asks through the
 // windows' port shows the logic's text and the port's buttons translated.
-#include "box_settings.h"
 #include "doc_fixture.h"
-#include "document.h"
 #include "graph_menus.h"
 #include "gui_test.h"
+#include "model/document.h"
 #include "qtuiport.h"
+#include "settings/box_settings.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 // What the file command tests share: a host that records what the commands ask of the window, a
 // printer over a recording DC, and graph files in a directory of their own.
 #pragma once
-#include "document.h"
 #include "fake_uiport.h"
-#include "filecmds.h"
-#include "graphfile.h"
+#include "io/filecmds.h"
+#include "io/graphfile.h"
+#include "model/document.h"
 #include "recording_device.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 // filled, labels in ink. Set ZEP_LOOK_DIR to keep the pages as PNG files for the eye.
 #include "objects_fixture.h"
 
+#include "io/render.h"
 #include "metafile.h"
 #include "painter_device.h"
-#include "render.h"
 
 #include <QColor>
 #include <QDir>

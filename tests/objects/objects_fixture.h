@@ -2,11 +2,11 @@
 // the GDI calls the drawing made.
 #pragma once
 #include "doc_fixture.h"
-#include "document.h"
+#include "draw/objects.h"
+#include "draw/redraw.h"
 #include "gdi.h"
-#include "objects.h"
+#include "model/document.h"
 #include "recording_device.h"
-#include "redraw.h"
 #include "zepbind.h"
 
 #include <gtest/gtest.h>

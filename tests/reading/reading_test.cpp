@@ -1,4 +1,4 @@
-#include "reading.h"
+#include "io/reading.h"
 
 #include "fake_uiport.h"
 

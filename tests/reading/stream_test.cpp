@@ -1,6 +1,6 @@
 // Data read from a stream that can be read only once: the bytes already taken from it (to tell what
 // it holds) come first, and a stream without line ends is not read on for ever.
-#include "reading.h"
+#include "io/reading.h"
 
 #include "fake_uiport.h"
 

@@ -1,5 +1,5 @@
 // Axis lines, ticks, tick numbers and grid lines as they reach the device, for every arrangement.
-#include "axes.h"
+#include "draw/axes.h"
 #include "redraw_fixture.h"
 
 #include <gtest/gtest.h>

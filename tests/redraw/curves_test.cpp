@@ -1,6 +1,6 @@
 // The data curves as they reach the device: connections, widths, line kinds, marks, error bars, the
 // display speed and the polyline size limit.
-#include "curves.h"
+#include "draw/curves.h"
 #include "redraw_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The graphs shipped in examples/ read without complaint and draw a page with curves on it.
 #include "fake_uiport.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
+#include "io/render.h"
 #include "redraw_fixture.h"
-#include "render.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data mapping of the four scale types and the page-to-device transforms of the three targets.
-#include "curves.h"
-#include "page_map.h"
-#include "redraw.h"
+#include "draw/curves.h"
+#include "draw/redraw.h"
+#include "model/page_map.h"
 #include "redraw_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Pages of the redraw tests drawn on a recording device, and where page positions land on it.
 #pragma once
 #include "doc_fixture.h"
-#include "document.h"
+#include "draw/redraw.h"
 #include "gdi.h"
+#include "model/document.h"
 #include "recording_device.h"
-#include "redraw.h"
 
 #include <cstdlib>
 #include <functional>

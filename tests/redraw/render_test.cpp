@@ -1,7 +1,7 @@
 // The page as a PNG image, a PDF page and an SVG drawing, and writing them to files.
 #include "fake_uiport.h"
+#include "io/render.h"
 #include "redraw_fixture.h"
-#include "render.h"
 
 #include <gtest/gtest.h>
 

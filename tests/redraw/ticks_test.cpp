@@ -1,6 +1,6 @@
 // The tick generators, the tick number texts and the single-zero rule.
-#include "axes.h"
-#include "page_map.h"
+#include "draw/axes.h"
+#include "model/page_map.h"
 #include "redraw_fixture.h"
 
 #include <gtest/gtest.h>

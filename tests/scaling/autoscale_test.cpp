@@ -1,4 +1,4 @@
-#include "autoscale.h"
+#include "fit/autoscale.h"
 
 #include "fake_uiport.h"
 

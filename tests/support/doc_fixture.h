@@ -1,6 +1,6 @@
 // Documents for the logic tests: a reset document on the heap, and curves appended to it.
 #pragma once
-#include "document.h"
+#include "model/document.h"
 
 #include <memory>
 #include <vector>

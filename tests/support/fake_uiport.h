@@ -2,7 +2,7 @@
 // from a queue (the default button when it runs dry) and file dialogs from their own queues
 // (cancelled when they run dry); its clipboard holds a text and a picture in forms by MIME type.
 #pragma once
-#include "uiport.h"
+#include "model/uiport.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,12 +1,12 @@
 #include "batch.h"
 
-#include "document.h"
-#include "figures.h"
-#include "file_io.h"
+#include "draw/figures.h"
 #include "font_config.h"
-#include "graphfile.h"
+#include "io/graphfile.h"
+#include "io/reading.h"
+#include "model/document.h"
+#include "model/file_io.h"
 #include "outputs.h"
-#include "reading.h"
 #include "settings_options.h"
 
 #include <cerrno>

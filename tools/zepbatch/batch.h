@@ -1,7 +1,7 @@
 // One run of zepbatch: the template, the inputs in order into one document, then the outputs.
 #pragma once
+#include "model/uiport.h"
 #include "options.h"
-#include "uiport.h"
 
 namespace zbatch {
 

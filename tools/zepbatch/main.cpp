@@ -1,9 +1,9 @@
 // zepbatch: the application logic without windows. Reads graph and data files into one graph and
 // writes it; messages go to standard error, questions take their default answer (or Yes with --yes).
 #include "batch.h"
-#include "console_uiport.h"
 #include "cp932.h"
-#include "graph_keys.h"
+#include "model/console_uiport.h"
+#include "model/graph_keys.h"
 #include "options.h"
 #include "settings_options.h"
 #include "user.h"

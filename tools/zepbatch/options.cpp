@@ -1,7 +1,7 @@
 #include "options.h"
 
+#include "io/render.h"
 #include "outputs.h"
-#include "render.h"
 #include "settings_options.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The command line of zepbatch: inputs in order, each data input with the reading settings that the
 // options before it set, the template, the outputs and the answer to questions.
 #pragma once
-#include "reading.h"
+#include "io/reading.h"
 
 #include <memory>
 #include <string>

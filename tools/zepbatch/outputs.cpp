@@ -1,9 +1,9 @@
 #include "outputs.h"
 
-#include "file_names.h"
-#include "graphfile.h"
-#include "metaout.h"
-#include "render.h"
+#include "io/graphfile.h"
+#include "io/metaout.h"
+#include "io/render.h"
+#include "model/file_names.h"
 
 #include <unistd.h>
 

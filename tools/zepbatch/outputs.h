@@ -1,7 +1,7 @@
 // What zepbatch can write, chosen by the extension of the output's name.
 #pragma once
-#include "document.h"
-#include "uiport.h"
+#include "model/document.h"
+#include "model/uiport.h"
 
 #include <string>
 

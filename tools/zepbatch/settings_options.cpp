@@ -1,13 +1,13 @@
 #include "settings_options.h"
 
 #include "batch.h"
-#include "canvas_edit.h"
 #include "cp932.h"
-#include "curve_styles.h"
-#include "least_squares.h"
-#include "numeric_entry.h"
-#include "objects.h"
+#include "draw/objects.h"
+#include "edit/object_editing.h"
+#include "fit/least_squares.h"
+#include "model/number_entry_rule.h"
 #include "options.h"
+#include "settings/curve_styles.h"
 
 #include <algorithm>
 #include <cerrno>

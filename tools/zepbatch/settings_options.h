@@ -3,10 +3,10 @@
 // --xlabel and --ylabel for texts, and --script FILE, which reads the same options from a file. Each
 // change is an input of its own, applied in order after the inputs before it.
 #pragma once
-#include "document.h"
-#include "graph_keys.h"
+#include "model/document.h"
+#include "model/graph_keys.h"
+#include "model/uiport.h"
 #include "options.h"
-#include "uiport.h"
 
 #include <array>
 #include <memory>

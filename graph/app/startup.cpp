@@ -1,0 +1,214 @@
+#include "startup.h"
+
+#include "cp932.h"
+#include "forms.h"
+#include "graphwin.h"
+#include "saisho.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QImageWriter>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace zg {
+
+namespace {
+
+// Qt's own options, which QApplication takes out of the arguments itself; those of the first list take
+// the next word as their value.
+constexpr const char* kQtValueOptions[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "style",
+                                           "stylesheet",
+                                           "display",
+                                           "geometry",
+                                           "session",
+                                           "name",
+                                           "title"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+// The number of words a Qt option takes (1 or 2), or 0 when the word is none of Qt's options. Qt reads
+// them with one dash or two, and a value also after "=".
+int qtOptionWords(std::string_view word) {
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    std::string_view name = word.substr(0, word.find('='));
+    for (const char* o : kQtValueOptions)
+        if (name == o) return name.size() < word.size() ? 1 : 2;
+    for (const char* o : kQtFlagOptions)
+        if (word == o) return 1;
+    return 0;
+}
+
+// For timing the start as a whole process: once the canvas has painted the graph for the first time, the
+// main window is closed as the user would close it (so a changed graph would still be asked about).
+class CloseAfterFirstPaint : public QObject {
+public:
+    explicit CloseAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has reached the screen, not in the middle of it.
+            QTimer::singleShot(0, window_, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+ProgramArgs parseProgramArgs(int argc, char** argv) {
+    ProgramArgs a;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view w = argv[i];
+        if (optionsEnded || w.size() < 2 || w[0] != '-') {
+            a.words.emplace_back(w);
+            continue;
+        }
+        if (w == "--") {
+            optionsEnded = true;
+        } else if (w == "--help" || w == "-h") {
+            a.help = true;
+        } else if (w == "--version") {
+            a.version = true;
+        } else if (w == "--render" || w.starts_with("--render=")) {
+            std::string_view value;
+            if (w.size() > 8)
+                value = w.substr(9);
+            else if (i + 1 < argc)
+                value = argv[++i];
+            if (value.empty()) {
+                a.error = "--render needs the name of a PNG file";
+                return a;
+            }
+            a.renderPath = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+        } else if (int n = qtOptionWords(w)) {
+            i += n - 1;
+        } else {
+            a.error = "unknown option '" + std::string(w) + "'";
+            return a;
+        }
+    }
+    return a;
+}
+
+const char* usageText() {
+    return R"(Usage: zepgraph [/T TEMPLATE] [GRAPH]
+       zepgraph --render OUT.png [/T TEMPLATE] GRAPH
+Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
+graph, or on the graph file GRAPH.
+
+  /T TEMPLATE        a graph file that every new graph starts from (also /t)
+  GRAPH              a graph file (.zep) opened as the graph
+  --render OUT.png   draws the graph into a PNG image of the window's canvas, without a
+                     window on the screen, and ends
+  --help             this text
+  --version          the version
+  --                 every word after it is a template or graph, even one that starts
+                     with "-"
+
+A later template or graph replaces an earlier one. Qt's own options (-platform NAME,
+-style NAME, ...) are handed to Qt. F1 in the main window shows the help pages.
+
+Exit status: 0 when the program ended normally or the image was written, 1 when --render
+could not read the graph or write the image, 2 for a wrong command line.
+)";
+}
+
+std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }
+
+bool installQtJapanese() {
+    auto* t = new QTranslator(qApp);
+    if (t->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QApplication::installTranslator(t))
+        return true;
+    delete t;
+    return false;
+}
+
+int runWindows(const ProgramArgs& args) {
+    static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
+    // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
+    // is installed.
+    installQtJapanese();
+    auto* splash = new SaishoWindow;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->stepAsideForDialogs();
+    splash->show();
+    // The splash is painted before the main window takes the time to load.
+    QApplication::processEvents();
+    // Once the splash is on the screen it shows the main window, which loads the graph, and goes.
+    QTimer::singleShot(0, splash, [splash, &args] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto* main = new GraphWindow;
+        bindFormCommands(*main);
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        main->show();
+        main->start(args.words);
+        if (closeAfterFirstPaint) main->canvas()->installEventFilter(new CloseAfterFirstPaint(main));
+        QApplication::restoreOverrideCursor();
+        splash->close();
+    });
+    return QApplication::exec();
+}
+
+namespace {
+
+// Messages of a run without windows: to standard error, each question answered by its default button.
+class StderrUiPort : public zl::SilentUiPort {
+public:
+    int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
+        std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
+        return SilentUiPort::messageBox(text, caption, type);
+    }
+};
+
+} // namespace
+
+int runRender(const ProgramArgs& args) {
+    StderrUiPort ui;
+    zp::setMessageBoxHandler(
+        [&ui](const zp::MessageBoxCall& c) { return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type); });
+    GraphWindow w(&ui);
+    bindFormCommands(w);
+    // A canvas of a usual screen's window, so the picture shows what a user sees.
+    w.resize(1280, 900);
+    // Shown on the offscreen platform, so the parts are laid out as on a screen.
+    w.show();
+    w.start(args.words);
+    // A graph that could not be read is not drawn as an empty page: the message says why.
+    const zl::CommandLine cl = zl::scanCommandLine(args.words);
+    if (!cl.graphFile.empty() && w.document().filePath != cl.graphFile) {
+        zp::setMessageBoxHandler(nullptr);
+        return 1;
+    }
+    QImage img = w.renderImage();
+    QImageWriter writer(args.renderPath, "png");
+    if (!writer.write(img)) {
+        std::fprintf(stderr, "zepgraph: %s: %s\n", args.renderPath.toLocal8Bit().constData(),
+                     writer.errorString().toLocal8Bit().constData());
+        zp::setMessageBoxHandler(nullptr);
+        return 1;
+    }
+    zp::setMessageBoxHandler(nullptr);
+    std::printf("rendered %s\n", args.renderPath.toLocal8Bit().constData());
+    return 0;
+}
+
+} // namespace zg

@@ -1,0 +1,194 @@
+#include "io/filecmds.h"
+
+#include "cp932.h"
+#include "gdi.h"
+#include "io/graphfile.h"
+#include "io/print_paper.h"
+#include "model/page_map.h"
+#include "model/ui_text.h"
+#include "user.h"
+#include "zepbind.h"
+
+#include <filesystem>
+
+namespace zl {
+
+namespace {
+// "/Tname": the switch written together with its file name. A word with a further "/" or one that names
+// an existing file is a path from the root, not a switch.
+bool joinedTemplateSwitch(const std::string& w) {
+    if (w.size() < 3 || w[0] != '/' || (w[1] != 'T' && w[1] != 't')) return false;
+    if (w.find('/', 1) != std::string::npos) return false;
+    std::error_code ec;
+    return !std::filesystem::exists(w, ec);
+}
+} // namespace
+
+CommandLine scanCommandLine(const std::vector<std::string>& words) {
+    CommandLine cl;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.empty()) continue;
+        if (w == "/T" || w == "/t") {
+            if (i + 1 < words.size()) cl.templateFile = words[++i];
+            continue;
+        }
+        if (joinedTemplateSwitch(w)) {
+            cl.templateFile = w.substr(2);
+            continue;
+        }
+        cl.graphFile = w;
+    }
+    return cl;
+}
+
+std::string saveQuestionText(const std::string& nameCp932) {
+    return fillArgs(
+        uiText("zl::Filecmds", "Zep-Graph [%1] の内容が変更されています\n現在のグラフを保存しますか？"),
+        {zp::cp932ToUtf8(nameCp932)});
+}
+
+std::string templateShowText(const std::string& templatePath) {
+    std::string t = templatePath.empty()
+                        ? uiText("zl::Filecmds", "現在，テンプレート(型紙)は設定されていません。")
+                        : fillArgs(uiText("zl::Filecmds", "現在のテンプレート(型紙)は次のファイルです。\n%1"),
+                                   {templatePath});
+    return t + uiText("zl::Filecmds",
+                      "\nテンプレートファイルを設定すると，新規作成するたびに\nそのファイルを読み込むの"
+                      "で，類似の図を多く作るとき便利です。");
+}
+
+int turnedTextReversed(HDC hdc) {
+    char text[] = "I";
+    std::string face = zp::utf8ToCp932("ＭＳ 明朝");
+    int32_t height = 0;
+    zb::printstrCinit(hdc, kTargetPrinter, 0);
+    int32_t width = zb::gettextsizeC(hdc, text, face.data(), 0, 100, 1, &height);
+    zb::printstrCend();
+    return width > height ? 1 : 0;
+}
+
+void FileCommands::afterReplaced() {
+    host_.documentReplaced();
+    host_.captionChanged();
+    host_.redraw();
+}
+
+bool FileCommands::read(const std::string& path, bool documentMode) {
+    LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
+    if (r.replaced) afterReplaced();
+    return r.status == 0;
+}
+
+bool FileCommands::readDocument(const std::string& path) { return read(path, true); }
+bool FileCommands::readTemplate(const std::string& path) { return read(path, false); }
+
+void FileCommands::startup(const std::vector<std::string>& words) {
+    WaitCursor wait(ui_);
+    resetDocument(doc_);
+    CommandLine cl = scanCommandLine(words);
+    // Both files are read before the one redraw of the start.
+    if (!cl.templateFile.empty()) {
+        doc_.templatePath = cl.templateFile;
+        loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
+    }
+    if (!cl.graphFile.empty()) loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_);
+    afterReplaced();
+}
+
+bool FileCommands::askSave() {
+    saveNotDone_ = false;
+    answer_ = SaveAnswer::NotSaved;
+    if (!doc_.modified) return true;
+    int r = ui_.messageBox(saveQuestionText(doc_.fileName), kCaption,
+                           MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (r == IDYES) {
+        answer_ = SaveAnswer::Saved;
+        save();
+    } else if (r == IDNO) {
+        answer_ = SaveAnswer::NotSaved;
+    } else {
+        answer_ = SaveAnswer::Cancelled;
+    }
+    return answer_ != SaveAnswer::Cancelled && !saveNotDone_;
+}
+
+bool FileCommands::save() {
+    saveNotDone_ = !saveDocument(doc_, ui_);
+    host_.captionChanged();
+    return !saveNotDone_;
+}
+
+bool FileCommands::saveAs() {
+    saveNotDone_ = !saveDocumentAs(doc_, ui_);
+    host_.captionChanged();
+    return !saveNotDone_;
+}
+
+void FileCommands::newGraph() {
+    if (!askSave()) return;
+    resetDocument(doc_);
+    if (!doc_.templatePath.empty()) loadGraphFile(doc_, doc_.templatePath, LoadMode::Template, ui_);
+    setUntitled(doc_);
+    afterReplaced();
+}
+
+void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
+    FileDialogRequest req;
+    req.title = uiText("zl::Filecmds", titleUtf8);
+    req.filter = uiText("zl::Filecmds", kGraphFileFilter);
+    req.filterIndex = 1;
+    for (;;) {
+        std::optional<std::string> path = ui_.openFileName(req);
+        if (!path) return;
+        if (read(*path, documentMode)) {
+            if (!documentMode) doc_.templatePath = *path;
+            return;
+        }
+        req.initialName = *path;
+    }
+}
+
+void FileCommands::open() {
+    if (!askSave()) return;
+    openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "ファイルを開く"), true);
+}
+
+void FileCommands::templateLoad() {
+    if (!askSave()) return;
+    openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "テンプレートの読み込み"), false);
+}
+
+void FileCommands::templateClear() {
+    if (!askSave()) return;
+    resetDocument(doc_);
+    doc_.templatePath.clear();
+    setUntitled(doc_);
+    afterReplaced();
+}
+
+void FileCommands::templateShow() {
+    ui_.messageBox(templateShowText(doc_.templatePath), kCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool FileCommands::queryEnd() { return askSave(); }
+
+void FileCommands::print(PrintResult printResult, PrinterTarget& printer) {
+    if (printResult != kPrintPage && printResult != kPrintOverlay) return;
+    HDC hdc = printer.pageDC();
+    if (!hdc) return;
+    // Shapes drawn on the page fill solid white unless told otherwise; a white point opens the page.
+    SelectObject(hdc, GetStockObject(WHITE_BRUSH));
+    SetPixel(hdc, 0, 0, RGB(255, 255, 255));
+    double pageHeight = (doc_.PaperHeight * kTwipsPerMm + printer.pageHeightTwips()) / 2;
+    int rev = turnedTextTest_ ? turnedTextTest_(hdc) : turnedTextReversed(hdc);
+    {
+        WaitCursor wait(ui_);
+        host_.drawOnPrinter(hdc, pageHeight, rev);
+    }
+    const bool handedOver = printResult != kPrintPage || printer.endDocument();
+    host_.redraw();
+    if (!handedOver) tellPrintFailed(ui_);
+}
+
+} // namespace zl

@@ -1,0 +1,176 @@
+#include "io/render.h"
+
+#include "cp932.h"
+#include "device_units.h"
+#include "draw/redraw.h"
+#include "emf_device.h"
+#include "gdi.h"
+#include "model/file_io.h"
+#include "model/file_names.h"
+#include "model/ui_text.h"
+#include "painter_device.h"
+#include "pdf_device.h"
+#include "png_writer.h"
+#include "svg_device.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace zl {
+
+const char* const kRenderDpiMessage =
+    QT_TRANSLATE_NOOP("zl::Render", "解像度は 10 ～ 1200 dpi にしてください");
+const char* const kRenderMemoryMessage =
+    QT_TRANSLATE_NOOP("zl::Render", "メモリーが不足しているため、図を作成できません");
+
+namespace {
+
+// The printer path of the redraw on a DC whose pixels are dpi to the inch, the paper filling it.
+void drawPage(const Document& doc, HDC hdc, int dpi) {
+    const PageGeometry page = pageGeometry(doc);
+    RedrawTarget target(kTargetPrinter, hdc, 0, printerTransform(page.paperHeight * kTwipsPerMm, dpi));
+    redrawPage(doc, target);
+}
+
+// A page's pixels of its own mapping. A page of a few megabytes is asked for in 2 MB pages where the
+// system offers them: the first stroke of white then costs two faults, not one for every 4 KB, which is
+// a good part of a command-line run's drawing time. Elsewhere it is an ordinary image.
+struct PageMapping {
+    void* start;
+    size_t length;
+};
+
+void unmapPage(void* info) {
+    auto* m = static_cast<PageMapping*>(info);
+    munmap(m->start, m->length);
+    delete m;
+}
+
+QImage newPageImage(int width, int height) {
+    constexpr size_t kHuge = size_t(2) << 20;
+    const size_t bytesPerLine = size_t(width) * 4, size = bytesPerLine * size_t(height);
+    if (width <= 0 || height <= 0 || size < kHuge || size / bytesPerLine != size_t(height))
+        return QImage(width, height, QImage::Format_RGB32);
+    const size_t length = (size + kHuge - 1) / kHuge * kHuge;
+    // Twice the alignment more than needed, so that an aligned start lies inside; the rest goes back.
+    void* raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(raw), aligned = (at + kHuge - 1) / kHuge * kHuge;
+    if (aligned > at) munmap(raw, aligned - at);
+    if (aligned + length < at + length + kHuge)
+        munmap(reinterpret_cast<void*>(aligned + length), at + length + kHuge - (aligned + length));
+    void* start = reinterpret_cast<void*>(aligned);
+    madvise(start, length, MADV_HUGEPAGE);
+    QImage image(static_cast<uchar*>(start), width, height, qsizetype(bytesPerLine), QImage::Format_RGB32,
+                 unmapPage, new PageMapping{start, length});
+    if (image.isNull()) munmap(start, length);
+    return image;
+}
+
+// The graph's name: its file's name without the folders and the extension the path was given with.
+QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
+
+std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
+    const PageGeometry page = pageGeometry(doc);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    HDC hdc = 0;
+    switch (format) {
+    case RenderFormat::Pdf:
+        hdc = zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc));
+        break;
+    case RenderFormat::Emf:
+        hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
+        break;
+    default:
+        hdc = zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
+        break;
+    }
+    if (!hdc) return std::nullopt;
+    drawPage(doc, hdc, dpi);
+    bool ok = format == RenderFormat::Pdf   ? zp::closePdfDC(hdc)
+              : format == RenderFormat::Emf ? zp::closeEmfDC(hdc)
+                                            : zp::closeSvgDC(hdc);
+    if (!ok || bytes.isEmpty()) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale) {
+    if (!(scale > 0)) return std::nullopt;
+    return vectorPage(doc, RenderFormat::Svg, dpi, scale);
+}
+
+std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale) {
+    if (!(scale > 0)) return std::nullopt;
+    return vectorPage(doc, RenderFormat::Emf, dpi, scale);
+}
+
+std::optional<RenderFormat> renderFormatFor(const std::string& path) {
+    std::string ext = lowerExtension(path);
+    if (ext == ".png") return RenderFormat::Png;
+    if (ext == ".pdf") return RenderFormat::Pdf;
+    if (ext == ".svg") return RenderFormat::Svg;
+    if (ext == ".emf") return RenderFormat::Emf;
+    return std::nullopt;
+}
+
+int defaultRenderDpi(RenderFormat format) {
+    switch (format) {
+    case RenderFormat::Png: return kPngDefaultDpi;
+    case RenderFormat::Pdf: return kPdfDpi;
+    case RenderFormat::Svg: return kSvgDefaultDpi;
+    case RenderFormat::Emf: return kEmfDpi;
+    }
+    return kPngDefaultDpi;
+}
+
+QImage renderPageImage(const Document& doc, int dpi) {
+    const PageGeometry page = pageGeometry(doc);
+    QImage image = newPageImage(zp::pixelsFor(page.paperWidth, dpi), zp::pixelsFor(page.paperHeight, dpi));
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    HDC hdc = zp::createRasterDC(&image, dpi, dpi);
+    if (!hdc) return QImage();
+    drawPage(doc, hdc, dpi);
+    DeleteDC(hdc);
+    return image;
+}
+
+std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi) {
+    if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1);
+    QImage image = renderPageImage(doc, dpi);
+    if (image.isNull()) return std::nullopt;
+    return encodePng(image);
+}
+
+bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui) {
+    if (dpi == 0) dpi = defaultRenderDpi(format);
+    if (dpi < kRenderMinDpi || dpi > kRenderMaxDpi) {
+        ui.messageBox(uiText("zl::Render", kRenderDpiMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    WaitCursor wait(ui);
+    std::optional<QByteArray> bytes = renderPageBytes(doc, format, dpi);
+    if (!bytes) {
+        ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())))) {
+        showFileError(ui, err);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zl

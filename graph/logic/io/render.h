@@ -1,0 +1,50 @@
+// The graph as a page of its own: the paper of the document's size and orientation drawn by the printer
+// path of the redraw (full line widths, no thinning) into a PNG image, a PDF page or an SVG drawing.
+#pragma once
+#include "model/document.h"
+#include "model/uiport.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <optional>
+#include <string>
+
+namespace zl {
+
+enum class RenderFormat { Png, Pdf, Svg, Emf };
+
+constexpr int kPngDefaultDpi = 150;
+constexpr int kPdfDpi = 600;
+constexpr int kSvgDefaultDpi = 600;
+constexpr int kEmfDpi = 600;
+constexpr int kRenderMinDpi = 10;
+constexpr int kRenderMaxDpi = 1200;
+
+// The format a file name asks for by its extension (.png, .pdf, .svg, .emf in any case).
+std::optional<RenderFormat> renderFormatFor(const std::string& path);
+// The resolution a format is drawn at when none is asked for: PNG 150, PDF, SVG and EMF 600 dpi.
+int defaultRenderDpi(RenderFormat format);
+
+// The page as an image at dpi (white paper); a null image when the memory is refused.
+QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi);
+// The page as the bytes of a file of the format; nothing when it could not be made.
+std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi);
+// The page as an SVG drawn at dpi whose stated size is the paper's times scale (a zoomed copy).
+std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale);
+
+// The page as an Enhanced Metafile drawn at dpi whose stated size is the paper's times scale.
+std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale);
+
+// Writes the page to path in the format at dpi (0: the format's default). The file is written beside
+// the target and renamed over it only when complete, so a failure leaves what was there. A resolution
+// outside 10 .. 1200 dpi, a page that cannot be made, and a file that cannot be written are told through
+// ui; the result is true only when the file is written.
+bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui);
+
+// The message for a resolution out of range.
+extern const char* const kRenderDpiMessage;
+// The message for a page that could not be made (memory refused).
+extern const char* const kRenderMemoryMessage;
+
+} // namespace zl
