@@ -45,6 +45,12 @@ struct Parser {
                 ", not '" + v + "'";
         return false;
     }
+    bool wholeValue(const std::string& name, const std::string& v, long lo, long hi, int& out) {
+        int16_t n = 0;
+        if (!intValue(name, v, lo, hi, n)) return false;
+        out = n;
+        return true;
+    }
     bool floatValue(const std::string& name, const std::string& v, double limit, float& out) {
         if (parseFloat(v, limit, out)) return true;
         error = name + " takes a number" +
@@ -157,6 +163,9 @@ struct OptionRow {
 
 // The options of the graph's settings, which make changes applied in order among the inputs.
 bool settingOption(Parser& p, const Arg& a) { return p.setting(a.name, a.value); }
+
+// -j and --jobs: how many workers --each runs.
+bool jobsOption(Parser& p, const Arg& a) { return p.wholeValue(a.name, a.value, 1, 1024, p.opts.jobs); }
 
 constexpr bool kValue = true, kFlag = false;
 constexpr double kAny = INFINITY;
@@ -291,29 +300,11 @@ const OptionRow kOptions[] = {
      "figure of the command line applied, and written to the outputs the -o\n"
      "patterns name: %n the input's name without folder and extension, %% a %;\n"
      "-o 'out/%n.pdf'. A failed input is reported and the others go on"},
-    {"-j", kValue,
-     [](Parser& p, const Arg& a) {
-         int16_t n = 0;
-         if (!p.intValue(a.name, a.value, 1, 1024, n)) return false;
-         p.opts.jobs = n;
-         return true;
-     },
-     Section::Many, "-j N", "with --each, N graphs drawn at once; default one per core"},
-    {"--jobs", kValue,
-     [](Parser& p, const Arg& a) {
-         int16_t n = 0;
-         if (!p.intValue(a.name, a.value, 1, 1024, n)) return false;
-         p.opts.jobs = n;
-         return true;
-     },
-     Section::Many, nullptr, nullptr},
+    {"-j", kValue, jobsOption, Section::Many, "-j N",
+     "with --each, N graphs drawn at once; default one per core"},
+    {"--jobs", kValue, jobsOption, Section::Many, nullptr, nullptr},
     {"--each-only", kValue,
-     [](Parser& p, const Arg& a) {
-         int16_t n = 0;
-         if (!p.intValue(a.name, a.value, 0, 32767, n)) return false;
-         p.opts.eachOnly = n;
-         return true;
-     },
+     [](Parser& p, const Arg& a) { return p.wholeValue(a.name, a.value, 0, 32767, p.opts.eachOnly); },
      Section::Many, nullptr, nullptr},
 
     // Other
