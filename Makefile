@@ -100,13 +100,15 @@ bench: build
 
 # The peers zepbatch is timed against, the whole-process timer, and the X server with a window manager
 # that the window's start is timed on; only the benchmarks need them.
-BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils
+BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils python3 python3-matplotlib
 bench-setup:
 	$(call install_missing,$(BENCH_PACKAGES))
 
-# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
+# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios within interleaved rounds;
+# then a thousand graph files drawn by zepbatch --each against loops of the peers and of zepbatch.
 bench-peers: build bench-setup
 	bench/peers.sh $(BUILD)/bin/zepbatch
+	bench/many.sh $(BUILD)/bin/zepbatch
 
 # The start of zepgraph on the example graph to the first drawn graph, on Xvfb with openbox and on the
 # offscreen platform, against the target of 150 ms.
