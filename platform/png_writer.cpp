@@ -83,31 +83,20 @@ private:
     int count_ = 0;
 };
 
-// Whether the pixels have red, green and blue alike: each pixel's three bytes equal their neighbours.
-bool greyPixels(const QRgb* px, uint32_t w) {
+// A grey row filtered "Up" into out: each pixel's grey (its blue byte, as red and green are alike) less
+// the grey above it, which above then takes over for the next row. False when a pixel of the row is
+// not grey (out and above are then of no use).
+bool filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
     uint32_t x = 0, odd = 0;
 #ifdef __SSE2__
-    const __m128i low16 = _mm_set1_epi32(0xffff);
-    __m128i acc = _mm_setzero_si128();
-    for (; x + 4 <= w; x += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
-        acc = _mm_or_si128(acc, _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(c, 8), c), low16));
-    }
-    odd = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128())) != 0xffff);
-#endif
-    for (; x < w; ++x) odd |= ((px[x] >> 8) ^ px[x]) & 0xffff;
-    return odd == 0;
-}
-
-// A grey row filtered "Up" into out: each pixel's grey (its blue byte, as red and green are alike) less
-// the grey above it, which above then takes over for the next row.
-void filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
-    uint32_t x = 0;
-#ifdef __SSE2__
-    const __m128i lowByte = _mm_set1_epi32(0xff);
+    const __m128i lowByte = _mm_set1_epi32(0xff), low16 = _mm_set1_epi32(0xffff);
+    __m128i colour = _mm_setzero_si128();
     for (; x + 16 <= w; x += 16) {
         auto quad = [&](uint32_t at) {
-            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at)), lowByte);
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at));
+            // Red, green and blue alike: each byte equals the one above it in the pixel.
+            colour = _mm_or_si128(colour, _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(c, 8), c), low16));
+            return _mm_and_si128(c, lowByte);
         };
         const __m128i grey = _mm_packus_epi16(_mm_packs_epi32(quad(x), quad(x + 4)),
                                               _mm_packs_epi32(quad(x + 8), quad(x + 12)));
@@ -115,12 +104,15 @@ void filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_sub_epi8(grey, _mm_loadu_si128(up)));
         _mm_storeu_si128(up, grey);
     }
+    odd = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(colour, _mm_setzero_si128())) != 0xffff);
 #endif
     for (; x < w; ++x) {
+        odd |= ((px[x] >> 8) ^ px[x]) & 0xffff;
         const uint8_t grey = uint8_t(px[x]);
         out[x] = uint8_t(grey - above[x]);
         above[x] = grey;
     }
+    return odd == 0;
 }
 
 // A palette for the image when it has at most 256 colours.
@@ -308,8 +300,7 @@ std::optional<std::vector<uint8_t>> deflateRows(const QImage& image, uint8_t col
             // The samples above stay what they are.
             deflater.feed(unchanged.data(), unchanged.size());
         } else if (colourType == kGrey) {
-            if (!greyPixels(px, w)) return std::nullopt;
-            filterGreyRow(px, w, above.data(), row.data() + 1);
+            if (!filterGreyRow(px, w, above.data(), row.data() + 1)) return std::nullopt;
             deflater.feed(row.data(), row.size());
         } else {
             uint8_t* s = samples.data();
