@@ -321,8 +321,8 @@ void Writer::errorBars() {
         int16_t flag = doc_.ErrorBarFlag[i];
         if (flag == 0) continue;
         for (int p = 0; p < doc_.Ndata[i] && k < kMaxErrorPoints; ++p, ++k) {
-            int from = flag == 2 ? 2 : 0;
-            int to = flag == 1 ? 1 : 3;
+            int from = flag == 2 ? kErrorY1 : kErrorX1;
+            int to = flag == 1 ? kErrorX2 : kErrorY2;
             for (int j = from; j <= to; ++j) {
                 indexed2("ErrorData(", k, j, ") = ");
                 num(doc_.ErrorData[k][j]);

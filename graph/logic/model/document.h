@@ -61,6 +61,10 @@ enum LsqxIndex : int {
     kLsqxControlPoints = 0,
 };
 
+// The values of a row of ErrorData: the two X errors, then the two Y errors, each an offset from the
+// point along its axis; the bar runs from the one to the other.
+enum ErrorDataIndex : int { kErrorX1 = 0, kErrorX2 = 1, kErrorY1 = 2, kErrorY2 = 3 };
+
 // The shapes of the document's arrays (document_fields.h names its fields by them).
 using ParteValues = std::array<float, 16>;
 using OpvalValues = std::array<float, kOpvalCount + 1>;
