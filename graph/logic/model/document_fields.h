@@ -5,8 +5,9 @@
 // row says so, saved.
 //
 // The file is included once per use, with the row kinds that use needs defined beforehand; a kind left
-// undefined expands to nothing, and every kind is undefined again at the end. Line texts are UTF-8 as
-// they read in the file and converted to CP932 once.
+// undefined expands to nothing, and every kind is undefined again at the end (so the file has no include
+// guard and includes nothing). Line texts are UTF-8 as they read in the file and converted to CP932
+// once. Not rows: the figure store and the bookkeeping (file name, caption, ...), in document.h.
 //
 // ZL_SETTING(section, type, name, reset, values, line, meaning)
 //     A number of a setting section (Graph: "*GRAPH", Youshi: "*YOUSHI"), rows in file order. line is
