@@ -12,14 +12,13 @@ namespace zl {
 namespace {
 
 constexpr double kAnyFloat = FLT_MAX;
-constexpr double kAnyInt = 32767;
 
-// A key's values: any finite float32, any int16, or a range of its own.
+// A key's values, as the rows of the document's table give them: any finite float32, a check box's
+// two, or a range of their own.
 struct Values {
     double low, high;
 };
 constexpr Values kFloat{-kAnyFloat, kAnyFloat};
-constexpr Values kInt{-kAnyInt - 1, kAnyInt};
 constexpr Values kCheck{-1, 0}; // a check box: -1 on, 0 off
 
 constexpr Values range(double low, double high) { return {low, high}; }
