@@ -154,6 +154,84 @@ TEST_F(SettingOptions, OptionSetsGiveTheirGraphFile) {
     }
 }
 
+TEST_F(SettingOptions, AxisRangesBringTheirTicksAndCrossing) {
+    const Case cases[] = {
+        {"a linear range: pitches of its span, ticks on their multiples, the frame's axes at its ends",
+         {"--set", "JikuStyle=3", "--xaxis", "0.5:4.5"},
+         [](const Document& d) {
+             EXPECT_EQ(d.XScalemin, 0.5f);
+             EXPECT_EQ(d.XScalemax, 4.5f);
+             EXPECT_EQ(d.NMemPMX, 1);
+             EXPECT_EQ(d.LMemPMX, 1);
+             EXPECT_FLOAT_EQ(d.SMemPMX, 0.2f);
+             EXPECT_EQ(d.NMemhMX1, 1);
+             EXPECT_EQ(d.NMemhMX2, 4);
+             EXPECT_FLOAT_EQ(d.SMemhMX1, 0.6f);
+             EXPECT_FLOAT_EQ(d.SMemhMX2, 4.4f);
+             EXPECT_EQ(d.NMCheckMX, 0);
+             EXPECT_EQ(d.JikuCrossX, 0.5f);
+             // The secondary axis gets the same numbers, its ticks hidden, as reading data does.
+             EXPECT_EQ(d.SXScalemax, 4.5f);
+             EXPECT_EQ(d.NMemPSX, 1);
+             EXPECT_EQ(d.NMCheckSX, -1);
+         }},
+        {"a reversed range keeps its direction with negative pitches",
+         {"--yaxis", "50:0"},
+         [](const Document& d) {
+             EXPECT_EQ(d.YScalemin, 50);
+             EXPECT_EQ(d.YScalemax, 0);
+             EXPECT_EQ(d.NMemhMY1, 50);
+             EXPECT_EQ(d.NMemhMY2, 0);
+             EXPECT_EQ(d.NMemPMY, -10);
+             EXPECT_EQ(d.JikuCrossY, 50);
+         }},
+        {"a logarithmic range of less than a decade: 1, 2 and 5 numbered, every mantissa ticked",
+         {"--xaxis", "1:8:log"},
+         [](const Document& d) {
+             EXPECT_EQ(d.LogMemoriMX, 1);
+             EXPECT_EQ(d.NMemPMX, 2);
+             EXPECT_EQ(d.SMemPMX, 1);
+             EXPECT_EQ(d.NMemhMX1, 1);
+             EXPECT_EQ(d.NMemhMX2, 8);
+         }},
+        {"a logarithmic range over decades, starting at the first whole mantissa",
+         {"--yaxis", "1.5:100:log"},
+         [](const Document& d) {
+             EXPECT_EQ(d.LogMemoriMY, 1);
+             EXPECT_EQ(d.NMemPMY, 10);
+             EXPECT_EQ(d.NMemhMY1, 2);
+             EXPECT_EQ(d.SMemPMY, 1);
+         }},
+        {"a secondary axis alone, its ticks shown; the main one untouched",
+         {"--x2axis", "0:40"},
+         [](const Document& d) {
+             EXPECT_EQ(d.SXScalemax, 40);
+             EXPECT_EQ(d.NMemPSX, 10);
+             EXPECT_EQ(d.NMCheckSX, 0);
+             EXPECT_EQ(d.XScalemax, 4);
+         }},
+        {"--set after an axis range joins it, as one OK of the forms",
+         {"--xaxis", "0:5", "--set", "NMemPMX=2.5"},
+         [](const Document& d) {
+             EXPECT_EQ(d.NMemPMX, 2.5f);
+             EXPECT_EQ(d.NMemhMX1, 0);
+         }},
+        {"a logarithmic axis from 0 is corrected as after the axis form: the scale check makes it linear",
+         {"--set", "LogMemoriMX=1", "--set", "XScalemin=0"},
+         [](const Document& d) {
+             EXPECT_EQ(d.LogMemoriMX, 0);
+             EXPECT_EQ(d.XScalemin, 0);
+             EXPECT_EQ(d.XScalemax, 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.expect(*graphOf(c.options));
+    }
+    graphOf({"--set", "LogMemoriMX=1", "--set", "XScalemin=0"});
+    EXPECT_NE(err.find("対数・逆数目盛で、Ｘ≦０のデータがあります。"), std::string::npos) << err;
+}
+
 TEST_F(SettingOptions, ChangesComeInOrderWithTheInputs) {
     // A change before a graph file input is replaced by it; one after the data is kept.
     ASSERT_EQ(run({"d.txt", "--set", "JikuStyle=5", "-o", "a.zep"}), 0) << err;
@@ -196,6 +274,19 @@ TEST_F(SettingOptions, WrongOptionsNameTheOption) {
         {{"--label", "A", "--at", "1,1", "--angle", "8"}, 2, "--angle takes a direction code from 0 to 7"},
         {{"--xlabel", "A", "--angle", "1"}, 2, "--angle belongs to --label"},
         {{"--label", "\xce\xb1\xce\xb2\xe2\x82\xac", "--at", "1,1"}, 2, "has no Shift-JIS form"},
+        // The axis forms' own checks, with their messages.
+        {{"--set", "XScalemin=5", "--set", "XScalemax=5"}, 1, "論理座標の値が不適当です"},
+        {{"--set", "NMemPMX=0"}, 1, "ピッチの値が不正です"},
+        {{"--set", "KoushiXFlag=-1", "--set", "KoushiX=0"}, 1, "格子のピッチの値が不適当です"},
+        {{"--set", "Opval(2)=0.5"}, 1, "目盛線の長さは １～４０ mm にして下さい。"},
+        {{"--set", "LogMemoriMX=3", "--set", "Parte(0)=20"}, 1, "拡大／縮小率は 0.01～10 の値にしてください"},
+        {{"--set", "LogMemoriMX=3", "--set", "Parte(0)=2", "--set", "Parte(2)=2000"},
+         1,
+         "拡大／縮小の範囲が，座標軸の範囲をはずれています。"},
+        {{"--xaxis", "3:3"}, 1, "論理座標の値が不適当です"},
+        {{"--xaxis", "1"}, 2, "--xaxis takes LO:HI, LO:HI:log or LO:HI:recip"},
+        {{"--yaxis", "1:2:ln"}, 2, "--yaxis takes LO:HI, LO:HI:log or LO:HI:recip"},
+        {{"--x2axis", "0:10:log"}, 2, "--x2axis takes LO and HI above 0 on a logarithmic or reciprocal axis"},
     };
     for (const Refusal& c : cases) {
         std::vector<std::string> args{"d.txt"};

@@ -145,7 +145,7 @@ TEST_F(CommandLine, WrongUsesOfStandardOutputEndWithStatus2) {
 
 // The options a text names: words that start with "-" and a letter.
 std::set<std::string> optionsNamed(const std::string& text) {
-    static const std::regex option(R"((^|[\s(\[|,])(--?[a-z](?:[a-z-]*[a-z])?))");
+    static const std::regex option(R"((^|[\s(\[|,])(--?[a-z](?:[a-z0-9-]*[a-z0-9])?))");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
         found.insert((*it)[2]);

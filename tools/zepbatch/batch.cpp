@@ -136,7 +136,7 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
 
     for (const Input& in : opts.inputs) {
         if (in.edit) {
-            if (int status = applySettingEdit(*doc, *in.edit, ui)) return status;
+            if (int status = applySettingEdit(*doc, *in.edit, ui, state.scaleState)) return status;
             continue;
         }
         if (in.figure) {

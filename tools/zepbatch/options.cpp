@@ -285,6 +285,15 @@ const OptionRow kOptions[] = {
     {"--set", kValue, settingOption, Section::Graph, "--set KEY=VALUE",
      "a key of the graph file's *GRAPH, *YOUSHI, *OPTION or *BUBUNKAKUDAI\n"
      "section (XScalemin, LogMemoriMX, PT, Opval(10), ...); --list-keys lists them"},
+    {"--xaxis", kValue, settingOption, Section::Graph, "--xaxis LO:HI[:log|:recip]",
+     "both X axes from LO to HI (logarithmic, reciprocal), their ticks, numbers\n"
+     "and crossing chosen as reading data chooses them"},
+    {"--yaxis", kValue, settingOption, Section::Graph, "--yaxis LO:HI[:log|:recip]",
+     "both Y axes, as --xaxis"},
+    {"--x2axis", kValue, settingOption, Section::Graph, "--x2axis LO:HI[:log|:recip]",
+     "the secondary (top) X axis alone, its ticks shown"},
+    {"--y2axis", kValue, settingOption, Section::Graph, "--y2axis LO:HI[:log|:recip]",
+     "the secondary (right) Y axis alone, its ticks shown"},
     {"--style", kValue, settingOption, Section::Graph, "--style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR",
      "the six style values of curve N, as the curve style dialog numbers them"},
     {"--lsq", kValue, settingOption, Section::Graph, "--lsq N:LO:HI[:origin]",

@@ -4,9 +4,11 @@
 #include "cp932.h"
 #include "draw/objects.h"
 #include "edit/object_editing.h"
+#include "fit/autoscale.h"
 #include "fit/least_squares.h"
 #include "model/number_entry_rule.h"
 #include "options.h"
+#include "settings/axis_settings.h"
 #include "settings/curve_styles.h"
 
 #include <algorithm>
@@ -245,6 +247,71 @@ int applyLabel(zl::Document& doc, const SettingEdit& e) {
     return kExitOk;
 }
 
+// The axis options and the axes they set.
+struct AxisOption {
+    const char* name;
+    zl::Axis axis;
+    bool both;
+};
+constexpr AxisOption kAxisOptions[] = {{"--xaxis", zl::Axis::MX, true},
+                                       {"--yaxis", zl::Axis::MY, true},
+                                       {"--x2axis", zl::Axis::SX, false},
+                                       {"--y2axis", zl::Axis::SY, false}};
+
+const AxisOption* axisOptionOf(const std::string& name) {
+    for (const AxisOption& a : kAxisOptions)
+        if (name == a.name) return &a;
+    return nullptr;
+}
+
+// Whether a key is one of the axis forms' fields, and which of their checks it calls for.
+bool isAxisKey(const zl::GraphKey& key, zl::EditedAxes& what) {
+    switch (key.section) {
+    case zl::KeySection::Option:
+        if (key.index > 14) return false; // the super- and subscript values
+        what.details = true;
+        return true;
+    case zl::KeySection::Bubun: what.parte[size_t(key.index)] = true; return true;
+    case zl::KeySection::Graph:
+        // The dash lengths and the error bars have forms of their own, without checks.
+        return !key.name.starts_with("leng") && !key.name.starts_with("ErrorBar");
+    default: return false;
+    }
+}
+
+// Settings and axis ranges, taken as the forms take them: the axis fields through the axis forms'
+// checks (and their message, exit 1, on a refusal), the others as they are.
+int applySettings(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui, int16_t& scaleState) {
+    auto edited = std::make_unique<zl::Document>(doc);
+    zl::EditedAxes what;
+    bool axes = false;
+    for (const SettingStep& step : e.steps) {
+        if (step.key) {
+            step.key->store(*edited, step.value);
+            axes = isAxisKey(*step.key, what) || axes;
+            continue;
+        }
+        axes = true;
+        // As reading data: the secondary axis of the direction gets the same numbers, its ticks hidden.
+        zl::scaleAxisToRange(*edited, step.axis, step.low, step.high, step.scaleType, true);
+        if (step.bothOfDirection) {
+            const bool x = step.axis == zl::Axis::MX;
+            zl::scaleAxisToRange(*edited, x ? zl::Axis::SX : zl::Axis::SY, step.low, step.high,
+                                 step.scaleType, false);
+            zl::autoscaleCrossing(*edited, x);
+        }
+    }
+    if (!axes)
+        doc = *edited;
+    else if (!zl::takeEditedAxes(doc, *edited, what, ui, scaleState))
+        return kExitStopped;
+    // The working paper values and the lines fitted on the scales follow the settings.
+    zl::applyPaper(doc);
+    zl::fitAllLeastSquares(doc);
+    zl::markModified(doc);
+    return kExitOk;
+}
+
 } // namespace
 
 std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::string>& args) {
@@ -301,16 +368,41 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
     auto edit = std::make_shared<SettingEdit>();
     edit->where = where;
     edit->option = name + " " + v;
-    if (name == "--set") {
-        size_t eq = v.find('=');
-        if (eq == std::string::npos) return fail("takes KEY=VALUE, not '" + v + "'");
-        std::string keyName = v.substr(0, eq);
-        edit->key = zl::findGraphKey(keyName);
-        if (!edit->key) return fail(keyName + ": no such key (zepbatch --list-keys lists them)");
-        std::string why;
-        if (!zl::parseGraphKeyValue(*edit->key, v.substr(eq + 1), edit->value, why))
-            return fail(edit->key->name + " " + why);
+    if (name == "--set" || axisOptionOf(name)) {
+        SettingStep step;
+        if (const AxisOption* axisOption = axisOptionOf(name)) {
+            std::vector<std::string> parts = split(v, ':');
+            double low, high;
+            if (parts.size() < 2 || parts.size() > 3 || !number(parts[0], kRangeLimit, low) ||
+                !number(parts[1], kRangeLimit, high) ||
+                (parts.size() == 3 && parts[2] != "log" && parts[2] != "recip"))
+                return fail("takes LO:HI, LO:HI:log or LO:HI:recip, LO and HI from -110000 to 110000, not '" +
+                            v + "'");
+            step.axis = axisOption->axis;
+            step.bothOfDirection = axisOption->both;
+            step.low = float(low);
+            step.high = float(high);
+            step.scaleType = parts.size() < 3 ? 0 : parts[2] == "log" ? 1 : 2;
+            if (step.scaleType != 0 && (low <= 0 || high <= 0))
+                return fail("takes LO and HI above 0 on a logarithmic or reciprocal axis, not '" + v + "'");
+        } else {
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) return fail("takes KEY=VALUE, not '" + v + "'");
+            std::string keyName = v.substr(0, eq);
+            step.key = zl::findGraphKey(keyName);
+            if (!step.key) return fail(keyName + ": no such key (zepbatch --list-keys lists them)");
+            std::string why;
+            if (!zl::parseGraphKeyValue(*step.key, v.substr(eq + 1), step.value, why))
+                return fail(step.key->name + " " + why);
+        }
+        // Settings that follow one another are one change: the forms would take them at one OK.
+        if (lastSet_ && !inputs.empty() && inputs.back().edit.get() == lastSet_.get()) {
+            lastSet_->steps.push_back(step);
+            return true;
+        }
         edit->kind = SettingEdit::Set;
+        edit->steps.push_back(step);
+        lastSet_ = edit;
     } else if (name == "--style" || name == "--lsq") {
         size_t colon = v.find(':');
         int curve = 0;
@@ -372,15 +464,9 @@ bool SettingOptions::finish(std::string& error) const {
     return true;
 }
 
-int applySettingEdit(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
+int applySettingEdit(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui, int16_t& scaleState) {
     switch (e.kind) {
-    case SettingEdit::Set:
-        e.key->store(doc, e.value);
-        // The working paper values and the lines fitted on the scales follow the settings.
-        zl::applyPaper(doc);
-        zl::fitAllLeastSquares(doc);
-        zl::markModified(doc);
-        return kExitOk;
+    case SettingEdit::Set: return applySettings(doc, e, ui, scaleState);
     case SettingEdit::Style: return applyStyle(doc, e, ui);
     case SettingEdit::Lsq: return applyLsq(doc, e, ui);
     default: return applyLabel(doc, e);
