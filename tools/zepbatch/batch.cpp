@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include "cp932.h"
 #include "draw/figures.h"
 #include "font_config.h"
 #include "io/graphfile.h"
@@ -8,9 +9,11 @@
 #include "model/file_io.h"
 #include "outputs.h"
 #include "settings_options.h"
+#include "user.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,13 +24,28 @@ namespace zbatch {
 namespace {
 
 // The port of the run, which puts the name of the file being handled before every message about it:
-// with several inputs one can tell which of them a message is about.
+// with several inputs one can tell which of them a message is about. A message with only an OK button
+// is held back until the next one or the end of the run: when the run stops after it, it is the
+// message that stopped the run and is shown as an error, whatever the icon of its box.
 class NamingUiPort : public zl::UiPort {
 public:
     explicit NamingUiPort(zl::UiPort& inner) : inner_(inner) {}
+    ~NamingUiPort() override { flush(); }
     void setName(std::string name) { name_ = std::move(name); }
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        return inner_.messageBox(name_.empty() ? text : name_ + ": " + text, caption, type);
+        flush();
+        std::string named = name_.empty() ? text : name_ + ": " + text;
+        if ((type & 0x0f) != MB_OK) return inner_.messageBox(named, caption, type);
+        held_ = Held{named, caption, type};
+        return IDOK;
+    }
+    // Shows the message held back, as an error when the run stops after it.
+    void flush(bool stopsTheRun = false) {
+        if (!held_) return;
+        Held h = std::move(*held_);
+        held_.reset();
+        if (stopsTheRun) h.type = (h.type & ~0xf0u) | MB_ICONSTOP;
+        inner_.messageBox(h.text, h.caption, h.type);
     }
     std::optional<std::string> openFileName(const zl::FileDialogRequest& req) override {
         return inner_.openFileName(req);
@@ -47,8 +65,13 @@ public:
     }
 
 private:
+    struct Held {
+        std::string text, caption;
+        unsigned type;
+    };
     zl::UiPort& inner_;
     std::string name_;
+    std::optional<Held> held_;
 };
 
 // While one lives, the messages are about the file it names.
@@ -119,10 +142,36 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
     return r.status == 0 && !r.damaged;
 }
 
+// A name that cannot be opened because it, or a folder on its way, is not there.
+bool isMissing(int openErrno) { return openErrno == ENOENT || openErrno == ENOTDIR; }
+
+// The folder an output is written into is there (the output itself need not be).
+bool outputFolderExists(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+int run(const Options& opts, NamingUiPort& ui);
+
 } // namespace
 
 int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     NamingUiPort ui(consoleUi);
+    // The library's own message boxes reach the same port.
+    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
+        return ui.messageBox(zp::cp932ToUtf8(c.text),
+                             c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
+    });
+    int status = run(opts, ui);
+    zp::setMessageBoxHandler(nullptr);
+    ui.flush(status != kExitOk);
+    return status;
+}
+
+namespace {
+
+int run(const Options& opts, NamingUiPort& ui) {
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     zl::ReadingState state;
@@ -136,6 +185,9 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
 
     for (const Input& in : opts.inputs) {
         if (in.edit) {
+            // The messages of a change name the option, as a file's name its file.
+            FileNaming naming(ui, in.edit->where + in.edit->option);
+            ui.flush();
             if (int status = applySettingEdit(*doc, *in.edit, ui, state.scaleState)) return status;
             continue;
         }
@@ -148,7 +200,10 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
         if (!input.file()) {
             FileNaming naming(ui, in.path);
             if (!zl::checkCurveRoom(*doc, ui)) return kExitStopped;
-            zl::showFileError(ui, zl::fileErrorFromErrno(input.openErrno()), zl::FileAccess::Read);
+            if (isMissing(input.openErrno()))
+                zl::showNoSuchFile(ui);
+            else
+                zl::showFileError(ui, zl::fileErrorFromErrno(input.openErrno()), zl::FileAccess::Read);
             return kExitStopped;
         }
         if (isGraphHead(input.head())) {
@@ -170,12 +225,21 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
             FileNaming naming(ui, in.path);
             r = zl::readDataStream(*doc, state, input.file(), input.head(), ui);
         }
-        if (r.stopped) return kExitStopped;
+        if (r.stopped) {
+            if (r.oneColumnOnly) {
+                ui.flush(true);
+                std::fputs("zepbatch: hint: the numbers stand in one column, which is read as X; "
+                           "--yonly reads them as Y values\n",
+                           stderr);
+            }
+            return kExitStopped;
+        }
         zl::afterReading(*doc, state, before, ui);
     }
 
     if (opts.outputs.empty()) {
-        std::fputs("zepbatch: nothing written: no output was given (-o FILE)\n", stderr);
+        ui.flush();
+        std::fputs("zepbatch: error: nothing written: no output was given (-o FILE)\n", stderr);
         return kExitStopped;
     }
     // The graph's own texts are all in the mapped faces; a figure's metafile may name any face.
@@ -184,9 +248,15 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {
         FileNaming naming(ui, out == "-" ? std::string("(標準出力)") : out);
+        if (out != "-" && !outputFolderExists(out)) {
+            zl::showNoSuchFile(ui);
+            return kExitStopped;
+        }
         if (!writeOutput(*doc, out, opts.stdoutFormat, ui)) return kExitStopped;
     }
     return kExitOk;
 }
+
+} // namespace
 
 } // namespace zbatch

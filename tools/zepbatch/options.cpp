@@ -262,6 +262,18 @@ const OptionRow kOptions[] = {
          return true;
      },
      Section::Other, "--yes", "answer every question Yes (OK); otherwise it takes its default answer"},
+    {"--quiet", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.quiet = true;
+         return true;
+     },
+     Section::Other, "--quiet, -q", "show no questions, only the messages"},
+    {"-q", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.quiet = true;
+         return true;
+     },
+     Section::Other, nullptr, nullptr},
     {"--help", kFlag,
      [](Parser& p, const Arg&) {
          p.opts.help = true;

@@ -154,7 +154,7 @@ bool expand(const std::vector<std::string>& args, const std::vector<std::string>
 
 // Where a change came from, for a message on standard error.
 void report(const SettingEdit& e, const std::string& text) {
-    std::fprintf(stderr, "zepbatch: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
+    std::fprintf(stderr, "zepbatch: error: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
 }
 
 bool curveExists(const zl::Document& doc, const SettingEdit& e) {

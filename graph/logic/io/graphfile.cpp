@@ -1016,8 +1016,7 @@ LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError,
         return r;
     }
     if (!r.replaced && r.status != 1) {
-        ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
-                      MB_OK | MB_ICONEXCLAMATION);
+        showNoSuchFile(ui);
         return r;
     }
     if (r.status == 1) {
@@ -1073,6 +1072,11 @@ LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, c
         readError = reader.readError();
     }
     return finishLoad(doc, r, 0, readError, path, mode, ui);
+}
+
+void showNoSuchFile(UiPort& ui) {
+    ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace zl

@@ -52,6 +52,8 @@ LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, c
 // The reading itself, from the bytes of a whole file, without messages or bookkeeping; the document is
 // reset first when the header is right. Status 0 or 1; damaged as above.
 LoadResult readGraphText(Document& doc, std::string_view bytes);
+// The message of a file that is not there, as opening a graph file shows it (exclamation icon).
+void showNoSuchFile(UiPort& ui);
 
 // The warning shown for a damaged graph file (UTF-8).
 extern const char* const kDamagedFileMessage;
