@@ -1,6 +1,10 @@
 // zepbatch's options that change the graph: each option set run on a small data file, and the graph
 // file it writes read back; the refusals with their exit status and the message naming the option.
+#include "cp932.h"
+#include "cp932_twins.h"
+#include "draw/text_extents.h"
 #include "io/graphfile.h"
+#include "model/page_map.h"
 
 #include <gtest/gtest.h>
 
@@ -131,21 +135,59 @@ TEST_F(SettingOptions, OptionSetsGiveTheirGraphFile) {
              EXPECT_EQ(d.afontName[1], "Times New Roman");
              EXPECT_EQ(d.Angle[1], 2);
          }},
-        {"axis labels centred on their axes, the Y one upright; Japanese in Shift-JIS",
-         {"--xlabel", "時間 t (s)", "--ylabel", "x (mm)", "--size", "6"},
+        {"axis labels centred on their axes, the Y one upright, both clear of the widest numbers; "
+         "Japanese in Shift-JIS",
+         {"--set", "Opval(10)=4", "--yaxis", "0:50", "--xlabel", "時間 t (s)", "--ylabel", "x (mm)", "--size",
+          "6"},
          [&](const Document& d) {
              ASSERT_EQ(d.Labelkazu, 2);
              EXPECT_EQ(d.LabelName[1], "\x8e\x9e\x8a\xd4 t (s)");
              EXPECT_EQ(d.afontName[1], mincho);
              EXPECT_EQ(d.Angle[1], 0);
              EXPECT_EQ(d.pLabelsize[1], 10);
-             // Two characters of 10 mm and six of 5: 50 mm centred on the axis.
-             EXPECT_FLOAT_EQ(d.pMojiX[1], d.Xyohaku + d.Xlength / 2 - 25);
-             EXPECT_LT(d.pMojiY[1], d.Yyohaku);
              EXPECT_EQ(d.Angle[2], 1);
              EXPECT_EQ(d.pLabelsize[2], 6);
-             EXPECT_FLOAT_EQ(d.pMojiY[2], d.Yyohaku + d.Ylength / 2 - 9);
-             EXPECT_LT(d.pMojiX[2], d.Xyohaku);
+             const std::vector<LabelExtent> ext = measuredLabels(d);
+             EXPECT_NEAR(d.pMojiX[1] + ext[1].width / 2, d.Xyohaku + d.Xlength / 2, 0.01);
+             EXPECT_NEAR(d.pMojiY[2] + ext[2].width / 2, d.Yyohaku + d.Ylength / 2, 0.01);
+             // The X label's top below the numbers, the Y label's side (its top) left of the widest.
+             EXPECT_LT(d.pMojiY[1], d.Yyohaku - d.Opval[11] - tickNumberDepth(d, Axis::MX));
+             // The widest number counts: "50" against a lone "0".
+             auto zeroOnly = std::make_unique<Document>(d);
+             zeroOnly->NMCheckMY = -1;
+             zeroOnly->MinMFlagMY = -1;
+             EXPECT_GT(tickNumberDepth(d, Axis::MY), 1.5 * tickNumberDepth(*zeroOnly, Axis::MY));
+             EXPECT_LT(d.pMojiX[2] + ext[2].height, d.Xyohaku - d.Opval[12] - tickNumberDepth(d, Axis::MY));
+         }},
+        {"a text that reads as an option, given with =",
+         {"--label=-x", "--at", "10,10"},
+         [](const Document& d) {
+             ASSERT_EQ(d.Labelkazu, 1);
+             EXPECT_EQ(d.LabelName[1], "-x");
+         }},
+        {"a label at a point of the data, by its bottom centre",
+         {"--xaxis", "0:10", "--label", "peak", "--at-data", "5,20", "--anchor", "bottom"},
+         [&](const Document& d) {
+             ASSERT_EQ(d.Labelkazu, 1);
+             const LabelExtent ext = measuredLabels(d)[1];
+             const PageGeometry page = pageGeometry(d);
+             EXPECT_NEAR(d.pMojiX[1] + ext.width / 2, axisMap(d, Axis::MX, page).toMm(5), 0.01);
+             EXPECT_NEAR(d.pMojiY[1] - ext.height, axisMap(d, Axis::MY, page).toMm(20), 0.01);
+         }},
+        {"a turned label by its centre: the turn moves the offsets with it",
+         {"--label", "turned", "--at", "100,100", "--anchor", "centre", "--angle", "1"},
+         [&](const Document& d) {
+             const LabelExtent ext = measuredLabels(d)[1];
+             EXPECT_NEAR(d.pMojiX[1] + ext.height / 2, 100, 0.01);
+             EXPECT_NEAR(d.pMojiY[1] + ext.width / 2, 100, 0.01);
+         }},
+        {"characters the code page holds a look-alike of are taken as it, as the window's entries take them",
+         {"--label", "x \u2212 y, 5 \u00b5m, 1\u301c2", "--at", "10,10"},
+         [&](const Document& d) {
+             ASSERT_EQ(d.Labelkazu, 1);
+             EXPECT_EQ(d.LabelName[1],
+                       zp::toCp932(zp::fitCp932(QString::fromUtf8("x \u2212 y, 5 \u00b5m, 1\u301c2")).text));
+             EXPECT_EQ(d.LabelName[1].find('?'), std::string::npos);
          }},
     };
     for (const Case& c : cases) {
@@ -258,7 +300,7 @@ TEST_F(SettingOptions, WrongOptionsNameTheOption) {
         {{"--set", "KoushiXFlag=1"}, 2, "takes -1 (on) or 0 (off)"},
         {{"--set", "Opval(18)=1"}, 2, "Opval(18): no such key"},
         {{"--style", "1:0,1,2"}, 2, "--style takes N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR"},
-        {{"--style", "1:0,7,0,0,0,0"}, 2, "線の太さ takes 0 to 6, not '7'"},
+        {{"--style", "1:0,7,0,0,0,0"}, 2, "--style the width takes 0 to 6, not '7'"},
         {{"--style", "1:5,0,0,0,0,0"}, 2, "a smoothing curve needs its control points"},
         {{"--style", "41:0,0,0,0,0,0"}, 2, "the curve number from 1 to 40"},
         {{"--style", "3:0,0,0,0,0,0"}, 2, "--style 3:0,0,0,0,0,0: the graph has 2 curves, no curve 3"},
@@ -273,7 +315,18 @@ TEST_F(SettingOptions, WrongOptionsNameTheOption) {
         {{"--label", "A", "--at", "1,1", "--face", "Helvetica"}, 2, "--face takes"},
         {{"--label", "A", "--at", "1,1", "--angle", "8"}, 2, "--angle takes a direction code from 0 to 7"},
         {{"--xlabel", "A", "--angle", "1"}, 2, "--angle belongs to --label"},
-        {{"--label", "\xce\xb1\xce\xb2\xe2\x82\xac", "--at", "1,1"}, 2, "has no Shift-JIS form"},
+        {{"--label", "\xce\xb1\xce\xb2\xe2\x82\xac", "--at", "1,1"},
+         1,
+         "--label \xce\xb1\xce\xb2\xe2\x82\xac: 文字 「\xe2\x82\xac」(U+20AC) "
+         "はグラフファイルに保存できないため、入力できません。"},
+        {{"--label", "A", "--at-data", "1"}, 2, "--at-data takes X,Y, values on the main axes"},
+        {{"--label", "A", "--at-data", "-100,1"}, 2, "the place lies outside the paper"},
+        {{"--label", "A", "--at", "1,1", "--anchor", "middle"}, 2, "--anchor takes top-left, top"},
+        {{"--label", "A", "--at", "1,1", "--anchor", "top", "--angle", "4"},
+         2,
+         "--anchor belongs to a text of direction 0 to 3"},
+        {{"--ylabel", "-o", "x.zep"}, 2, "--ylabel needs a value, not the option '-o' (write --ylabel=-o"},
+        {{"--style", "1:0,1,0,0,0,9"}, 2, "--style the colour takes 0 to 7, not '9'"},
         // The axis forms' own checks, with their messages.
         {{"--set", "XScalemin=5", "--set", "XScalemax=5"}, 1, "論理座標の値が不適当です"},
         {{"--set", "NMemPMX=0"}, 1, "ピッチの値が不正です"},

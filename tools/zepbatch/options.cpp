@@ -5,6 +5,7 @@
 #include "settings_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -316,12 +317,18 @@ const OptionRow kOptions[] = {
      "lower the next character; size 1 to 50 mm (default 10); face mincho,\n"
      "gothic, times or arial (default mincho); direction code 0 to 7"},
     {"--at", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--at-data", kValue, settingOption, Section::Graph, "--label TEXT --at-data X,Y [--anchor POINT]",
+     "a label placed at X,Y on the main axes instead; POINT (top-left, top,\n"
+     "top-right, left, centre, right, bottom-left, bottom, bottom-right) is the\n"
+     "point of the text that lies there, for --at as well; default top-left"},
+    {"--anchor", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--size", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--face", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--angle", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--xlabel", kValue, settingOption, Section::Graph, "--xlabel TEXT",
      "a label centred under the X axis ([--size], [--face] as above)"},
-    {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT", "a label upright beside the Y axis"},
+    {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT",
+     "a label upright beside the Y axis, clear of its numbers"},
     // Read before the options are parsed: expandScripts puts the options of the file in its place.
     {"--script", kValue, nullptr, Section::Graph, "--script FILE",
      "the options of FILE, one or more a line; # begins a comment"},
@@ -332,6 +339,13 @@ const OptionRow kOptions[] = {
      },
      Section::Graph, "--list-keys", "the keys of --set with their values and meanings"},
 };
+
+// A word that reads as an option: "-" or "--" and a letter; "-", "-1" and "-.5" are values.
+bool looksLikeOption(const std::string& word) {
+    if (word.size() < 2 || word[0] != '-') return false;
+    const size_t at = word[1] == '-' ? 2 : 1;
+    return at == 2 || std::isalpha(static_cast<unsigned char>(word[at]));
+}
 
 const OptionRow* findOption(const std::string& name) {
     for (const OptionRow& row : kOptions)
@@ -397,6 +411,10 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
         if (row->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
             value = args[++i];
+            // "--ylabel -o out.zep" is a value forgotten more likely than a label "-o".
+            if (looksLikeOption(value))
+                return UsageError{p.where + name + " needs a value, not the option '" + value + "' (write " +
+                                  name + "=" + value + " for that value)"};
         }
         if (!row->handle(p, {name, value})) return UsageError{p.where + p.error};
     }

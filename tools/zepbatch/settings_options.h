@@ -41,9 +41,11 @@ struct SettingEdit {
     float low = 0, high = 0;                           // Lsq
     bool throughOrigin = false;
 
-    std::string text; // labels, CP932
+    std::string text; // labels, UTF-8 as given
     bool placed = false;
+    bool atData = false; // x, y are values on the main axes, not millimetres on the paper
     float x = 0, y = 0;
+    int anchor = 0; // the point of the text at x, y: row (top, middle, bottom) * 3 + column
     float size = 10;
     std::string face; // CP932
     int16_t angle = 0;
