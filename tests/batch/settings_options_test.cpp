@@ -274,6 +274,35 @@ TEST_F(SettingOptions, AxisRangesBringTheirTicksAndCrossing) {
     EXPECT_NE(err.find("対数・逆数目盛で、Ｘ≦０のデータがあります。"), std::string::npos) << err;
 }
 
+TEST_F(SettingOptions, FittedLinesArePrintedOneLineACurve) {
+    // Curve 1: (1, 2), (2, 4), (3, 5), (4, 9) fits y = 2.2 x - 0.5 with residuals 0.3, 0.1, -1.1, 0.7.
+    const std::string line1 =
+        "curve=1 slope=2.2 intercept=-0.5 r2=0.9307692 rms=0.6708204 points=4 x=linear y=linear\n";
+    const std::string line2 = "curve=2 slope=10 intercept=0 r2=1 rms=0 points=4 x=linear y=linear\n";
+    auto printed = [&](const std::vector<std::string>& args) {
+        std::string cmd =
+            "cd " + quoted(dir.string()) + " && " + quoted(std::string(ZEP_BIN_DIR) + "/zepbatch");
+        for (const auto& a : args) cmd += " " + quoted(a);
+        cmd += " 2>/dev/null >" + quoted(path("out"));
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return readAll(path("out"));
+    };
+    EXPECT_EQ(printed({"d.txt", "--lsq", "2:1:4", "--lsq", "1:1:4", "-o", "a.zep"}), line1 + line2);
+    // A line of a graph file is printed when asked for; a curve that is no longer a line is not.
+    EXPECT_EQ(printed({"a.zep", "--print-fit", "-o", "b.zep"}), line1 + line2);
+    EXPECT_EQ(printed({"a.zep", "--style", "2:0,1,0,0,0,0", "--print-fit", "-o", "b.zep"}), line1);
+    EXPECT_EQ(printed({"a.zep", "-o", "b.zep"}), "");
+    // On logarithmic axes the fit is made in ln x and ln y: y = 2 x^1.5 gives slope 1.5, intercept ln 2.
+    write("p.txt", "1 2\n4 16\n9 54\n16 128\n");
+    const std::string log =
+        printed({"p.txt", "--xaxis", "1:100:log", "--yaxis", "1:1000:log", "--lsq", "1:1:16", "-o", "p.zep"});
+    EXPECT_TRUE(log.starts_with("curve=1 slope=1.5 intercept=0.6931472 r2=1 rms=")) << log;
+    EXPECT_TRUE(log.ends_with(" points=4 x=ln y=ln\n")) << log;
+    // With the graph on standard output, the fits go to standard error.
+    EXPECT_EQ(printed({"d.txt", "--lsq", "2:1:4", "-o", "-", "--format", "zep"}).substr(0, 14),
+              "ZEP GRAPH DATA");
+}
+
 TEST_F(SettingOptions, ChangesComeInOrderWithTheInputs) {
     // A change before a graph file input is replaced by it; one after the data is kept.
     ASSERT_EQ(run({"d.txt", "--set", "JikuStyle=5", "-o", "a.zep"}), 0) << err;

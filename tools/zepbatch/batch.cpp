@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "draw/figures.h"
+#include "fit/least_squares.h"
 #include "font_config.h"
 #include "io/graphfile.h"
 #include "io/reading.h"
@@ -11,11 +12,13 @@
 #include "settings_options.h"
 #include "user.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,6 +157,32 @@ bool outputFolderExists(const std::string& path) {
 
 int run(const Options& opts, NamingUiPort& ui);
 
+// The coordinate a least-squares fit works in on an axis of the scale type.
+const char* fitCoordinateName(int16_t scaleType) {
+    return scaleType == 1 ? "ln" : scaleType == 2 ? "recip" : "linear";
+}
+
+// One line per least-squares curve asked for: those of --lsq, or with --print-fit every one of the
+// graph, in the words "key=value" that a script splits at blanks and at "=".
+void printFits(const zl::Document& doc, const Options& opts) {
+    std::set<int> curves;
+    for (const Input& in : opts.inputs)
+        if (in.edit && in.edit->kind == SettingEdit::Lsq) curves.insert(in.edit->curve);
+    if (opts.printFit)
+        for (int i = 1; i <= doc.Nseries && i <= zl::kMaxCurves; ++i)
+            if (doc.Gridata[size_t(i)][zl::kConnection] == zl::kLeastSquaresConnection) curves.insert(i);
+    const bool toStdout = std::find(opts.outputs.begin(), opts.outputs.end(), "-") == opts.outputs.end();
+    std::FILE* out = toStdout ? stdout : stderr;
+    for (int i : curves) {
+        if (i > doc.Nseries || doc.Gridata[size_t(i)][zl::kConnection] != zl::kLeastSquaresConnection)
+            continue;
+        const zl::LineFitQuality q = zl::leastSquaresQuality(doc, i);
+        std::fprintf(out, "curve=%d slope=%.7g intercept=%.7g r2=%.7g rms=%.7g points=%d x=%s y=%s\n", i,
+                     double(doc.LSQX[size_t(i)][3]), double(doc.LSQX[size_t(i)][4]), q.r2, q.rms, q.points,
+                     fitCoordinateName(doc.LogMemoriMX), fitCoordinateName(doc.LogMemoriMY));
+    }
+}
+
 } // namespace
 
 int runBatch(const Options& opts, zl::UiPort& consoleUi) {
@@ -237,6 +266,8 @@ int run(const Options& opts, NamingUiPort& ui) {
         zl::afterReading(*doc, state, before, ui);
     }
 
+    ui.flush();
+    printFits(*doc, opts);
     if (opts.outputs.empty()) {
         ui.flush();
         std::fputs("zepbatch: error: nothing written: no output was given (-o FILE)\n", stderr);

@@ -310,7 +310,18 @@ const OptionRow kOptions[] = {
     {"--style", kValue, settingOption, Section::Graph, "--style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR",
      "the six style values of curve N, as the curve style dialog numbers them"},
     {"--lsq", kValue, settingOption, Section::Graph, "--lsq N:LO:HI[:origin]",
-     "curve N as a least-squares line drawn from X = LO to HI (through the origin)"},
+     "curve N as a least-squares line drawn from X = LO to HI (through the origin);\n"
+     "its fit is printed on standard output (standard error with -o -) as\n"
+     "curve=N slope=S intercept=I r2=R rms=E points=P x=T y=U, T and U the\n"
+     "coordinates of the fit: linear, ln (logarithmic axis) or recip"},
+    {"--print-fit", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.printFit = true;
+         return true;
+     },
+     Section::Graph, "--print-fit",
+     "print every least-squares line of the graph (of a template or graph file\n"
+     "too), as --lsq prints its own"},
     {"--label", kValue, settingOption, Section::Graph,
      "--label TEXT --at X,Y [--size MM] [--face NAME] [--angle CODE]",
      "a text label whose top left lies at X,Y mm on the paper; ^ and _ raise or\n"
