@@ -66,6 +66,18 @@ TEST_F(CommandLine, WrongCommandLinesOfZepgraphEndWithStatus2) {
     }
 }
 
+// The windows without a display: one line that says so and names what works without one, no abort.
+TEST_F(CommandLine, ZepgraphWithoutADisplaySaysSoAndNamesRender) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{kSample}, {}}) {
+        zt::ProgramRun r = runProgram(kBin + "/zepgraph", args, kNoDisplay);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.err,
+                  "zepgraph: no display to show the window on (DISPLAY is not set or cannot be reached); "
+                  "zepgraph --render OUT.png GRAPH draws a graph without one\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 // Qt's own options go to Qt, and after "--" a word that starts with "-" is the graph's name.
 TEST_F(CommandLine, ZepgraphLeavesQtItsOptionsAndTakesFileNamesAfterDoubleDash) {
     fs::copy_file(kSample, dir / "-odd.zep");
