@@ -144,7 +144,7 @@ const OptionRow kOptions[] = {
     {"", kFlag, nullptr, Section::Inputs, "FILE",
      "a file whose first line is \"ZEP GRAPH DATA\" is a graph file: it replaces\n"
      "what was read before it; any other file is read as data text"},
-    {"", kFlag, nullptr, Section::Inputs, "-", "data text from standard input"},
+    {"", kFlag, nullptr, Section::Inputs, "-", "standard input, a graph file or data text as a FILE is"},
     {"--template", kValue,
      [](Parser& p, const Arg& a) {
          p.opts.templatePath = a.value;

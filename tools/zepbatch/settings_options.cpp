@@ -438,6 +438,7 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
         // Settings that follow one another are one change: the forms would take them at one OK.
         if (lastSet_ && !inputs.empty() && inputs.back().edit.get() == lastSet_.get()) {
             lastSet_->steps.push_back(step);
+            lastSet_->option += " " + name + " " + v;
             return true;
         }
         edit->kind = SettingEdit::Set;
