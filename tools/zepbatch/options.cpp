@@ -337,7 +337,7 @@ const OptionRow kOptions[] = {
     {"--face", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--angle", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--xlabel", kValue, settingOption, Section::Graph, "--xlabel TEXT",
-     "a label centred under the X axis ([--size], [--face] as above)"},
+     "a label centred under the X axis, clear of its numbers ([--size], [--face])"},
     {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT",
      "a label upright beside the Y axis, clear of its numbers"},
     // Read before the options are parsed: expandScripts puts the options of the file in its place.
@@ -465,8 +465,10 @@ const std::string& usageText() {
         sectionHelp(Section::Reading) + "\nOutput:\n" + sectionHelp(Section::Output) + "\nOther:\n" +
         sectionHelp(Section::Other) +
         "\nMessages go to standard error. Exit status: 0 when the outputs were written, 1 when a\n"
-        "message stopped the work or nothing was written, 2 for a wrong command line.\n"
-        "\nGraph settings, applied in order after the inputs before them:\n" +
+        "message stopped the work or nothing was written, 2 for a wrong command line. A value\n"
+        "that starts with a dash and a letter is given with \"=\", as in --label=-x.\n"
+        "\nGraph settings, applied in order after the inputs before them; settings that follow one\n"
+        "another are checked together by the axis dialogs' own checks, as at their OK:\n" +
         sectionHelp(Section::Graph);
     return text;
 }
