@@ -283,6 +283,9 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
          "  グラフのスケールを調整しますか？ [はい]\n"
          "zepbatch: error: " +
              path("none.txt") + ": 指定したファイルは存在しません\n"},
+        {"missing figure",
+         {kFix + "graph_two_points.zep", "--figure", path("none.wmf"), "-o", out},
+         "zepbatch: error: " + path("none.wmf") + ": 指定したファイルは存在しません\n"},
         {"missing folder",
          {path("no/none.txt"), "-o", out},
          "zepbatch: error: " + path("no/none.txt") + ": 指定したファイルは存在しません\n"},

@@ -148,6 +148,14 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
 // A name that cannot be opened because it, or a folder on its way, is not there.
 bool isMissing(int openErrno) { return openErrno == ENOENT || openErrno == ENOTDIR; }
 
+// A name that is not there, nor a folder on its way.
+bool isMissingPath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status s = std::filesystem::status(path, ec);
+    return s.type() == std::filesystem::file_type::not_found ||
+           ec == std::make_error_code(std::errc::not_a_directory);
+}
+
 // The folder an output is written into is there (the output itself need not be).
 bool outputFolderExists(const std::string& path) {
     std::error_code ec;
@@ -222,6 +230,10 @@ int run(const Options& opts, NamingUiPort& ui) {
         }
         if (in.figure) {
             FileNaming naming(ui, in.path);
+            if (isMissingPath(in.path)) {
+                zl::showNoSuchFile(ui);
+                return kExitStopped;
+            }
             if (!zl::pasteFigureFile(*doc, in.path, ui)) return kExitStopped;
             continue;
         }
