@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "zepgraph: error: %s\n", msg.toLocal8Bit().constData());
         });
     }
+    const bool windows = args.renderPath.isEmpty();
+    if (windows) zg::guardWindowStart();
     QApplication app(argc, argv);
+    if (windows) zg::windowStartDone();
     QApplication::setApplicationName("zepgraph");
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);

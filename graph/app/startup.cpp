@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace zg {
 
@@ -128,6 +129,43 @@ A later template or graph replaces an earlier one. Qt's own options (-platform N
 Exit status: 0 when the program ended normally or the image was written, 1 when --render
 could not read the graph or write the image, 2 for a wrong command line.
 )";
+}
+
+const char* noDisplayText() {
+    return "zepgraph: no display to show the window on (DISPLAY is not set or cannot be reached); "
+           "zepgraph --render OUT.png GRAPH draws a graph without one\n";
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+QtMessageHandler qtHandler = nullptr;
+
+void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtFatalMsg) {
+        // Qt aborts after a fatal message; the start ends here instead, with what helps.
+        std::fputs(noDisplayText(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kExitUsage);
+    }
+    heldMessages().push_back({type, msg});
+}
+
+} // namespace
+
+void guardWindowStart() { qtHandler = qInstallMessageHandler(holdOrEnd); }
+
+void windowStartDone() {
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& m : heldMessages()) qt_message_output(m.type, QMessageLogContext(), m.text);
+    heldMessages().clear();
 }
 
 std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }

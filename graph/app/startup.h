@@ -23,8 +23,17 @@ ProgramArgs parseProgramArgs(int argc, char** argv);
 // The text of --help, and the line of --version.
 const char* usageText();
 std::string versionText();
-// The exit status of a wrong command line.
+// The exit status of a wrong command line, and of a start without a display to show the windows on.
 constexpr int kExitUsage = 2;
+
+// The windows' start when Qt finds no display: the one line said instead of Qt's abort, naming what
+// runs without one.
+const char* noDisplayText();
+// Until the application object stands, Qt's messages are held and a fatal one (no display, no platform
+// plugin to show the windows with) ends the program with noDisplayText and kExitUsage; after it, the
+// held messages go where Qt's messages go.
+void guardWindowStart();
+void windowStartDone();
 
 // Qt's own texts (file and print dialogs, their buttons) in Japanese, when Qt's translations are
 // installed; false when they are not.

@@ -1,6 +1,8 @@
 #include "batch.h"
 
+#include "cp932.h"
 #include "draw/figures.h"
+#include "fit/least_squares.h"
 #include "font_config.h"
 #include "io/filecmds.h"
 #include "io/reading.h"
@@ -8,11 +10,15 @@
 #include "model/file_io.h"
 #include "outputs.h"
 #include "settings_options.h"
+#include "user.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +27,28 @@ namespace zbatch {
 namespace {
 
 // The port of the run, which puts the name of the file being handled before every message about it:
-// with several inputs one can tell which of them a message is about.
+// with several inputs one can tell which of them a message is about. A message with only an OK button
+// is held back until the next one or the end of the run: when the run stops after it, it is the
+// message that stopped the run and is shown as an error, whatever the icon of its box.
 class NamingUiPort : public zl::UiPort {
 public:
     explicit NamingUiPort(zl::UiPort& inner) : inner_(inner) {}
+    ~NamingUiPort() override { flush(); }
     void setName(std::string name) { name_ = std::move(name); }
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        return inner_.messageBox(name_.empty() ? text : name_ + ": " + text, caption, type);
+        flush();
+        std::string named = name_.empty() ? text : name_ + ": " + text;
+        if ((type & 0x0f) != MB_OK) return inner_.messageBox(named, caption, type);
+        held_ = Held{named, caption, type};
+        return IDOK;
+    }
+    // Shows the message held back, as an error when the run stops after it.
+    void flush(bool stopsTheRun = false) {
+        if (!held_) return;
+        Held h = std::move(*held_);
+        held_.reset();
+        if (stopsTheRun) h.type = (h.type & ~0xf0u) | MB_ICONSTOP;
+        inner_.messageBox(h.text, h.caption, h.type);
     }
     std::optional<std::string> openFileName(const zl::FileDialogRequest& req) override {
         return inner_.openFileName(req);
@@ -47,8 +68,13 @@ public:
     }
 
 private:
+    struct Held {
+        std::string text, caption;
+        unsigned type;
+    };
     zl::UiPort& inner_;
     std::string name_;
+    std::optional<Held> held_;
 };
 
 // While one lives, the messages are about the file it names.
@@ -119,10 +145,70 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
     return r.status == 0 && !r.damaged;
 }
 
+// A name that cannot be opened because it, or a folder on its way, is not there.
+bool isMissing(int openErrno) { return openErrno == ENOENT || openErrno == ENOTDIR; }
+
+// A name that is not there, nor a folder on its way.
+bool isMissingPath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status s = std::filesystem::status(path, ec);
+    return s.type() == std::filesystem::file_type::not_found ||
+           ec == std::make_error_code(std::errc::not_a_directory);
+}
+
+// The folder an output is written into is there (the output itself need not be).
+bool outputFolderExists(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+int run(const Options& opts, NamingUiPort& ui);
+
+// The coordinate a least-squares fit works in on an axis of the scale type.
+const char* fitCoordinateName(int16_t scaleType) {
+    return scaleType == 1 ? "ln" : scaleType == 2 ? "recip" : "linear";
+}
+
+// One line per least-squares curve asked for: those of --lsq, or with --print-fit every one of the
+// graph, in the words "key=value" that a script splits at blanks and at "=".
+void printFits(const zl::Document& doc, const Options& opts) {
+    std::set<int> curves;
+    for (const Input& in : opts.inputs)
+        if (in.edit && in.edit->kind == SettingEdit::Lsq) curves.insert(in.edit->curve);
+    if (opts.printFit)
+        for (int i = 1; i <= doc.Nseries && i <= zl::kMaxCurves; ++i)
+            if (doc.Gridata[size_t(i)][zl::kConnection] == zl::kLeastSquaresConnection) curves.insert(i);
+    const bool toStdout = std::find(opts.outputs.begin(), opts.outputs.end(), "-") == opts.outputs.end();
+    std::FILE* out = toStdout ? stdout : stderr;
+    for (int i : curves) {
+        if (i > doc.Nseries || doc.Gridata[size_t(i)][zl::kConnection] != zl::kLeastSquaresConnection)
+            continue;
+        const zl::LineFitQuality q = zl::leastSquaresQuality(doc, i);
+        std::fprintf(out, "curve=%d slope=%.7g intercept=%.7g r2=%.7g rms=%.7g points=%d x=%s y=%s\n", i,
+                     double(doc.LSQX[size_t(i)][3]), double(doc.LSQX[size_t(i)][4]), q.r2, q.rms, q.points,
+                     fitCoordinateName(doc.LogMemoriMX), fitCoordinateName(doc.LogMemoriMY));
+    }
+}
+
 } // namespace
 
 int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     NamingUiPort ui(consoleUi);
+    // The library's own message boxes reach the same port.
+    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
+        return ui.messageBox(zp::cp932ToUtf8(c.text),
+                             c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
+    });
+    int status = run(opts, ui);
+    zp::setMessageBoxHandler(nullptr);
+    ui.flush(status != kExitOk);
+    return status;
+}
+
+namespace {
+
+int run(const Options& opts, NamingUiPort& ui) {
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     zl::ReadingState state;
@@ -136,11 +222,18 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
 
     for (const Input& in : opts.inputs) {
         if (in.edit) {
-            if (int status = applySettingEdit(*doc, *in.edit, ui)) return status;
+            // The messages of a change name the option, as a file's name its file.
+            FileNaming naming(ui, in.edit->where + in.edit->option);
+            ui.flush();
+            if (int status = applySettingEdit(*doc, *in.edit, ui, state.scaleState)) return status;
             continue;
         }
         if (in.figure) {
             FileNaming naming(ui, in.path);
+            if (isMissingPath(in.path)) {
+                zl::showNoSuchFile(ui);
+                return kExitStopped;
+            }
             if (!zl::pasteFigureFile(*doc, in.path, ui)) return kExitStopped;
             continue;
         }
@@ -148,7 +241,10 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
         if (!input.file()) {
             FileNaming naming(ui, in.path);
             if (!zl::checkCurveRoom(*doc, ui)) return kExitStopped;
-            zl::showFileError(ui, zl::fileErrorFromErrno(input.openErrno()), zl::FileAccess::Read);
+            if (isMissing(input.openErrno()))
+                zl::showNoSuchFile(ui);
+            else
+                zl::showFileError(ui, zl::fileErrorFromErrno(input.openErrno()), zl::FileAccess::Read);
             return kExitStopped;
         }
         if (isGraphHead(input.head())) {
@@ -170,12 +266,23 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
             FileNaming naming(ui, in.path);
             r = zl::readDataStream(*doc, state, input.file(), input.head(), ui);
         }
-        if (r.stopped) return kExitStopped;
+        if (r.stopped) {
+            if (r.oneColumnOnly) {
+                ui.flush(true);
+                std::fputs("zepbatch: hint: the numbers stand in one column, which is read as X; "
+                           "--yonly reads them as Y values\n",
+                           stderr);
+            }
+            return kExitStopped;
+        }
         zl::afterReading(*doc, state, before, ui);
     }
 
+    ui.flush();
+    printFits(*doc, opts);
     if (opts.outputs.empty()) {
-        std::fputs("zepbatch: nothing written: no output was given (-o FILE)\n", stderr);
+        ui.flush();
+        std::fputs("zepbatch: error: nothing written: no output was given (-o FILE)\n", stderr);
         return kExitStopped;
     }
     // The graph's own texts are all in the mapped faces; a figure's metafile may name any face.
@@ -187,9 +294,15 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {
         FileNaming naming(ui, out == "-" ? std::string("(標準出力)") : out);
+        if (out != "-" && !outputFolderExists(out)) {
+            zl::showNoSuchFile(ui);
+            return kExitStopped;
+        }
         if (!writeOutput(*doc, out, opts.stdoutFormat, ui)) return kExitStopped;
     }
     return kExitOk;
 }
+
+} // namespace
 
 } // namespace zbatch

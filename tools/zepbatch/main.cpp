@@ -51,14 +51,8 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
-    zl::ConsoleUiPort ui(opts.yes);
-    // The library's own message boxes reach the same console.
-    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
-        return ui.messageBox(zp::cp932ToUtf8(c.text),
-                             c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
-    });
+    zl::ConsoleUiPort ui(opts.yes, stderr, opts.quiet);
     int status = opts.each ? zbatch::runEach(opts, ui, args) : zbatch::runBatch(opts, ui);
-    zp::setMessageBoxHandler(nullptr);
     // Every output is written, synced and closed by now. Taking down the application, its font
     // database and the loaded libraries one by one would only cost time before the same end.
     // (Under the address sanitizer the ordinary end stays: its leak check runs there.)

@@ -5,6 +5,7 @@
 #include "settings_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -176,7 +177,7 @@ const OptionRow kOptions[] = {
     {"", kFlag, nullptr, Section::Inputs, "FILE",
      "a file whose first line is \"ZEP GRAPH DATA\" is a graph file: it replaces\n"
      "what was read before it; any other file is read as data text"},
-    {"", kFlag, nullptr, Section::Inputs, "-", "data text from standard input"},
+    {"", kFlag, nullptr, Section::Inputs, "-", "standard input, a graph file or data text as a FILE is"},
     {"--template", kValue,
      [](Parser& p, const Arg& a) {
          p.opts.templatePath = a.value;
@@ -314,6 +315,18 @@ const OptionRow kOptions[] = {
          return true;
      },
      Section::Other, "--yes", "answer every question Yes (OK); otherwise it takes its default answer"},
+    {"--quiet", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.quiet = true;
+         return true;
+     },
+     Section::Other, "--quiet, -q", "show no questions, only the messages"},
+    {"-q", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.quiet = true;
+         return true;
+     },
+     Section::Other, nullptr, nullptr},
     {"--help", kFlag,
      [](Parser& p, const Arg&) {
          p.opts.help = true;
@@ -337,22 +350,48 @@ const OptionRow kOptions[] = {
     {"--set", kValue, settingOption, Section::Graph, "--set KEY=VALUE",
      "a key of the graph file's *GRAPH, *YOUSHI, *OPTION or *BUBUNKAKUDAI\n"
      "section (XScalemin, LogMemoriMX, PT, Opval(10), ...); --list-keys lists them"},
+    {"--xaxis", kValue, settingOption, Section::Graph, "--xaxis LO:HI[:log|:recip]",
+     "both X axes from LO to HI (logarithmic, reciprocal), their ticks, numbers\n"
+     "and crossing chosen as reading data chooses them"},
+    {"--yaxis", kValue, settingOption, Section::Graph, "--yaxis LO:HI[:log|:recip]",
+     "both Y axes, as --xaxis"},
+    {"--x2axis", kValue, settingOption, Section::Graph, "--x2axis LO:HI[:log|:recip]",
+     "the secondary (top) X axis alone, its ticks shown"},
+    {"--y2axis", kValue, settingOption, Section::Graph, "--y2axis LO:HI[:log|:recip]",
+     "the secondary (right) Y axis alone, its ticks shown"},
     {"--style", kValue, settingOption, Section::Graph, "--style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR",
      "the six style values of curve N, as the curve style dialog numbers them"},
     {"--lsq", kValue, settingOption, Section::Graph, "--lsq N:LO:HI[:origin]",
-     "curve N as a least-squares line drawn from X = LO to HI (through the origin)"},
+     "curve N as a least-squares line drawn from X = LO to HI (through the origin);\n"
+     "its fit is printed on standard output (standard error with -o -) as\n"
+     "curve=N slope=S intercept=I r2=R rms=E points=P x=T y=U, T and U the\n"
+     "coordinates of the fit: linear, ln (logarithmic axis) or recip"},
+    {"--print-fit", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.printFit = true;
+         return true;
+     },
+     Section::Graph, "--print-fit",
+     "print every least-squares line of the graph (of a template or graph file\n"
+     "too), as --lsq prints its own"},
     {"--label", kValue, settingOption, Section::Graph,
      "--label TEXT --at X,Y [--size MM] [--face NAME] [--angle CODE]",
      "a text label whose top left lies at X,Y mm on the paper; ^ and _ raise or\n"
      "lower the next character; size 1 to 50 mm (default 10); face mincho,\n"
      "gothic, times or arial (default mincho); direction code 0 to 7"},
     {"--at", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--at-data", kValue, settingOption, Section::Graph, "--label TEXT --at-data X,Y [--anchor POINT]",
+     "a label placed at X,Y on the main axes instead; POINT (top-left, top,\n"
+     "top-right, left, centre, right, bottom-left, bottom, bottom-right) is the\n"
+     "point of the text that lies there, for --at as well; default top-left"},
+    {"--anchor", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--size", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--face", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--angle", kValue, settingOption, Section::Graph, nullptr, nullptr},
     {"--xlabel", kValue, settingOption, Section::Graph, "--xlabel TEXT",
-     "a label centred under the X axis ([--size], [--face] as above)"},
-    {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT", "a label upright beside the Y axis"},
+     "a label centred under the X axis, clear of its numbers ([--size], [--face])"},
+    {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT",
+     "a label upright beside the Y axis, clear of its numbers"},
     // Read before the options are parsed: expandScripts puts the options of the file in its place.
     {"--script", kValue, nullptr, Section::Graph, "--script FILE",
      "the options of FILE, one or more a line; # begins a comment"},
@@ -363,6 +402,13 @@ const OptionRow kOptions[] = {
      },
      Section::Graph, "--list-keys", "the keys of --set with their values and meanings"},
 };
+
+// A word that reads as an option: "-" or "--" and a letter; "-", "-1" and "-.5" are values.
+bool looksLikeOption(const std::string& word) {
+    if (word.size() < 2 || word[0] != '-') return false;
+    const size_t at = word[1] == '-' ? 2 : 1;
+    return at == 2 || std::isalpha(static_cast<unsigned char>(word[at]));
+}
 
 const OptionRow* findOption(const std::string& name) {
     for (const OptionRow& row : kOptions)
@@ -428,6 +474,10 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
         if (row->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
             value = args[++i];
+            // "--ylabel -o out.zep" is a value forgotten more likely than a label "-o".
+            if (looksLikeOption(value))
+                return UsageError{p.where + name + " needs a value, not the option '" + value + "' (write " +
+                                  name + "=" + value + " for that value)"};
         }
         if (!row->handle(p, {name, value})) return UsageError{p.where + p.error};
     }
@@ -469,8 +519,10 @@ const std::string& usageText() {
         "\nMany graphs in one run:\n" + sectionHelp(Section::Many) + "\nOther:\n" +
         sectionHelp(Section::Other) +
         "\nMessages go to standard error. Exit status: 0 when the outputs were written, 1 when a\n"
-        "message stopped the work or nothing was written, 2 for a wrong command line.\n"
-        "\nGraph settings, applied in order after the inputs before them:\n" +
+        "message stopped the work or nothing was written, 2 for a wrong command line. A value\n"
+        "that starts with a dash and a letter is given with \"=\", as in --label=-x.\n"
+        "\nGraph settings, applied in order after the inputs before them; settings that follow one\n"
+        "another are checked together by the axis dialogs' own checks, as at their OK:\n" +
         sectionHelp(Section::Graph);
     return text;
 }

@@ -28,6 +28,8 @@ struct Options {
     int dpi = 0;             // --dpi: resolution of PNG outputs; 0 the default
     float zoomPercent = 100; // --zoom: reduction ratio of WMF outputs
     bool yes = false;
+    bool quiet = false;    // --quiet: questions answered by their defaults are not shown
+    bool printFit = false; // --print-fit: every least-squares line of the graph is printed, not only --lsq's
     bool help = false;
     // Standard output: "-o -" writes there, in the format of --format (an output extension without
     // its dot: png, pdf, svg, wmf, zep).

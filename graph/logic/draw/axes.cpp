@@ -195,6 +195,29 @@ std::string tickNumberFace(float option) {
     return faces[3];
 }
 
+std::vector<std::string> tickNumberTexts(const Document& doc, Axis axis) {
+    const AxisFields& f = axisFields(axis);
+    const int16_t type = doc.*f.LogMemori;
+    const bool aligned = doc.Opval[kOpvalAlignDecimals] == 1;
+    std::vector<std::string> texts;
+    auto numbers = [&](float s, float e, float p) {
+        std::vector<double> values;
+        if (type == kScaleLog) {
+            values = logTickValues(s, e, p);
+        } else {
+            const int base = f.parteBase;
+            TickStretch stretch{doc.Parte[base + 1], doc.Parte[base + 2], doc.Parte[base + 3]};
+            values = linearTickValues(s, e, p, type, stretch);
+        }
+        const int16_t decimals = aligned && type != kScaleLog ? alignedDecimals(s, e, p) : 0;
+        for (double v : values) texts.push_back(tickNumberText(v, type, aligned, decimals));
+    };
+    if (doc.*f.NMCheck != -1) numbers(doc.*f.NMemh1, doc.*f.NMemh2, doc.*f.NMemP);
+    if (doc.*f.MinMFlag == -1) numbers(doc.*f.scaleMin, doc.*f.scaleMin, doc.*f.NMemP);
+    if (doc.*f.MaxMFlag == -1) numbers(doc.*f.scaleMax, doc.*f.scaleMax, doc.*f.NMemP);
+    return texts;
+}
+
 namespace {
 
 // One pass of the tick drawing: the axes' mappings and device positions, the number font, and the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace zl {
 namespace {
@@ -68,6 +69,34 @@ LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
     fit.slope = finiteOrZero(slope);
     fit.intercept = finiteOrZero(intercept);
     return fit;
+}
+
+LineFitQuality leastSquaresQuality(const Document& doc, int i) {
+    LineFitQuality q;
+    if (!validCurve(doc, i)) return q;
+    const double slope = doc.LSQX[i][3], intercept = doc.LSQX[i][4];
+    // Two passes, the deviations taken from the mean: data far from 0 keep their digits.
+    std::vector<std::pair<double, double>> tu;
+    const int first = curveFirstPoint(doc, i), last = std::min<int>(doc.Initxydata[i], kMaxPoints);
+    for (int k = std::max(first, 1); k <= last; ++k) {
+        const double t = fitCoordinate(doc.Xdata[k], doc.LogMemoriMX);
+        const double u = fitCoordinate(doc.Ydata[k], doc.LogMemoriMY);
+        if (std::isfinite(t) && std::isfinite(u)) tu.emplace_back(t, u);
+    }
+    q.points = int(tu.size());
+    if (tu.empty()) return q;
+    double mean = 0;
+    for (const auto& p : tu) mean += p.second;
+    mean /= double(tu.size());
+    double sres = 0, stot = 0;
+    for (const auto& [t, u] : tu) {
+        const double r = u - (slope * t + intercept);
+        sres += r * r;
+        stot += (u - mean) * (u - mean);
+    }
+    q.rms = std::sqrt(sres / double(tu.size()));
+    if (stot > 0) q.r2 = 1 - sres / stot;
+    return q;
 }
 
 void fitLeastSquares(Document& doc, int i) {

@@ -134,8 +134,7 @@ LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError,
         return r;
     }
     if (!r.replaced && r.status != 1) {
-        ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
-                      MB_OK | MB_ICONEXCLAMATION);
+        showNoSuchFile(ui);
         return r;
     }
     if (r.status == 1) {
@@ -311,6 +310,11 @@ void FileCommands::print(PrintResult printResult, PrinterTarget& printer) {
     const bool handedOver = printResult != kPrintPage || printer.endDocument();
     host_.redraw();
     if (!handedOver) tellPrintFailed(ui_);
+}
+
+void showNoSuchFile(UiPort& ui) {
+    ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace zl

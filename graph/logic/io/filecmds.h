@@ -60,6 +60,8 @@ LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, c
 
 // The warning shown for a damaged graph file (UTF-8).
 extern const char* const kDamagedFileMessage;
+// The message of a file that is not there, as opening a graph file shows it (exclamation icon).
+void showNoSuchFile(UiPort& ui);
 
 // The save question's answers.
 enum class SaveAnswer { Saved = 0, NotSaved = 1, Cancelled = 2 };

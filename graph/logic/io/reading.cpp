@@ -419,7 +419,10 @@ ReadResult Reading::finish() {
         if (!accept(n, errorFlag)) return result_;
         if (withErrors && s_.yErrors) j += 2;
     }
-    if (result_.curves == 0) stop(uiText("zl::Reading", "データがありません"));
+    if (result_.curves == 0) {
+        stop(uiText("zl::Reading", "データがありません"));
+        result_.oneColumnOnly = s_.layout != 0 && !s_.yOnly && maxColumn_ == 1;
+    }
     return result_;
 }
 

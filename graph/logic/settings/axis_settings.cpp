@@ -4,6 +4,7 @@
 #include "fit/least_squares.h"
 #include "model/number_entry_rule.h"
 #include "model/ui_text.h"
+#include "settings/axis_detail.h"
 
 #include <algorithm>
 #include <utility>
@@ -319,6 +320,37 @@ void axisDialogAccepted(Document& doc, const AxisSettings& s, UiPort& ui, int16_
     markModified(doc);
     scaleCheck(doc, ui, scaleState);
     leastSquaresAfterAxisDialog(doc);
+}
+
+bool takeEditedAxes(Document& doc, const Document& edited, const EditedAxes& what, UiPort& ui,
+                    int16_t& scaleState) {
+    AxisSettings s = loadAxisSettings(edited);
+    // The ranges first, as "目盛設定(&G)..." checks them before the tick form opens.
+    if (!checkRangesForTicks(s, ui)) return false;
+    if (what.details && !checkAxisDetail(loadAxisDetail(s.opval), ui)) return false;
+    TickSettings t = openTickSettings(s);
+    // The sample's image of each axis: the partial magnification form is opened from there.
+    constexpr std::array<int, 4> kImageOf = {0, 2, 1, 3}; // by Axis: MX, SX, MY, SY
+    for (Axis a : kAxes) {
+        const int base = axisFields(a).parteBase;
+        const bool given =
+            std::any_of(what.parte.begin() + base, what.parte.begin() + base + 4, [](bool b) { return b; });
+        if (!given || t.axes[size_t(a)].logMemori != 3) continue;
+        TickSettings before = t;
+        before.Parte = doc.Parte;
+        BubunSettings b = openBubun(before, kImageOf[size_t(a)]);
+        std::string* typed[4] = {&b.factor, &b.from, &b.to, &b.tickFactor};
+        for (int k = 0; k < 4; ++k)
+            if (what.parte[size_t(base + k)]) *typed[k] = entryText(edited.Parte[size_t(base + k)]);
+        if (!checkBubun(b, ui)) return false;
+        applyBubun(t, b);
+    }
+    if (!checkTickSettings(t, ui)) return false;
+    commitTickSettings(s, t);
+    if (!checkAxisSettings(s, ui)) return false;
+    doc = edited;
+    axisDialogAccepted(doc, s, ui, scaleState);
+    return true;
 }
 
 } // namespace zl
