@@ -59,8 +59,8 @@ std::vector<LabelExtent> measuredLabels(const Document& doc) {
 double tickNumberDepth(const Document& doc, Axis axis) {
     MeasuringPage page(doc);
     if (!page.ok()) return 0;
-    const TextFont font{tickNumberFace(doc.Opval[kOpvalNumberFace]), int16_t(int(doc.Opval[kOpvalNumberStyle]) & 3),
-                        doc.Opval[kOpvalNumberSize]};
+    const TextFont font{tickNumberFace(doc.Opval[kOpvalNumberFace]),
+                        int16_t(int(doc.Opval[kOpvalNumberStyle]) & 3), doc.Opval[kOpvalNumberSize]};
     const bool across = axis == Axis::MY || axis == Axis::SY;
     double depth = 0;
     for (const std::string& text : tickNumberTexts(doc, axis)) {
