@@ -208,6 +208,39 @@ TEST(PdfFinish, TagsSubsetsNamesTheAuthorAndKeepsTheTableRight) {
     EXPECT_GT(used, 10);
 }
 
+// The content stream of the page of a PDF the DC wrote.
+QByteArray pageContent(const QByteArray& pdf) {
+    const QRegularExpressionMatch contents =
+        QRegularExpression("/Contents (\\d+) 0 R").match(QString::fromLatin1(pdf));
+    const qsizetype object = pdf.indexOf("\n" + contents.captured(1).toLatin1() + " 0 obj");
+    const qsizetype start = pdf.indexOf("stream\n", object) + 7, end = pdf.indexOf("\nendstream", start);
+    if (object < 0 || start < 7 || end < start) return {};
+    // qUncompress takes the size as a four-byte prefix; a megabyte holds any page of these tests.
+    return qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(start, end - start));
+}
+
+TEST(PdfFinish, TextsWithTheirOwnAdvancesComeOutAsOneString) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    HDC hdc = zp::createPdfDC(&buffer, 100, 50, 600);
+    ASSERT_NE(hdc, 0);
+    HFONT arial = CreateFont(-120, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old = SelectObject(hdc, arial);
+    // A metafile's ExtTextOut: every character at an advance of its own.
+    const char text[] = "Spaced 123";
+    const int16_t dx[] = {80, 70, 75, 70, 70, 72, 40, 60, 60, 60};
+    ExtTextOut(hdc, 100, 200, 0, nullptr, text, int(sizeof text - 1), dx);
+    SelectObject(hdc, old);
+    DeleteObject(arial);
+    ASSERT_TRUE(zp::closePdfDC(hdc));
+    const QByteArray content = pageContent(bytes);
+    ASSERT_FALSE(content.isEmpty());
+    EXPECT_EQ(content.count("BT\n"), 1) << content.toStdString();
+    EXPECT_EQ(content.count(" TJ"), 1) << content.toStdString();
+    EXPECT_FALSE(content.contains("> Tj")) << content.toStdString();
+}
+
 TEST(PdfFinish, NoAuthorWithoutOneAndForeignDocumentsRefused) {
     EXPECT_FALSE(pdfWithText({}).contains("/Author"));
     EXPECT_FALSE(zp::finishQtPdf("%PDF-1.4\nnot a document\n", "x"));
