@@ -45,8 +45,15 @@ install(CODE "
   file(RELATIVE_PATH target \"${ZEP_FONTCONFIG_CONFD}\" \"\${rules}\")
   set(link \"\$ENV{DESTDIR}${ZEP_FONTCONFIG_CONFD}/${ZEP_FONTCONFIG_RULES}\")
   message(STATUS \"Installing: \${link} -> \${target}\")
-  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}${ZEP_FONTCONFIG_CONFD}\")
-  file(CREATE_LINK \"\${target}\" \"\${link}\" SYMBOLIC)
+  execute_process(COMMAND \"\${CMAKE_COMMAND}\" -E make_directory \"\$ENV{DESTDIR}${ZEP_FONTCONFIG_CONFD}\"
+                  ERROR_QUIET)
+  file(CREATE_LINK \"\${target}\" \"\${link}\" RESULT failed SYMBOLIC)
+  if(failed)
+    # An install without the right to the system's rules (a prefix in the user's home) still works;
+    # the user can take the aliases in by their own fontconfig rules.
+    message(WARNING \"The face aliases could not be linked from ${ZEP_FONTCONFIG_CONFD} (\${failed}); \"
+                    \"link \${rules} from ~/.config/fontconfig/conf.d to use them.\")
+  endif()
 ")
 
 # The Debian package: installed under /usr, its library dependencies found by dpkg-shlibdeps from
