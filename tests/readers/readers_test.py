@@ -109,7 +109,11 @@ def check_poppler(tmp, zepbatch, examples):
         for font, embedded, subset in pdf_fonts(pdf):
             if embedded != "yes" or subset != "yes" or not re.match(r"^[A-Z]{6}\+", font):
                 fail(f"{name}.pdf: the font {font} is not an embedded subset with its tag")
-        info = run(["pdfinfo", pdf])
+        # Poppler tells of a broken cross-reference table or object on standard error, and mends it.
+        checked = subprocess.run(["pdfinfo", pdf], capture_output=True, timeout=60, check=True)
+        if checked.stderr:
+            fail(f"{name}.pdf: pdfinfo reports: {checked.stderr.decode(errors='replace')}")
+        info = checked.stdout.decode()
         if not re.search(rf"^Title:\s+{name}$", info, re.M) or not re.search(r"^Creator:\s+Zep-Graph$", info, re.M):
             fail(f"{name}.pdf: the document information lacks the title or the creator:\n{info}")
         expect_labels(pdf_text(pdf), os.path.join(examples, name + ".zep"), f"pdftotext {name}.pdf")
