@@ -253,4 +253,30 @@ TEST(PdfFinish, NoAuthorWithoutOneAndForeignDocumentsRefused) {
     EXPECT_FALSE(zp::finishQtPdf(pdf, "x"));
 }
 
+// The pass reads only what the writer wrote, but a document damaged anywhere still leaves it within
+// the bytes: cut short at every length, and with bytes overwritten, it finishes or refuses.
+TEST(PdfFinish, DamagedDocumentsAreReadWithinTheirBytes) {
+    const QByteArray pdf = pdfWithText(QString::fromUtf8("x"));
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    for (qsizetype cut = 0; cut < pdf.size(); cut += 7) {
+        std::optional<QByteArray> out = zp::finishQtPdf(pdf.left(cut), {});
+        // Without its whole table nothing can be read.
+        if (cut <= trailer) {
+            EXPECT_FALSE(out) << cut;
+        }
+    }
+    const char damage[] = {'\0', '0', '9', ' ', '/', '<', '>', '[', ']', '\n', 'R', 'x'};
+    uint32_t seed = 12345;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray bad = pdf;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            bad[qsizetype(seed % uint32_t(bad.size()))] = damage[(seed >> 16) % sizeof damage];
+        }
+        if (std::optional<QByteArray> out = zp::finishQtPdf(bad, "x")) {
+            EXPECT_TRUE(out->startsWith("%PDF"));
+        }
+    }
+}
+
 } // namespace
