@@ -5,6 +5,9 @@ BUILD := build
 ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev dpkg-dev
+# The programs the outputs are read back with in the tests (poppler, LibreOffice, Inkscape) and
+# fontconfig's tools for the face aliases; only `make test` installs them, never `make run`.
+TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).
@@ -15,7 +18,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
+.PHONY: setup setup-fuzz setup-test bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -33,6 +36,9 @@ endef
 
 setup:
 	$(call install_missing,$(PACKAGES))
+
+setup-test: setup
+	$(call install_missing,$(TEST_PACKAGES))
 
 setup-fuzz: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
@@ -52,7 +58,7 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 
 # The sources must be formatted; both builds (warnings are errors) run every test; any failure or
 # sanitizer report fails the target.
-test: format-check build build-asan
+test: setup-test format-check build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \

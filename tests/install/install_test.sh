@@ -35,6 +35,39 @@ for size in 16 22 24 32 48 64 128 256 512; do
     done
 done
 
+# The aliases of the Windows face names: linked from the directory of rules that the system's
+# fontconfig reads, and read by it beside the system's rules, which stay as they were.
+link=$tmp/root/etc/fonts/conf.d/30-zepgraph-faces.conf
+[ -L "$link" ] && [ -s "$link" ] || fail "the face aliases are not linked from etc/fonts/conf.d"
+if command -v fc-match >/dev/null && [ -e /etc/fonts/fonts.conf ]; then
+    cat >"$tmp/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <include>$link</include>
+</fontconfig>
+EOF
+    with() { FONTCONFIG_FILE=$tmp/fonts.conf fc-match -f '%{family[0]}' "$1" 2>"$tmp/fc.err"; }
+    for pair in "ＭＳ 明朝=IPAMincho" "ＭＳ ゴシック=IPAGothic" "Times New Roman=Liberation Serif" \
+        "Arial=Liberation Sans" "ＭＳ 明朝:bold=IPAMincho" "Arial:italic=Liberation Sans"; do
+        face=${pair%%=*} family=${pair#*=}
+        if [ -z "$(fc-list "$family" family)" ]; then
+            echo "note: $family is not installed; $face is not checked"
+            continue
+        fi
+        got=$(with "$face")
+        [ "$got" = "$family" ] || fail "fc-match '$face' gives '$got', not $family"
+        [ -s "$tmp/fc.err" ] && fail "fontconfig has something to say about the aliases: $(cat "$tmp/fc.err")"
+    done
+    for pattern in sans-serif serif monospace "DejaVu Sans" "Courier New" "Noto Sans CJK JP" Helvetica; do
+        [ "$(with "$pattern")" = "$(fc-match -f '%{family[0]}' "$pattern")" ] ||
+            fail "the aliases change what '$pattern' gives"
+    done
+else
+    echo "note: fc-match is not installed; the face aliases are not checked"
+fi
+
 # No library of the build tree may be reached: the installed programs run from another directory
 # with nothing pointing back at the build.
 cd "$tmp"
@@ -106,6 +139,11 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
         unpacked/usr/bin/zepbatch unpacked/usr/share/doc/zepgraph/examples/sample.zep -o deb.svg 2>deb.err ||
             fail "zepbatch from the package: $(cat deb.err)"
         [ -e unpacked/usr/share/zepgraph/help/index.html ] || fail "no help pages in the package"
+        [ "$(readlink unpacked/etc/fonts/conf.d/30-zepgraph-faces.conf)" = \
+            ../../../usr/share/fontconfig/conf.avail/30-zepgraph-faces.conf ] ||
+            fail "the package does not link the face aliases from /etc/fonts/conf.d"
+        [ -s unpacked/usr/share/fontconfig/conf.avail/30-zepgraph-faces.conf ] ||
+            fail "no face aliases in the package"
     else
         cat cpack.log
         fail "cpack"

@@ -32,6 +32,7 @@ const char* const kWmfFilter = QT_TRANSLATE_NOOP(
     "zl::Metaout", "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|");
 const char* const kOfficeWmfMimeType = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
 const char* const kEmfMimeType = "image/x-emf";
+const char* const kOfficeEmfMimeType = "application/x-openoffice-emf;windows_formatname=\"Image EMF\"";
 
 namespace {
 
@@ -169,8 +170,10 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     std::vector<uint8_t> wmf = placeableMetafile(*graph);
     forms.push_back({kWmfMimeTypes[0], wmf});
     forms.push_back({kOfficeWmfMimeType, std::move(wmf)});
-    if (std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, *zoom))
+    if (std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, *zoom)) {
         forms.push_back({kEmfMimeType, bytesOf(*emf)});
+        forms.push_back({kOfficeEmfMimeType, bytesOf(*emf)});
+    }
     if (std::optional<QByteArray> png = clipboardPng(doc, *zoom))
         forms.push_back({"image/png", bytesOf(*png)});
     if (std::optional<QByteArray> svg = scaledSvgPage(doc, kClipboardSvgDpi, *zoom))

@@ -22,8 +22,9 @@ extern const char* const kZukeiSaveExplanation; // "図形としてメタファ�
 extern const char* const kWmfFilter; // "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|..."
 // The flavour under which LibreOffice takes a Windows metafile from the clipboard as a vector picture.
 extern const char* const kOfficeWmfMimeType;
-// The clipboard type of the Enhanced Metafile.
+// The clipboard type of the Enhanced Metafile, and the flavour LibreOffice takes it under.
 extern const char* const kEmfMimeType; // "image/x-emf"
+extern const char* const kOfficeEmfMimeType;
 
 // The reduction dialog's choice.
 enum class ZoomOption { Percent100, Percent50, Percent25, Other, None };
@@ -52,7 +53,8 @@ std::vector<uint8_t> placeableMetafile(const GraphMetafile& graph);
 
 // GraphCopyMenu after the reduction dialog: zoom is nothing when it was cancelled. Puts the graph on
 // the clipboard as image/x-wmf (the placeable metafile, also under LibreOffice's flavour), image/x-emf
-// (with Unicode text), image/png and image/svg+xml. True when copied; the caller redraws the screen.
+// (with Unicode text, also under LibreOffice's flavour), image/png and image/svg+xml. True when copied; the
+// caller redraws the screen.
 bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui);
 
 // The name the save dialog proposes: the graph file's name with a final ".ZEP" (any case) as ".WMF",

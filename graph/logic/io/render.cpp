@@ -16,7 +16,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <pwd.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +78,14 @@ QImage newPageImage(int width, int height) {
 // The graph's name: its file's name without the folders and the extension the path was given with.
 QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
 
+// The author a PDF names: the full name of the user's account, as the system's user database holds it
+// (its first comma-separated field), or nothing when it has none.
+QString accountFullName() {
+    const passwd* pw = getpwuid(getuid());
+    if (!pw || !pw->pw_gecos) return {};
+    return QString::fromLocal8Bit(pw->pw_gecos).section(',', 0, 0).trimmed();
+}
+
 std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
     const PageGeometry page = pageGeometry(doc);
     QByteArray bytes;
@@ -84,7 +94,8 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     HDC hdc = 0;
     switch (format) {
     case RenderFormat::Pdf:
-        hdc = zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc));
+        hdc =
+            zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), accountFullName());
         break;
     case RenderFormat::Emf:
         hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
