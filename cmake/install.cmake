@@ -4,6 +4,7 @@
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/zepgraph/                        libzepdll.so and libzepplatform.so, private to the programs
 #   share/zepgraph/help/                 the help pages that F1 shows
+#   share/zepgraph/translations/         the English translations (.qm), translations/CMakeLists.txt
 #   share/doc/zepgraph/, .../examples/   the manuals and the example graphs and data
 #   share/man/man1/                      zepgraph.1, zepbatch.1
 #   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
