@@ -87,7 +87,8 @@ else
 fi
 if command -v man >/dev/null; then
     for page in zepgraph zepbatch; do
-        MANWIDTH=80 man -l "$root/share/man/man1/$page.1" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
+        # The pages hold Japanese words, rendered in a UTF-8 locale that every system has.
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/$page.1" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
         [ -s man.err ] && fail "man $page: $(cat man.err)"
     done
 fi
