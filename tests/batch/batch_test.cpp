@@ -58,9 +58,10 @@ protected:
         return path(name);
     }
 
-    // Runs zepbatch with args and the given standard input, as the user asUser when not 0.
+    // Runs zepbatch with args and the given standard input, as the user asUser when not 0, in the
+    // Japanese locale whose texts the tests pin.
     Outcome run(const std::vector<std::string>& args, const std::string& input = "", uid_t asUser = 0) {
-        return zt::runProgram(kBin, args, {}, input, "", asUser);
+        return zt::runProgram(kBin, args, zt::kJapaneseLocale, input, "", asUser);
     }
 
     // The graph file written at path, read back.

@@ -1,0 +1,76 @@
+// The language chosen: an explicit choice wins, otherwise the first of the user's languages that is
+// Japanese or English; and the logic's translation installed for English and taken away for Japanese.
+#include "model/language.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using zl::Language;
+
+struct ChoiceCase {
+    std::optional<Language> explicitChoice;
+    QStringList uiLanguages;
+    Language expected;
+};
+
+TEST(Language, ExplicitChoiceWinsOverTheLocale) {
+    const ChoiceCase cases[] = {
+        {Language::English, {"ja-JP", "ja"}, Language::English},
+        {Language::Japanese, {"en-US", "en"}, Language::Japanese},
+        {Language::Japanese, {}, Language::Japanese},
+        {Language::English, {}, Language::English},
+    };
+    for (const ChoiceCase& c : cases)
+        EXPECT_EQ(zl::chooseLanguage(c.explicitChoice, c.uiLanguages), c.expected)
+            << c.uiLanguages.join(',').toStdString();
+}
+
+TEST(Language, LocaleSpeaksJapaneseOnlyForJa) {
+    const ChoiceCase cases[] = {
+        {std::nullopt, {"ja-JP", "ja"}, Language::Japanese},
+        {std::nullopt, {"ja"}, Language::Japanese},
+        {std::nullopt, {"JA_jp.UTF-8"}, Language::Japanese},
+        {std::nullopt, {"en-US", "en"}, Language::English},
+        {std::nullopt, {"C"}, Language::English},
+        {std::nullopt, {}, Language::English},
+        {std::nullopt, {"de-DE", "de"}, Language::English},
+        // Jamaican Creole is not Japanese, nor is a language whose code merely starts with "en".
+        {std::nullopt, {"jam"}, Language::English},
+        // LANGUAGE=fr:ja: French is not spoken here, Japanese is the next the user reads.
+        {std::nullopt, {"fr-FR", "fr", "ja"}, Language::Japanese},
+        // LANGUAGE=en:ja: the user's first choice that is spoken wins.
+        {std::nullopt, {"en-GB", "ja-JP"}, Language::English},
+        {std::nullopt, {"de", "en", "ja"}, Language::English},
+    };
+    for (const ChoiceCase& c : cases)
+        EXPECT_EQ(zl::chooseLanguage(c.explicitChoice, c.uiLanguages), c.expected)
+            << c.uiLanguages.join(',').toStdString();
+}
+
+TEST(Language, NamesAsTheOptionWritesThem) {
+    EXPECT_EQ(zl::languageNamed("ja"), Language::Japanese);
+    EXPECT_EQ(zl::languageNamed("en"), Language::English);
+    for (const char* word : {"", "JA", "english", "ja_JP", "fr"})
+        EXPECT_EQ(zl::languageNamed(word), std::nullopt) << word;
+    EXPECT_STREQ(zl::languageName(Language::Japanese), "ja");
+    EXPECT_STREQ(zl::languageName(Language::English), "en");
+}
+
+TEST(Language, TranslationsAreLookedForBesideTheProgramAndInTheInstalledShare) {
+    const QStringList dirs = zl::translationDirs();
+    ASSERT_EQ(dirs.size(), 2);
+    const QString bin = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(dirs[0], bin + "/translations");
+    EXPECT_TRUE(dirs[1].endsWith("/share/zepgraph/translations")) << dirs[1].toStdString();
+}
+
+TEST(Language, NoTranslationForAMissingFile) {
+    EXPECT_FALSE(zl::installTranslation(Language::English, "no_such_translation"));
+    EXPECT_TRUE(zl::installTranslation(Language::Japanese, "no_such_translation"));
+}
+
+} // namespace
