@@ -4,7 +4,7 @@
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/zepgraph/                        libzepdll.so and libzepplatform.so, private to the programs
 #   share/zepgraph/help/                 the help pages that F1 shows
-#   share/zepgraph/translations/         the English translations (.qm), translations/CMakeLists.txt
+#   share/zepgraph/translations/         the compiled translations of the interface (.qm)
 #   share/doc/zepgraph/, .../examples/   the manuals and the example graphs and data
 #   share/man/man1/                      zepgraph.1, zepbatch.1
 #   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
@@ -24,6 +24,8 @@ install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
 
 file(GLOB ZEP_INSTALL_HELP CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)
+get_property(ZEP_INSTALL_QM GLOBAL PROPERTY ZEP_QM_FILES)
+install(FILES ${ZEP_INSTALL_QM} DESTINATION share/zepgraph/translations)
 
 file(GLOB ZEP_INSTALL_EXAMPLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*)
 install(FILES ${ZEP_INSTALL_EXAMPLES} DESTINATION ${ZEP_INSTALL_DOCDIR}/examples)
