@@ -161,15 +161,15 @@ whose data to edit</translation>
     </message>
     <message>
         <source>｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点</source>
-        <translation>Change it with Drawing - Free Mark. Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid point</translation>
+        <translation>Change it with Draw - Free Mark. Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid point</translation>
     </message>
     <message>
         <source>｢図形｣メニューの「図形｣で変更できます。</source>
-        <translation>Change it with Figure in the Drawing menu.</translation>
+        <translation>Change it with Figure in the Draw menu.</translation>
     </message>
     <message>
         <source>｢図形｣メニューの「枠｣で楕円や影つきに変更できます。</source>
-        <translation>Make it an ellipse or give it a shadow with Box in the Drawing menu.</translation>
+        <translation>Make it an ellipse or give it a shadow with Box in the Draw menu.</translation>
     </message>
     <message>
         <source>F1 を押すとヘルプが表示されます</source>
@@ -185,7 +185,7 @@ whose data to edit</translation>
 今の場合は｢一部コピー｣によりコピーして下さい。</source>
         <translation>The X coordinates must either increase or decrease
 monotonically, or be the same in every series.
-Copy this graph&apos;s data with Copy One Curve instead.</translation>
+Copy the curves one at a time with Copy Part instead.</translation>
     </message>
     <message>
         <source>曲線データをタブ区切りテキスト形式で
