@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     // The graph's messages speak the user's language; the usage errors above are English in both.
-    zl::installLogicTranslation(zl::systemLanguage());
+    zl::installLogicTranslation(zl::systemLanguage(opts.language));
 
     zl::ConsoleUiPort ui(opts.yes);
     // The library's own message boxes reach the same console.
