@@ -84,11 +84,11 @@ whose data to edit</translation>
     <name>zl::AxisDetail</name>
     <message>
         <source>軸・目盛線の太さは 0.1～3 mm にして下さい。</source>
-        <translation>The width of the axes and tick lines must be 0.1 to 3 mm.</translation>
+        <translation>The width of the axes and ticks must be 0.1 to 3 mm.</translation>
     </message>
     <message>
         <source>目盛線の長さは １～４０ mm にして下さい。</source>
-        <translation>The length of the tick lines must be 1 to 40 mm.</translation>
+        <translation>The length of the ticks must be 1 to 40 mm.</translation>
     </message>
     <message>
         <source>数字のサイズは ２～５０ mm にして下さい。</source>
@@ -96,7 +96,7 @@ whose data to edit</translation>
     </message>
     <message>
         <source>目盛と数字の距離は -100～100 mm にして下さい。</source>
-        <translation>The distance between ticks and numbers must be -100 to 100 mm.</translation>
+        <translation>The distance between the numbers and the axis must be -100 to 100 mm.</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@ whose data to edit</translation>
     </message>
     <message>
         <source>論理座標の値が不適当です</source>
-        <translation>The axis coordinates are not valid</translation>
+        <translation>The logical coordinates are not valid</translation>
     </message>
     <message>
         <source>格子のピッチの値が不適当です</source>
@@ -119,15 +119,15 @@ whose data to edit</translation>
     </message>
     <message>
         <source>拡大／縮小率は 0.01～10 の値にしてください</source>
-        <translation>The magnification must be 0.01 to 10</translation>
+        <translation>The factor must be 0.01 to 10</translation>
     </message>
     <message>
         <source>目盛間隔の倍率は 0.01～10 の値または０にしてください</source>
-        <translation>The tick interval factor must be 0.01 to 10, or 0</translation>
+        <translation>The tick spacing factor must be 0.01 to 10, or 0</translation>
     </message>
     <message>
         <source>拡大／縮小の範囲が，座標軸の範囲をはずれています。</source>
-        <translation>The magnified range lies outside the range of the axis.</translation>
+        <translation>The range to magnify or reduce lies outside the range of the axis.</translation>
     </message>
 </context>
 <context>
@@ -157,11 +157,11 @@ whose data to edit</translation>
     <name>zl::CanvasEdit</name>
     <message>
         <source>マウスでドラッグして動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点</source>
-        <translation>Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid point</translation>
+        <translation>Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid points</translation>
     </message>
     <message>
         <source>｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/垂直，Ctrl=コピー, Alt=格子点</source>
-        <translation>Change it with Draw - Free Mark. Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid point</translation>
+        <translation>Change it with Draw - Free Mark. Drag with the mouse to move it. Shift=horizontal/vertical, Ctrl=copy, Alt=grid points</translation>
     </message>
     <message>
         <source>｢図形｣メニューの「図形｣で変更できます。</source>
@@ -301,7 +301,7 @@ you can only look at them</translation>
     </message>
     <message>
         <source>線の種類</source>
-        <translation>Line kind</translation>
+        <translation>Line style</translation>
     </message>
     <message>
         <source> 0 - 実線</source>
@@ -325,7 +325,7 @@ you can only look at them</translation>
     </message>
     <message>
         <source>マークの種類</source>
-        <translation>Mark kind</translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source> 0 - なし</source>
@@ -389,7 +389,7 @@ you can only look at them</translation>
     </message>
     <message>
         <source>線／マークの色</source>
-        <translation>Line/mark colour</translation>
+        <translation>Line/mark color</translation>
     </message>
     <message>
         <source> 0 - 黒</source>
@@ -480,7 +480,7 @@ then curve editing starts</translation>
     <name>zl::DataEditor</name>
     <message>
         <source>データ編集</source>
-        <translation>Data Editor</translation>
+        <translation>Edit Data</translation>
     </message>
     <message>
         <source>誤差棒のあるデータは編集できません
@@ -494,7 +494,7 @@ please cancel</translation>
     </message>
     <message>
         <source>データの並び替え</source>
-        <translation>Sort the Data</translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Ｘ座標の小さい順に並べ替えします
@@ -504,7 +504,7 @@ rows without an X value are dropped</translation>
     </message>
     <message>
         <source>行の挿入</source>
-        <translation>Insert Rows</translation>
+        <translation>Insert Row</translation>
     </message>
     <message>
         <source>データの入ったセルがシートからはみだします
@@ -551,8 +551,8 @@ the rows cannot be inserted</translation>
 線の種類を変更してください              ERROR=X(%2)</source>
         <translation>These data use the function (%1):
 the X coordinates must increase or decrease monotonically.
-Enter the data again, or cancel and change the line kind
-in the graph settings              ERROR=X(%2)</translation>
+Enter the data again, or cancel and change the line style
+in Graph Settings              ERROR=X(%2)</translation>
     </message>
     <message>
         <source>Ｙ座標に対するＸ座標がありません X(%1)</source>
@@ -758,7 +758,7 @@ Overwrite it?</translation>
         <source>現在の用紙サイズの場合、
 縮小率は&#x3000;10 ～%1 ％の範囲にしてください</source>
         <translation>For the current paper size,
-the reduction ratio must be 10 to%1 %</translation>
+the scale must be 10 to%1 %</translation>
     </message>
 </context>
 <context>
@@ -861,11 +861,11 @@ Reading is abandoned.</translation>
     <name>zl::ReadingSettings</name>
     <message>
         <source>(0はすべて,-1は改行を無視)</source>
-        <translation>(0 all, -1 ignore line ends)</translation>
+        <translation>(0 for all, -1 ignores line ends)</translation>
     </message>
     <message>
         <source>(0はすべて)</source>
-        <translation>(0 all)</translation>
+        <translation>(0 for all)</translation>
     </message>
     <message>
         <source>X座標の列</source>
@@ -962,11 +962,11 @@ Reading is abandoned.</translation>
     </message>
     <message>
         <source>倍率(&amp;V):</source>
-        <translation>&amp;Scale:</translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>倍率は50～ 500 % にしてください</source>
-        <translation>The scale must be 50 to 500 %</translation>
+        <translation>The zoom must be 50 to 500 %</translation>
     </message>
     <message>
         <source>太さ(&amp;W):</source>
@@ -993,7 +993,7 @@ Reading is abandoned.</translation>
     </message>
     <message>
         <source>折れ線を一度に引くときの最大点数は４～4000にして下さい</source>
-        <translation>The largest number of points drawn at once as a polyline must be 4 to 4000</translation>
+        <translation>The most points drawn in one polyline must be 4 to 4000</translation>
     </message>
     <message>
         <source>点の数の多い折れ線グラフを描けないときは、Windowsのドライバーの問題が考えられます。
