@@ -573,6 +573,10 @@ in Graph Settings              ERROR=X(%2)</translation>
         <source>すべてのグラフのデータを消去します</source>
         <translation>The data of all curves will be erased</translation>
     </message>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 <context>
     <name>zl::FigureSize</name>
