@@ -19,7 +19,7 @@ if ! DESTDIR=$tmp/root cmake --install "$build" --prefix "$prefix" >"$tmp/instal
 fi
 
 for f in bin/zepgraph bin/zepbatch lib/zepgraph/libzepdll.so lib/zepgraph/libzepplatform.so \
-    share/zepgraph/help/index.html share/zepgraph/translations/zepgraph_en.qm \
+    share/zepgraph/help/index.html share/zepgraph/help/en/index.html share/zepgraph/translations/zepgraph_en.qm \
     share/zepgraph/translations/zeplogic_en.qm \
     share/doc/zepgraph/examples/sample.zep share/doc/zepgraph/zepbatch.md \
     share/man/man1/zepgraph.1 share/man/man1/zepbatch.1 \
