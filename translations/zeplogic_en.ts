@@ -285,15 +285,15 @@ you can only look at them</translation>
     </message>
     <message>
         <source> 4 - 最小二乗直線</source>
-        <translation> 4 - Least-squares line</translation>
+        <translation> 4 - Least squares</translation>
     </message>
     <message>
         <source> 5 - 平滑SPLINE曲線</source>
-        <translation> 5 - Smoothing spline</translation>
+        <translation> 5 - Smooth spline</translation>
     </message>
     <message>
         <source> 6 - 平滑ｴﾙﾐｰﾄ曲線</source>
-        <translation> 6 - Smoothing quasi-Hermite</translation>
+        <translation> 6 - Smooth quasi-Hermite</translation>
     </message>
     <message>
         <source>線の太さ</source>
@@ -389,7 +389,7 @@ you can only look at them</translation>
     </message>
     <message>
         <source>線／マークの色</source>
-        <translation>Line/mark color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source> 0 - 黒</source>
