@@ -41,7 +41,7 @@ set(CPACK_PACKAGE_NAME zepgraph)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Zep-Graph developers <zepgraph@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese interface)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese and English interface)")
 set(CPACK_PACKAGE_DESCRIPTION
     "Zep-Graph lays out one graph on a sheet of paper from numeric data read from text files or the
 clipboard: up to 40 curves (polylines, splines, Akima curves, least-squares lines, smoothing
