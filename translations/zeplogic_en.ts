@@ -34,7 +34,7 @@ to the clipboard</translation>
         <source>データ編集するグラフを
 指定して下さい</source>
         <translation>Select the curve
-whose data to edit</translation>
+to edit its data</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@ then curve editing starts</translation>
     </message>
     <message>
         <source>1250個以上のデータ点のあるグラフは%1曲線にできません。</source>
-        <translation>A graph of 1250 or more data points cannot be made a %1 curve.</translation>
+        <translation>A curve of 1250 or more data points cannot be drawn as a %1 curve.</translation>
     </message>
     <message>
         <source>この関数(%1)のＸ座標は単調増加または単調減少のみ有効です</source>
@@ -486,7 +486,7 @@ then curve editing starts</translation>
         <source>誤差棒のあるデータは編集できません
 キャンセルして下さい</source>
         <translation>Data with error bars cannot be edited;
-please cancel</translation>
+please press Cancel</translation>
     </message>
     <message>
         <source>すべてのデータを消去します</source>
@@ -748,7 +748,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>図形としてファイルに保存</source>
-        <translation>Save as Figure File</translation>
+        <translation>Save as Metafile</translation>
     </message>
     <message>
         <source>図形としてメタファイル形式(WMF)で保存します。</source>
@@ -840,8 +840,8 @@ Reading is abandoned.</translation>
         <source>グラフの総本数が%1本を越えてしまいます
 %1本以上のグラフは表示できません
 読み込みを中止します</source>
-        <translation>The number of graphs would exceed %1.
-No more than %1 graphs can be shown.
+        <translation>The number of curves would exceed %1.
+No more than %1 curves can be shown.
 Reading is abandoned.</translation>
     </message>
     <message>
