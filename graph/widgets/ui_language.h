@@ -1,0 +1,21 @@
+// The language the windows speak. Installing it installs the windows' translation and the logic's
+// together (for Japanese, none: every text stays as it is written); the forms read it back to lay
+// themselves out for the longer English texts.
+#pragma once
+#include "model/language.h"
+
+namespace zg {
+
+// Installs the translations of the language; false when English is asked for and a file of it is not
+// found (the texts it holds stay Japanese).
+bool installLanguage(zl::Language lang);
+// The language installed last (Japanese before any).
+zl::Language uiLanguage();
+
+// A length or position in twips as the language's layout has it: the design's for Japanese, the
+// English layout's where the longer English texts need more room.
+inline int byLanguage(int japanese, int english) {
+    return uiLanguage() == zl::Language::English ? english : japanese;
+}
+
+} // namespace zg
