@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     }
     const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
     if (opts.help) {
-        std::fputs(zbatch::usageText(), stdout);
-        std::fputs(zbatch::settingUsageText(), stdout);
+        std::fputs(zbatch::usageText().c_str(), stdout);
         return zbatch::kExitOk;
     }
     if (opts.listKeys) {
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     // The graph's messages speak the user's language; the usage errors above are English in both.
-    zl::installLogicTranslation(zl::systemLanguage());
+    zl::installLogicTranslation(zl::systemLanguage(opts.language));
 
     zl::ConsoleUiPort ui(opts.yes);
     // The library's own message boxes reach the same console.

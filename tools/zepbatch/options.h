@@ -2,8 +2,10 @@
 // options before it set, the template, the outputs and the answer to questions.
 #pragma once
 #include "io/reading.h"
+#include "model/language.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,7 +35,8 @@ struct Options {
     // its dot: png, pdf, svg, wmf, zep).
     std::string stdoutFormat;
     bool version = false;
-    bool listKeys = false; // --list-keys
+    bool listKeys = false;                // --list-keys
+    std::optional<zl::Language> language; // --lang; otherwise the locale's
 };
 
 struct UsageError {
@@ -47,8 +50,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
 bool parseNumberText(const std::string& text, double limit, double& out);
 bool parseWholeText(const std::string& text, long lo, long hi, long& out);
 
-// The text of --help, and the line of --version.
-const char* usageText();
+// The text of --help, made from the table of options, and the line of --version.
+const std::string& usageText();
 std::string versionText();
 
 } // namespace zbatch

@@ -49,6 +49,12 @@ QStringList translationDirs() {
             QDir::cleanPath(bin + QStringLiteral("/../share/zepgraph/translations"))};
 }
 
+namespace {
+Language current = Language::Japanese;
+}
+
+Language installedLanguage() { return current; }
+
 bool installTranslation(Language lang, const QString& base) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return lang == Language::Japanese;
@@ -59,13 +65,17 @@ bool installTranslation(Language lang, const QString& base) {
         QCoreApplication::removeTranslator(slot);
         delete slot;
     }
-    if (lang == Language::Japanese) return true;
+    if (lang == Language::Japanese) {
+        current = lang;
+        return true;
+    }
     auto* translator = new QTranslator(app);
     const QString file = base + QStringLiteral("_") + QString::fromLatin1(languageName(lang));
     for (const QString& dir : translationDirs()) {
         if (translator->load(file, dir)) {
             QCoreApplication::installTranslator(translator);
             slot = translator;
+            current = lang;
             return true;
         }
     }

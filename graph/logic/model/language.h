@@ -35,6 +35,10 @@ QStringList translationDirs();
 // Needs a QCoreApplication.
 bool installTranslation(Language lang, const QString& base);
 
+// The language of the last translation installed (Japanese before any): what the help pages and
+// other texts outside the translations follow.
+Language installedLanguage();
+
 // The logic's own translation (zeplogic_en.qm): the messages, captions and prompts of graph/logic.
 inline bool installLogicTranslation(Language lang) {
     return installTranslation(lang, QStringLiteral("zeplogic"));

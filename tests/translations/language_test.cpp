@@ -1,10 +1,15 @@
 // The language chosen: an explicit choice wins, otherwise the first of the user's languages that is
 // Japanese or English; and the logic's translation installed for English and taken away for Japanese.
+#include "cp932.h"
+#include "model/document.h"
 #include "model/language.h"
+#include "model/ui_text.h"
+#include "settings/box_settings.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -66,6 +71,25 @@ TEST(Language, TranslationsAreLookedForBesideTheProgramAndInTheInstalledShare) {
     const QString bin = QCoreApplication::applicationDirPath();
     EXPECT_EQ(dirs[0], bin + "/translations");
     EXPECT_TRUE(dirs[1].endsWith("/share/zepgraph/translations")) << dirs[1].toStdString();
+}
+
+// The compiled translation lies in bin/translations beside the test program, as beside zepbatch.
+TEST(Language, EnglishComesFromTheLogicsTranslationAndJapaneseStaysAsWritten) {
+    ASSERT_TRUE(zl::installLogicTranslation(Language::English));
+    EXPECT_EQ(zl::uiText("zl::BoxSettings", zl::kBoxSizeMessage), "The size must be 1 to 300 mm");
+    EXPECT_EQ(zl::fillArgs(zl::uiText("zl::FileIo", "%1 (Err=%2)"),
+                           {zl::uiText("zl::FileIo", "ファイル名が無効です"), "76"}),
+              "The file name is not valid (Err=76)");
+    // An untitled graph is named in the language of the interface.
+    auto doc = std::make_unique<zl::Document>();
+    zl::resetDocument(*doc);
+    EXPECT_EQ(zp::cp932ToUtf8(doc->caption), "Zep-Graph [Untitled]");
+    // A second choice replaces the first rather than stacking another translator on it.
+    ASSERT_TRUE(zl::installLogicTranslation(Language::English));
+    ASSERT_TRUE(zl::installLogicTranslation(Language::Japanese));
+    EXPECT_EQ(zl::uiText("zl::BoxSettings", zl::kBoxSizeMessage), std::string(zl::kBoxSizeMessage));
+    zl::resetDocument(*doc);
+    EXPECT_EQ(zp::cp932ToUtf8(doc->caption), "Zep-Graph [無題]");
 }
 
 TEST(Language, NoTranslationForAMissingFile) {
