@@ -9,7 +9,8 @@ namespace zg {
 // Installs the translations of the language; false when English is asked for and a file of it is not
 // found (the texts it holds stay Japanese).
 bool installLanguage(zl::Language lang);
-// The language installed last (Japanese before any).
+// The language of the translations installed last (Japanese before any, and when English was asked
+// for but not found).
 zl::Language uiLanguage();
 
 // A length or position in twips as the language's layout has it: the design's for Japanese, the
