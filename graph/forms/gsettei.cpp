@@ -191,7 +191,7 @@ void GsetteiForm::buildGrid() {
     grid_ = new QTableWidget(curves, zl::kStyleColumns, panel);
     grid_->setObjectName("Grid1");
     grid_->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
-    grid_->setFont(faceFont("ＭＳ ゴシック", kGridPoints));
+    grid_->setFont(interfaceFont("ＭＳ ゴシック", kGridPoints));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);

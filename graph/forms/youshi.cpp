@@ -74,7 +74,7 @@ YoushiForm::YoushiForm(const zl::PaperSettings& s, const zl::Document& doc, QWid
 NumEntry* YoushiForm::addRow(QGroupBox* frame, int row, const QString& caption, const char* name) {
     const int y = kRowTop[row];
     // English captions ("Bottom") start nearer the frame's edge, to have room before the entry.
-    addLabel("", caption, twips(byLanguage(240, 150), y, byLanguage(540, 680), kRowHeight), frame);
+    addLabel("", caption, twips(byLanguage(240, 120), y, byLanguage(540, 700), kRowHeight), frame);
     NumEntry* e = addEntry(name, kEntryTwips.translated(0, y), 0, 0, frame);
     addLabel("", tr("mm"), twips(2100, y, 420, kRowHeight), frame);
     return e;

@@ -4,6 +4,8 @@
 #pragma once
 #include "model/language.h"
 
+#include <QFont>
+
 namespace zg {
 
 // Installs the translations of the language; false when English is asked for and a file of it is not
@@ -18,5 +20,11 @@ zl::Language uiLanguage();
 inline int byLanguage(int japanese, int english) {
     return uiLanguage() == zl::Language::English ? english : japanese;
 }
+
+// The font of a text of the windows' own (a caption, a note, the status line) in the face the design
+// names: in English, a Japanese face gives way to its Western counterpart ("ＭＳ 明朝" to
+// "Times New Roman", "ＭＳ ゴシック" to "Arial"), whose letters read as English text should; Japanese
+// characters still come from the Japanese face. Never for the graph's own texts, whose faces are data.
+QFont interfaceFont(const char* faceUtf8, double points);
 
 } // namespace zg
