@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>データの消去(&amp;D)...</source>
-        <translation>&amp;Delete Data...</translation>
+        <translation>&amp;Clear Data...</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>セルの移動(&amp;M)</source>
-        <translation>&amp;Move To</translation>
+        <translation>&amp;Go To</translation>
     </message>
     <message>
         <source>データの最初の行へ(&amp;A)</source>
@@ -762,6 +762,22 @@
         <source>Return で決定  Escape､クリックでキャンセルします</source>
         <translation>Return accepts; Escape or a click cancels</translation>
     </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>システムの言語</source>
+        <translation>System Language</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>表示する言語は、次に Zep-Graph を起動したときから変わります。</source>
+        <translation>The language changes the next time Zep-Graph starts.</translation>
+    </message>
 </context>
 <context>
     <name>zg::GsetteiForm</name>
@@ -778,11 +794,11 @@
     </message>
     <message>
         <source>黒い部分の長さ</source>
-        <translation>Length of the black part</translation>
+        <translation>Black part</translation>
     </message>
     <message>
         <source>白い部分の長さ</source>
-        <translation>Length of the white part</translation>
+        <translation>White part</translation>
     </message>
     <message>
         <source>破線</source>
@@ -794,11 +810,11 @@
     </message>
     <message>
         <source>長い部分の長さ</source>
-        <translation>Length of the long part</translation>
+        <translation>Long part</translation>
     </message>
     <message>
         <source>短い部分の長さ</source>
-        <translation>Length of the short part</translation>
+        <translation>Short part</translation>
     </message>
     <message>
         <source>誤差棒(Error Bar)</source>
@@ -810,7 +826,7 @@
     </message>
     <message>
         <source>垂直線の長さ</source>
-        <translation>Length of the cross line</translation>
+        <translation>Cap length</translation>
     </message>
     <message>
         <source>破線・誤差棒</source>
@@ -1233,7 +1249,7 @@
     </message>
     <message>
         <source>Ｘ軸</source>
-        <translation>X axis</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>～</source>
@@ -1241,7 +1257,7 @@
     </message>
     <message>
         <source>Ｙ軸</source>
-        <translation>Y axis</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>格子の設定</source>
@@ -1452,7 +1468,7 @@
     </message>
     <message>
         <source>先頭の読みとばし行</source>
-        <translation>Lines to skip first</translation>
+        <translation>Skip the first</translation>
     </message>
     <message>
         <source>行</source>
@@ -1460,11 +1476,11 @@
     </message>
     <message>
         <source>読み込む行数</source>
-        <translation>Lines to read</translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>スキップする行</source>
-        <translation>Read one line in</translation>
+        <translation>Read one in every</translation>
     </message>
     <message>
         <source>行ごと</source>
@@ -1498,7 +1514,7 @@ section to read</translation>
     </message>
     <message>
         <source>方向</source>
-        <translation>Series</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>横（行方向）</source>
@@ -1569,11 +1585,11 @@ section to read</translation>
     </message>
     <message>
         <source>Ｘ軸</source>
-        <translation>X axis</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Ｙ軸</source>
-        <translation>Y axis</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>mm</source>

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("zepgraph");
+    zg::startLanguage(args);
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);
 }
