@@ -98,8 +98,12 @@ TEST(Language, EnglishComesFromTheLogicsTranslationAndJapaneseStaysAsWritten) {
 }
 
 TEST(Language, NoTranslationForAMissingFile) {
+    ASSERT_TRUE(zl::installLogicTranslation(Language::English));
+    EXPECT_EQ(zl::installedLanguage(), Language::English);
     EXPECT_FALSE(zl::installTranslation(Language::English, "no_such_translation"));
+    EXPECT_EQ(zl::installedLanguage(), Language::Japanese);
     EXPECT_TRUE(zl::installTranslation(Language::Japanese, "no_such_translation"));
+    ASSERT_TRUE(zl::installLogicTranslation(Language::Japanese));
 }
 
 } // namespace
