@@ -3,7 +3,8 @@
 #
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/zepgraph/                        libzepdll.so and libzepplatform.so, private to the programs
-#   share/zepgraph/help/                 the help pages that F1 shows
+#   share/zepgraph/help/                 the help pages that F1 shows, the English ones in en/
+#   share/zepgraph/translations/         the compiled translations of the interface (.qm)
 #   share/doc/zepgraph/, .../examples/   the manuals and the example graphs and data
 #   share/man/man1/                      zepgraph.1, zepbatch.1
 #   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
@@ -24,8 +25,12 @@ set_target_properties(zepdll zepplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS zepgraph zepbatch RUNTIME DESTINATION bin)
 install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
 
-file(GLOB ZEP_INSTALL_HELP CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
+file(GLOB ZEP_INSTALL_HELP LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)
+file(GLOB ZEP_INSTALL_HELP_EN LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/en/*)
+install(FILES ${ZEP_INSTALL_HELP_EN} DESTINATION share/zepgraph/help/en)
+get_property(ZEP_INSTALL_QM GLOBAL PROPERTY ZEP_QM_FILES)
+install(FILES ${ZEP_INSTALL_QM} DESTINATION share/zepgraph/translations)
 
 file(GLOB ZEP_INSTALL_EXAMPLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*)
 install(FILES ${ZEP_INSTALL_EXAMPLES} DESTINATION ${ZEP_INSTALL_DOCDIR}/examples)
@@ -66,7 +71,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_PACKAGE_CONTACT "Zep-Graph developers <zepgraph@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese interface)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese and English interface)")
 set(CPACK_PACKAGE_DESCRIPTION
     "Zep-Graph lays out one graph on a sheet of paper from numeric data read from text files or the
 clipboard: up to 40 curves (polylines, splines, Akima curves, least-squares lines, smoothing

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (windows) zg::windowStartDone();
     QApplication::setApplicationName("zepgraph");
+    zg::startLanguage(args);
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);
 }

@@ -3,8 +3,10 @@
 #include "cp932.h"
 #include "forms.h"
 #include "graphwin.h"
+#include "language_menu.h"
 #include "saisho.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QApplication>
 #include <QImageWriter>
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +55,16 @@ int qtOptionWords(std::string_view word) {
     return 0;
 }
 
+// The value of the option `name` at argv[i], given as "--name=VALUE" or as the next word (then i moves
+// on to it): empty when the next word is missing; nothing when argv[i] is not the option.
+std::optional<std::string_view> optionValue(std::string_view name, int& i, int argc, char** argv) {
+    const std::string_view w = argv[i];
+    if (!w.starts_with(name)) return std::nullopt;
+    if (w.size() == name.size()) return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+    if (w[name.size()] != '=') return std::nullopt;
+    return w.substr(name.size() + 1);
+}
+
 // For timing the start as a whole process: once the canvas has painted the graph for the first time, the
 // main window is closed as the user would close it (so a changed graph would still be asked about).
 class CloseAfterFirstPaint : public QObject {
@@ -87,17 +100,18 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
             a.help = true;
         } else if (w == "--version") {
             a.version = true;
-        } else if (w == "--render" || w.starts_with("--render=")) {
-            std::string_view value;
-            if (w.size() > 8)
-                value = w.substr(9);
-            else if (i + 1 < argc)
-                value = argv[++i];
-            if (value.empty()) {
+        } else if (std::optional<std::string_view> lang = optionValue("--lang", i, argc, argv)) {
+            a.language = zl::languageNamed(*lang);
+            if (!a.language) {
+                a.error = "--lang takes ja or en";
+                return a;
+            }
+        } else if (std::optional<std::string_view> value = optionValue("--render", i, argc, argv)) {
+            if (value->empty()) {
                 a.error = "--render needs the name of a PNG file";
                 return a;
             }
-            a.renderPath = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+            a.renderPath = QString::fromLocal8Bit(value->data(), qsizetype(value->size()));
         } else if (int n = qtOptionWords(w)) {
             i += n - 1;
         } else {
@@ -109,8 +123,8 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
 }
 
 const char* usageText() {
-    return R"(Usage: zepgraph [/T TEMPLATE] [GRAPH]
-       zepgraph --render OUT.png [/T TEMPLATE] GRAPH
+    return R"(Usage: zepgraph [--lang ja|en] [/T TEMPLATE] [GRAPH]
+       zepgraph --render OUT.png [--lang ja|en] [/T TEMPLATE] GRAPH
 Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
 graph, or on the graph file GRAPH.
 
@@ -118,6 +132,10 @@ graph, or on the graph file GRAPH.
   GRAPH              a graph file (.zep) opened as the graph
   --render OUT.png   draws the graph into a PNG image of the window's canvas, without a
                      window on the screen, and ends
+  --lang ja|en       the language of the windows and messages, Japanese or English, for
+                     this run; without it, the language chosen in the window (Settings >
+                     Language), else the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+                     Japanese for ja, English for any other
   --help             this text
   --version          the version
   --                 every word after it is a template or graph, even one that starts
@@ -180,11 +198,17 @@ bool installQtJapanese() {
     return false;
 }
 
+zl::Language startLanguage(const ProgramArgs& args) {
+    const zl::Language lang = zl::systemLanguage(args.language ? args.language : savedLanguage());
+    installLanguage(lang);
+    // In Japanese, so do Qt's own dialogs, where their translation is installed; in English they
+    // speak as Qt is written.
+    if (lang == zl::Language::Japanese) installQtJapanese();
+    return lang;
+}
+
 int runWindows(const ProgramArgs& args) {
     static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
-    // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
-    // is installed.
-    installQtJapanese();
     auto* splash = new SaishoWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->stepAsideForDialogs();

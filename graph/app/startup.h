@@ -1,7 +1,11 @@
 // How the program starts: the splash window, then the main window with the command line; or, with
 // --render, the graph drawn into a PNG file without any window on the screen.
 #pragma once
+#include "model/language.h"
+
 #include <QString>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -9,11 +13,12 @@
 namespace zg {
 
 struct ProgramArgs {
-    QString renderPath;             // --render FILE.png; empty for the windows
-    std::vector<std::string> words; // the command line of the main window
-    bool help = false;              // --help: the usage on standard output, no window
-    bool version = false;           // --version
-    std::string error;              // a wrong command line: the message, without the program name
+    QString renderPath;                   // --render FILE.png; empty for the windows
+    std::vector<std::string> words;       // the command line of the main window
+    bool help = false;                    // --help: the usage on standard output, no window
+    bool version = false;                 // --version
+    std::optional<zl::Language> language; // --lang ja|en; nothing leaves it to the settings and locale
+    std::string error;                    // a wrong command line: the message, without the program name
 };
 // Picks the options out of the arguments after the program name. Qt's own options (-platform NAME,
 // -style NAME, ...) are left to Qt; any other word that starts with "-" is an unknown option, and
@@ -38,6 +43,10 @@ void windowStartDone();
 // Qt's own texts (file and print dialogs, their buttons) in Japanese, when Qt's translations are
 // installed; false when they are not.
 bool installQtJapanese();
+
+// The language of this run: --lang, else the choice kept from the window, else the locale's; installed
+// with its translations (and Qt's own Japanese for Japanese) before the windows or the render start.
+zl::Language startLanguage(const ProgramArgs& args);
 
 // The splash, then the main window; returns when the program ends.
 int runWindows(const ProgramArgs& args);

@@ -10,6 +10,7 @@
 #include "insatsu.h"
 #include "kankyou.h"
 #include "kigou.h"
+#include "language_menu.h"
 #include "metadia.h"
 #include "msettei.h"
 #include "objmenu.h"
@@ -43,6 +44,7 @@ void bindFormCommands(GraphWindow& w) {
     bindInsatsuCommands(w);
     bindObjmenuCommands(w);
     bindCurveEditCommands(w);
+    bindLanguageCommands(w);
 }
 
 } // namespace zg

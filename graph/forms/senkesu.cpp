@@ -4,6 +4,7 @@
 #include "modal.h"
 #include "spinbutton.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,7 +22,7 @@ SenkesuForm::SenkesuForm(const zl::Document& doc, const zl::CurveChoice& choice,
                          std::function<void(int)> highlight, QWidget* parent)
     : FormBase("Form5", tr("線の指定"), 4512, 1476, parent), doc_(doc), choice_(choice),
       highlight_(std::move(highlight)) {
-    const QFont font = faceFont(kLabelFace, kLabelPoints);
+    const QFont font = interfaceFont(kLabelFace, kLabelPoints);
     label1_ = addLabel("Label1", tr(zl::chooserPrompt(choice.mode)), twips(120, 96, 3000, 540));
     label2_ = addLabel("Label2", QString(), twips(240, 720, 1800, 300));
     label3_ = addLabel("Label3", QString(), twips(240, 1050, 1800, 300));

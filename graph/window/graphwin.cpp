@@ -7,6 +7,7 @@
 #include "helpviewer.h"
 #include "icons.h"
 #include "label_entries.h"
+#include "model/language.h"
 #include "model/page_map.h"
 #include "painter_device.h"
 #include "panel3d.h"
@@ -420,8 +421,14 @@ void GraphWindow::autoRedrawClicked() {
 
 QString helpDirectory() {
     const QString app = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help",
-                                    QStringLiteral(ZEP_SOURCE_HELP_DIR)};
+    QStringList candidates = {app + "/help", app + "/../share/zepgraph/help",
+                              QStringLiteral(ZEP_SOURCE_HELP_DIR)};
+    // The English pages lie in en/ beside the Japanese ones, which are shown when they are missing.
+    if (zl::installedLanguage() == zl::Language::English) {
+        QStringList english;
+        for (const QString& dir : candidates) english << dir + "/en";
+        candidates = english + candidates;
+    }
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
     return {};

@@ -58,9 +58,10 @@ protected:
         return path(name);
     }
 
-    // Runs zepbatch with args and the given standard input, as the user asUser when not 0.
+    // Runs zepbatch with args and the given standard input, as the user asUser when not 0, in the
+    // Japanese locale whose texts the tests pin.
     Outcome run(const std::vector<std::string>& args, const std::string& input = "", uid_t asUser = 0) {
-        return zt::runProgram(kBin, args, {}, input, "", asUser);
+        return zt::runProgram(kBin, args, zt::kJapaneseLocale, input, "", asUser);
     }
 
     // The graph file written at path, read back.
@@ -309,6 +310,63 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
         EXPECT_EQ(r.status, 1) << c.name << ": " << r.err;
         EXPECT_TRUE(r.err.starts_with(c.err)) << c.name << ": " << r.err;
         EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
+}
+
+// The graph's messages speak the language of the locale, as the window's do, or of --lang; the usage
+// errors are English in both.
+TEST_F(Batch, TheLocaleChoosesTheLanguageOfTheMessages) {
+    const std::vector<std::string> en = zt::kEnglishLocale, ja = zt::kJapaneseLocale;
+    const std::string missing = path("none.txt"), out = path("out.zep");
+    const std::vector<std::string> bad = {missing, "-o", out}, csv = {kFix + "excel_utf8.csv", "-o", out},
+                                   stdinput = {"-", "-o", out};
+    const std::string badEn = "zepbatch: warning: " + missing + ": The file name is not valid (Err=76)\n",
+                      badJa = "zepbatch: warning: " + missing + ": ファイル名が無効です (Err=76)\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> env, args;
+        std::string err;
+        int status;
+    } cases[] = {
+        {"question, English", en, csv,
+         "zepbatch: warning: The X values of the data are too small.\n"
+         "  The Y values of the data are too small.\n"
+         "  Adjust the scales of the graph? [Yes]\n",
+         0},
+        {"question, Japanese", ja, csv,
+         "zepbatch: warning: データのＸの値が小さすぎます。\n"
+         "  データのＹの値が小さすぎます。\n"
+         "  グラフのスケールを調整しますか？ [はい]\n",
+         0},
+        {"file error, English", en, bad, badEn, 1},
+        {"file error, Japanese", ja, bad, badJa, 1},
+        {"standard input, English", en, stdinput, "zepbatch: warning: (standard input): There are no data\n",
+         1},
+        {"standard input, Japanese", ja, stdinput, "zepbatch: warning: (標準入力): データがありません\n", 1},
+        // Qt reads LANGUAGE before the locale, and LC_ALL and LC_MESSAGES before LANG.
+        {"LANGUAGE", {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8", "LANGUAGE=ja"}, bad, badJa, 1},
+        {"LC_ALL=C", {"LANGUAGE", "LC_MESSAGES", "LANG=ja_JP.UTF-8", "LC_ALL=C"}, bad, badEn, 1},
+        {"LC_MESSAGES", {"LANGUAGE", "LC_ALL", "LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, bad, badJa, 1},
+        {"German", {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=de_DE.UTF-8"}, bad, badEn, 1},
+        // --lang wins over the locale.
+        {"--lang en", ja, {"--lang", "en", missing, "-o", out}, badEn, 1},
+        {"--lang=ja", en, {"--lang=ja", missing, "-o", out}, badJa, 1},
+        {"--lang fr",
+         ja,
+         {"--lang", "fr", missing},
+         "zepbatch: --lang takes ja or en, not 'fr'\nTry 'zepbatch --help'.\n",
+         2},
+        {"usage error, Japanese",
+         ja,
+         {"--frobnicate"},
+         "zepbatch: unknown option '--frobnicate'\nTry 'zepbatch --help'.\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        // Standard input holds no numbers; only the cases reading "-" read it.
+        Outcome r = zt::runProgram(kBin, c.args, c.env, "a b\n");
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
     }
 }
 

@@ -50,10 +50,12 @@ protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
 
-    // zepbatch run in the temporary directory; its exit status, standard error in err.
+    // zepbatch run in the temporary directory, in the Japanese locale whose texts the tests pin; its
+    // exit status, standard error in err.
     int run(const std::vector<std::string>& args) {
-        std::string cmd =
-            "cd " + quoted(dir.string()) + " && " + quoted(std::string(ZEP_BIN_DIR) + "/zepbatch");
+        std::string cmd = "cd " + quoted(dir.string()) +
+                          " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 " +
+                          quoted(std::string(ZEP_BIN_DIR) + "/zepbatch");
         for (const auto& a : args) cmd += " " + quoted(a);
         cmd += " 2>" + quoted(path("err")) + " >/dev/null";
         int ws = std::system(cmd.c_str());

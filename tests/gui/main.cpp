@@ -1,8 +1,11 @@
-// Runs every registered Qt Test class in one QApplication on the offscreen platform. Arguments go to
-// each class as QTest takes them (e.g. a test function name); the result is the number of failures.
+// Runs every registered Qt Test class in one QApplication on the offscreen platform. A first argument
+// that names a class (FormLayoutTest) runs that class alone; the other arguments go to each class as
+// QTest takes them (e.g. a test function name); the result is the number of failures.
 #include "gui_test.h"
+#include "ui_language.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdlib>
@@ -17,12 +20,26 @@ std::vector<TestFactory>& registry() {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // The tests pin the Japanese texts, whatever the locale.
+    zg::installLanguage(zl::Language::Japanese);
+    // The choice of language the tests make is kept apart from the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     // Closing a test's last window must not end the run.
     QApplication::setQuitOnLastWindowClosed(false);
+    QByteArray only;
+    if (argc > 1)
+        for (const gt::TestFactory& make : gt::registry())
+            if (qstrcmp(make()->metaObject()->className(), argv[1]) == 0) only = argv[1];
+    if (!only.isEmpty()) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     int failures = 0;
     for (const gt::TestFactory& make : gt::registry()) {
         std::unique_ptr<QObject> test = make();
-        failures += QTest::qExec(test.get(), argc, argv);
+        if (only.isEmpty() || only == test->metaObject()->className())
+            failures += QTest::qExec(test.get(), argc, argv);
     }
     return failures;
 }

@@ -19,7 +19,9 @@ if ! DESTDIR=$tmp/root cmake --install "$build" --prefix "$prefix" >"$tmp/instal
 fi
 
 for f in bin/zepgraph bin/zepbatch lib/zepgraph/libzepdll.so lib/zepgraph/libzepplatform.so \
-    share/zepgraph/help/index.html share/doc/zepgraph/examples/sample.zep share/doc/zepgraph/zepbatch.md \
+    share/zepgraph/help/index.html share/zepgraph/help/en/index.html share/zepgraph/translations/zepgraph_en.qm \
+    share/zepgraph/translations/zeplogic_en.qm \
+    share/doc/zepgraph/examples/sample.zep share/doc/zepgraph/zepbatch.md \
     share/man/man1/zepgraph.1 share/man/man1/zepbatch.1 \
     share/applications/io.github.zepgraph.ZepGraph.desktop share/metainfo/io.github.zepgraph.ZepGraph.metainfo.xml \
     share/mime/packages/zepgraph.xml share/icons/hicolor/scalable/apps/zepgraph.svg \
@@ -119,7 +121,8 @@ else
 fi
 if command -v man >/dev/null; then
     for page in zepgraph zepbatch; do
-        MANWIDTH=80 man -l "$root/share/man/man1/$page.1" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
+        # The pages hold Japanese words, rendered in a UTF-8 locale that every system has.
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/$page.1" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
         [ -s man.err ] && fail "man $page: $(cat man.err)"
     done
 fi

@@ -8,6 +8,7 @@
 #include "io/reading.h"
 #include "model/document.h"
 #include "model/file_io.h"
+#include "model/ui_text.h"
 #include "outputs.h"
 #include "settings_options.h"
 #include "user.h"
@@ -81,7 +82,7 @@ private:
 class FileNaming {
 public:
     FileNaming(NamingUiPort& ui, const std::string& path) : ui_(ui) {
-        ui_.setName(path == "-" ? "(標準入力)" : path);
+        ui_.setName(path == "-" ? zl::uiText("zbatch::Batch", "(標準入力)") : path);
     }
     ~FileNaming() { ui_.setName({}); }
     FileNaming(const FileNaming&) = delete;
@@ -293,7 +294,7 @@ int run(const Options& opts, NamingUiPort& ui) {
     setPngDpi(opts.dpi);
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {
-        FileNaming naming(ui, out == "-" ? std::string("(標準出力)") : out);
+        FileNaming naming(ui, out == "-" ? zl::uiText("zbatch::Batch", "(標準出力)") : out);
         if (out != "-" && !outputFolderExists(out)) {
             zl::showNoSuchFile(ui);
             return kExitStopped;

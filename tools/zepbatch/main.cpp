@@ -5,6 +5,7 @@
 #include "each.h"
 #include "model/console_uiport.h"
 #include "model/graph_keys.h"
+#include "model/language.h"
 #include "options.h"
 #include "settings_options.h"
 #include "user.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // The graph's messages speak the user's language; the usage errors above are English in both.
+    zl::installLogicTranslation(zl::systemLanguage(opts.language));
 
     zl::ConsoleUiPort ui(opts.yes, stderr, opts.quiet);
     int status = opts.each ? zbatch::runEach(opts, ui, args) : zbatch::runBatch(opts, ui);

@@ -327,6 +327,15 @@ const OptionRow kOptions[] = {
          return true;
      },
      Section::Other, nullptr, nullptr},
+    {"--lang", kValue,
+     [](Parser& p, const Arg& a) {
+         p.opts.language = zl::languageNamed(a.value);
+         if (!p.opts.language) p.error = "--lang takes ja or en, not '" + a.value + "'";
+         return bool(p.opts.language);
+     },
+     Section::Other, "--lang ja|en",
+     "the language of the messages; by default the locale's (LANGUAGE, LC_ALL,\n"
+     "LC_MESSAGES, LANG): Japanese for ja, English for any other"},
     {"--help", kFlag,
      [](Parser& p, const Arg&) {
          p.opts.help = true;

@@ -2,8 +2,10 @@
 // options before it set, the template, the outputs and the answer to questions.
 #pragma once
 #include "io/reading.h"
+#include "model/language.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,6 +44,7 @@ struct Options {
     bool each = false;
     int jobs = 0;
     int eachOnly = -1; // --each-only K: of the --each inputs only the K-th (from 0), in this process
+    std::optional<zl::Language> language; // --lang; otherwise the locale's
 };
 
 struct UsageError {

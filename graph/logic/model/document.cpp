@@ -12,7 +12,8 @@ namespace zl {
 
 namespace {
 
-const char* const kUntitledUtf8 = "無題";
+// The name an untitled graph shows in the title bar and the save question; never written to a file.
+const char* const kUntitledUtf8 = QT_TRANSLATE_NOOP("zl::Document", "無題");
 
 // Sets a number, a text or every element of an array to 0 or empty.
 template <typename T> void clearField(T& v) {
@@ -202,7 +203,7 @@ void setCurrentFile(Document& doc, const std::string& path) {
 
 void setUntitled(Document& doc) {
     doc.filePath.clear();
-    doc.fileName = zp::utf8ToCp932(kUntitledUtf8);
+    doc.fileName = zp::utf8ToCp932(uiText("zl::Document", kUntitledUtf8));
     doc.caption = captionFor(doc.fileName);
 }
 
