@@ -320,8 +320,8 @@ TEST_F(Batch, TheLocaleChoosesTheLanguageOfTheMessages) {
     const std::string missing = path("none.txt"), out = path("out.zep");
     const std::vector<std::string> bad = {missing, "-o", out}, csv = {kFix + "excel_utf8.csv", "-o", out},
                                    stdinput = {"-", "-o", out};
-    const std::string badEn = "zepbatch: warning: " + missing + ": The file name is not valid (Err=76)\n",
-                      badJa = "zepbatch: warning: " + missing + ": ファイル名が無効です (Err=76)\n";
+    const std::string badEn = "zepbatch: error: " + missing + ": The file does not exist\n",
+                      badJa = "zepbatch: error: " + missing + ": 指定したファイルは存在しません\n";
     struct Case {
         const char* name;
         std::vector<std::string> env, args;
@@ -340,9 +340,9 @@ TEST_F(Batch, TheLocaleChoosesTheLanguageOfTheMessages) {
          0},
         {"file error, English", en, bad, badEn, 1},
         {"file error, Japanese", ja, bad, badJa, 1},
-        {"standard input, English", en, stdinput, "zepbatch: warning: (standard input): There are no data\n",
+        {"standard input, English", en, stdinput, "zepbatch: error: (standard input): There are no data\n",
          1},
-        {"standard input, Japanese", ja, stdinput, "zepbatch: warning: (標準入力): データがありません\n", 1},
+        {"standard input, Japanese", ja, stdinput, "zepbatch: error: (標準入力): データがありません\n", 1},
         // Qt reads LANGUAGE before the locale, and LC_ALL and LC_MESSAGES before LANG.
         {"LANGUAGE", {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8", "LANGUAGE=ja"}, bad, badJa, 1},
         {"LC_ALL=C", {"LANGUAGE", "LC_MESSAGES", "LANG=ja_JP.UTF-8", "LC_ALL=C"}, bad, badEn, 1},

@@ -110,11 +110,12 @@ protected:
         int status = -1;
         std::string out, err;
     };
-    // A command line as the shell runs it in the folder, zepbatch found on the PATH.
+    // A command line as the shell runs it in the folder, zepbatch found on the PATH, in the Japanese
+    // locale the manual's messages are shown in (a command may choose another itself).
     Run shell(const std::string& command) {
         const std::string script = (dir / "command.sh").string();
         std::ofstream(script) << "cd '" << dir.string() << "' || exit 99\nPATH='" << ZEP_BIN_DIR
-                              << "':\"$PATH\"\n"
+                              << "':\"$PATH\"\nunset LANGUAGE LC_ALL LC_MESSAGES\nexport LANG=ja_JP.UTF-8\n"
                               << command << "\n";
         const std::string cmd =
             "sh '" + script + "' >'" + (dir / "stdout").string() + "' 2>'" + (dir / "stderr").string() + "'";
