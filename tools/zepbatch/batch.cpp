@@ -6,6 +6,7 @@
 #include "font_config.h"
 #include "io/filecmds.h"
 #include "io/reading.h"
+#include "io/render.h"
 #include "model/document.h"
 #include "model/file_io.h"
 #include "model/ui_text.h"
@@ -292,6 +293,7 @@ int run(const Options& opts, NamingUiPort& ui) {
     else if (zp::mappedFontsInUse())
         return kExitNeedsAllFonts;
     setPngDpi(opts.dpi);
+    zl::setPdfAuthor(opts.author);
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {
         FileNaming naming(ui, out == "-" ? zl::uiText("zbatch::Batch", "(標準出力)") : out);

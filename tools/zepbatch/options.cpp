@@ -289,6 +289,13 @@ const OptionRow kOptions[] = {
      "reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest\n"
      "that keeps the longer paper side within 300 mm; default 100"},
 
+    {"--author", kValue,
+     [](Parser& p, const Arg& a) {
+         p.opts.author = a.value;
+         return true;
+     },
+     Section::Output, "--author NAME", "the author the .pdf outputs name in their document information"},
+
     // Many graphs
     {"--each", kFlag,
      [](Parser& p, const Arg&) {

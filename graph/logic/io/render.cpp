@@ -16,7 +16,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 
-#include <pwd.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -78,12 +77,11 @@ QImage newPageImage(int width, int height) {
 // The graph's name: its file's name without the folders and the extension the path was given with.
 QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
 
-// The author a PDF names: the full name of the user's account, as the system's user database holds it
-// (its first comma-separated field), or nothing when it has none.
-QString accountFullName() {
-    const passwd* pw = getpwuid(getuid());
-    if (!pw || !pw->pw_gecos) return {};
-    return QString::fromLocal8Bit(pw->pw_gecos).section(',', 0, 0).trimmed();
+// The author a PDF names, when one is given: a figure for a manuscript under blind review must not
+// carry the name of whoever drew it unless asked to.
+QString& pdfAuthor() {
+    static QString author;
+    return author;
 }
 
 std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
@@ -94,8 +92,7 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     HDC hdc = 0;
     switch (format) {
     case RenderFormat::Pdf:
-        hdc =
-            zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), accountFullName());
+        hdc = zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), pdfAuthor());
         break;
     case RenderFormat::Emf:
         hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
@@ -157,6 +154,8 @@ QImage renderPageImage(const Document& doc, int dpi) {
     DeleteDC(hdc);
     return image;
 }
+
+void setPdfAuthor(const std::string& utf8) { pdfAuthor() = QString::fromStdString(utf8); }
 
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi) {
     if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1);

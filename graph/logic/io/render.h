@@ -30,6 +30,9 @@ int defaultRenderDpi(RenderFormat format);
 QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi);
 // The page as the bytes of a file of the format; nothing when it could not be made.
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi);
+// The author the PDF pages name in their document information from now on (UTF-8); none when empty,
+// as at the start.
+void setPdfAuthor(const std::string& utf8);
 // The page as an SVG drawn at dpi whose stated size is the paper's times scale (a zoomed copy).
 std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale);
 
