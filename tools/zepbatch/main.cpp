@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     }
     const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
     if (opts.help) {
-        std::fputs(zbatch::usageText(), stdout);
-        std::fputs(zbatch::settingUsageText(), stdout);
+        std::fputs(zbatch::usageText().c_str(), stdout);
         return zbatch::kExitOk;
     }
     if (opts.listKeys) {

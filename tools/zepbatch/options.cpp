@@ -67,59 +67,31 @@ struct Parser {
         settings.xWindowHigh = hi;
         return true;
     }
-
-    // Options that take a value; false with error set when the value is wrong.
-    bool valued(const std::string& name, const std::string& v) {
-        constexpr double any = INFINITY;
-        if (name == "--skip") return intValue(name, v, 0, 32767, settings.topskip);
-        if (name == "--lines") return intValue(name, v, -1, 32767, settings.nreadlines);
-        if (name == "--every") return intValue(name, v, 0, 32767, settings.skiplines);
-        if (name == "--xrange") return range(name, v);
-        if (name == "--xcol") return intValue(name, v, 0, 200, settings.xIndex);
-        if (name == "--ycol") return intValue(name, v, -1, 200, settings.yIndex);
-        if (name == "--xstart") return floatValue(name, v, kWindowLimit, settings.xStart);
-        if (name == "--xstep") return floatValue(name, v, kWindowLimit, settings.xStep);
-        if (name == "--xmul") return floatValue(name, v, any, mulAdd.xMul);
-        if (name == "--xadd") return floatValue(name, v, any, mulAdd.xAdd);
-        if (name == "--ymul") return floatValue(name, v, any, mulAdd.yMul);
-        if (name == "--yadd") return floatValue(name, v, any, mulAdd.yAdd);
-        if (name == "--template") {
-            opts.templatePath = v;
-            return true;
+    bool output(const std::string& v) {
+        if (v != "-" && !outputKindFor(v)) {
+            error =
+                "cannot write '" + v + "': the output's extension must be one of " + knownOutputExtensions();
+            return false;
         }
-        if (name == "--dpi") {
-            int16_t dpi = 0;
-            if (!intValue(name, v, zl::kRenderMinDpi, zl::kRenderMaxDpi, dpi)) return false;
-            opts.dpi = dpi;
-            return true;
-        }
-        if (name == "--zoom") return floatValue(name, v, 1000, opts.zoomPercent);
-        if (SettingOptions::takes(name)) return settingOptions.parse(name, v, where, opts.inputs, error);
-        if (name == "--figure") {
-            opts.inputs.push_back({v, settings, mulAdd, clearAdjustScale, true});
-            return true;
-        }
-        if (name == "-o") {
-            if (v != "-" && !outputKindFor(v)) {
-                error = "cannot write '" + v + "': the output's extension must be one of " +
-                        knownOutputExtensions();
-                return false;
-            }
-            opts.outputs.push_back(v);
-            return true;
-        }
-        return standardOutputValued(name, v);
+        opts.outputs.push_back(v);
+        return true;
     }
-
-    // Standard output as an output, and the format it is written in.
-    bool standardOutputValued(const std::string& name, const std::string& v) {
-        if (name != "--format") return false;
+    bool format(const std::string& v) {
         if (!outputKindForFormat(v)) {
             error = "--format takes one of " + knownOutputFormats() + ", not '" + v + "'";
             return false;
         }
         opts.stdoutFormat = v;
         return true;
+    }
+    bool dpi(const std::string& name, const std::string& v) {
+        int16_t dpi = 0;
+        if (!intValue(name, v, zl::kRenderMinDpi, zl::kRenderMaxDpi, dpi)) return false;
+        opts.dpi = dpi;
+        return true;
+    }
+    bool setting(const std::string& name, const std::string& v) {
+        return settingOptions.parse(name, v, where, opts.inputs, error);
     }
     // Checked once the whole command line is read; false with error set.
     bool standardOutputComplete() {
@@ -135,45 +107,240 @@ struct Parser {
         return false;
     }
 
-    bool isValued(const std::string& name) const {
-        static const char* const names[] = {"--skip", "--lines",  "--every",    "--xrange", "--xcol",
-                                            "--ycol", "--xstart", "--xstep",    "--xmul",   "--xadd",
-                                            "--ymul", "--yadd",   "--template", "-o",       "--dpi",
-                                            "--zoom", "--figure", "--format"};
-        for (const char* n : names)
-            if (name == n) return true;
-        return SettingOptions::takes(name);
-    }
-
-    // Options without a value.
-    bool flag(const std::string& name) {
-        if (name == "--tabs-as-blanks")
-            settings.tabsAsBlanks = -1;
-        else if (name == "--rows")
-            settings.layout = 0;
-        else if (name == "--yonly")
-            settings.yOnly = -1;
-        else if (name == "--xerr")
-            settings.xErrors = -1;
-        else if (name == "--yerr")
-            settings.yErrors = -1;
-        else if (name == "--no-autoscale")
-            clearAdjustScale = true;
-        else if (name == "--yes")
-            opts.yes = true;
-        else if (name == "--list-keys")
-            opts.listKeys = true;
-        else if (name == "--help" || name == "-h")
-            opts.help = true;
-        else if (name == "--version")
-            opts.version = true;
-        else
-            return false;
-        return true;
-    }
-
     void input(const std::string& path) { opts.inputs.push_back({path, settings, mulAdd, clearAdjustScale}); }
 };
+
+// The parts of --help, in the order it shows them.
+enum class Section { Inputs, Reading, Output, Other, Graph };
+
+// One option: its name, whether it takes a value (the next argument, or after "=" in --name=VALUE),
+// what it does, and its lines of --help: the synopsis and the text beside it, "\n" between its lines.
+// A row without a synopsis is not listed (another row's synopsis names it); a row without a handler
+// is help only (an input, or an option read before parsing, as --script is).
+struct Arg {
+    const std::string& name;  // as given, without its value
+    const std::string& value; // empty for an option without one
+};
+using Handler = bool (*)(Parser& p, const Arg& a);
+struct OptionRow {
+    const char* name;
+    bool takesValue;
+    Handler handle;
+    Section section;
+    const char* synopsis;
+    const char* help;
+};
+
+// The options of the graph's settings, which make changes applied in order among the inputs.
+bool settingOption(Parser& p, const Arg& a) { return p.setting(a.name, a.value); }
+
+constexpr bool kValue = true, kFlag = false;
+constexpr double kAny = INFINITY;
+
+// To add an option: one row here, in the section and place where --help lists it, and its handler.
+const OptionRow kOptions[] = {
+    // Inputs
+    {"", kFlag, nullptr, Section::Inputs, "FILE",
+     "a file whose first line is \"ZEP GRAPH DATA\" is a graph file: it replaces\n"
+     "what was read before it; any other file is read as data text"},
+    {"", kFlag, nullptr, Section::Inputs, "-", "data text from standard input"},
+    {"--template", kValue,
+     [](Parser& p, const Arg& a) {
+         p.opts.templatePath = a.value;
+         return true;
+     },
+     Section::Inputs, "--template FILE", "a graph file read as the template before any input"},
+    {"--figure", kValue,
+     [](Parser& p, const Arg& a) {
+         p.opts.inputs.push_back({a.value, p.settings, p.mulAdd, p.clearAdjustScale, true});
+         return true;
+     },
+     Section::Inputs, "--figure FILE",
+     "a metafile (.wmf, with or without its placeable header) pasted into\n"
+     "the graph as a new figure, as 図形の貼り付け pastes it"},
+
+    // Reading
+    {"--skip", kValue,
+     [](Parser& p, const Arg& a) { return p.intValue(a.name, a.value, 0, 32767, p.settings.topskip); },
+     Section::Reading, "--skip N", "header lines to skip (先頭の読みとばし行), 0 to 32767; default 0"},
+    {"--lines", kValue,
+     [](Parser& p, const Arg& a) { return p.intValue(a.name, a.value, -1, 32767, p.settings.nreadlines); },
+     Section::Reading, "--lines N", "data lines to read (読み込む行数), -1 to 32767; 0 reads all; default 0"},
+    {"--every", kValue,
+     [](Parser& p, const Arg& a) { return p.intValue(a.name, a.value, 0, 32767, p.settings.skiplines); },
+     Section::Reading, "--every N", "store one of every N data lines (スキップする行); default 1"},
+    {"--xrange", kValue, [](Parser& p, const Arg& a) { return p.range(a.name, a.value); }, Section::Reading,
+     "--xrange LO:HI", "only points whose X lies in LO..HI (Ｘの範囲の指定)"},
+    {"--tabs-as-blanks", kFlag,
+     [](Parser& p, const Arg&) {
+         p.settings.tabsAsBlanks = -1;
+         return true;
+     },
+     Section::Reading, "--tabs-as-blanks", "a tab counts as a blank, not as a field separator"},
+    {"--xcol", kValue,
+     [](Parser& p, const Arg& a) { return p.intValue(a.name, a.value, 0, 200, p.settings.xIndex); },
+     Section::Reading, "--xcol N", "column of X (row with --rows), 0 to 200; default 1"},
+    {"--ycol", kValue,
+     [](Parser& p, const Arg& a) { return p.intValue(a.name, a.value, -1, 200, p.settings.yIndex); },
+     Section::Reading, "--ycol N",
+     "column of Y: 0 every column but X's, -1 with --yonly all numbers as\n"
+     "one series; default 0"},
+    {"--rows", kFlag,
+     [](Parser& p, const Arg&) {
+         p.settings.layout = 0;
+         return true;
+     },
+     Section::Reading, "--rows",
+     "every line is one variable (横（行方向）); by default every line is a point"},
+    {"--yonly", kFlag,
+     [](Parser& p, const Arg&) {
+         p.settings.yOnly = -1;
+         return true;
+     },
+     Section::Reading, "--yonly", "the data hold Y values only (Ｙ座標のみ); X is generated"},
+    {"--xstart", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kWindowLimit, p.settings.xStart); },
+     Section::Reading, "--xstart V", "first generated X (Ｘの初期値); default 0"},
+    {"--xstep", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kWindowLimit, p.settings.xStep); },
+     Section::Reading, "--xstep V", "step of the generated X (増分); default 1"},
+    {"--xerr", kFlag,
+     [](Parser& p, const Arg&) {
+         p.settings.xErrors = -1;
+         return true;
+     },
+     Section::Reading, "--xerr", "two columns of X errors follow the X column"},
+    {"--yerr", kFlag,
+     [](Parser& p, const Arg&) {
+         p.settings.yErrors = -1;
+         return true;
+     },
+     Section::Reading, "--yerr", "two columns of Y errors follow every Y column"},
+    {"--xmul", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kAny, p.mulAdd.xMul); },
+     Section::Reading, "--xmul V  --xadd V", "multiplier and shift of X (X * V + V); defaults 1 and 0"},
+    {"--xadd", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kAny, p.mulAdd.xAdd); },
+     Section::Reading, nullptr, nullptr},
+    {"--ymul", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kAny, p.mulAdd.yMul); },
+     Section::Reading, "--ymul V  --yadd V", "multiplier and shift of Y"},
+    {"--yadd", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, kAny, p.mulAdd.yAdd); },
+     Section::Reading, nullptr, nullptr},
+    {"--no-autoscale", kFlag,
+     [](Parser& p, const Arg&) {
+         p.clearAdjustScale = true;
+         return true;
+     },
+     Section::Reading, "--no-autoscale",
+     "clear the box \"スケールを調整\": the axes are then set anew from all\n"
+     "the data instead of being checked against the data"},
+
+    // Output
+    {"-o", kValue, [](Parser& p, const Arg& a) { return p.output(a.value); }, Section::Output, "-o FILE",
+     "write the graph, by the extension of FILE: .zep a graph file; .png an\n"
+     "image of the page, .pdf a PDF page (600 dpi), .svg an SVG drawing, each\n"
+     "of the paper size and orientation of the graph; .wmf a placeable\n"
+     "Windows metafile of the page; .emf an enhanced metafile with Unicode text"},
+    {"", kFlag, nullptr, Section::Output, "-o -",
+     "write the graph to standard output, in the format of --format"},
+    {"--format", kValue, [](Parser& p, const Arg& a) { return p.format(a.value); }, Section::Output,
+     "--format F", "the format of -o -: png, pdf, svg, wmf, emf or zep"},
+    {"--dpi", kValue, [](Parser& p, const Arg& a) { return p.dpi(a.name, a.value); }, Section::Output,
+     "--dpi N", "resolution of the .png outputs, 10 to 1200; default 150"},
+    {"--zoom", kValue,
+     [](Parser& p, const Arg& a) { return p.floatValue(a.name, a.value, 1000, p.opts.zoomPercent); },
+     Section::Output, "--zoom P",
+     "reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest\n"
+     "that keeps the longer paper side within 300 mm; default 100"},
+
+    // Other
+    {"--yes", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.yes = true;
+         return true;
+     },
+     Section::Other, "--yes", "answer every question Yes (OK); otherwise it takes its default answer"},
+    {"--help", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.help = true;
+         return true;
+     },
+     Section::Other, "--help", "this text"},
+    {"-h", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.help = true;
+         return true;
+     },
+     Section::Other, nullptr, nullptr},
+    {"--version", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.version = true;
+         return true;
+     },
+     Section::Other, "--version", "the version"},
+
+    // Graph settings
+    {"--set", kValue, settingOption, Section::Graph, "--set KEY=VALUE",
+     "a key of the graph file's *GRAPH, *YOUSHI, *OPTION or *BUBUNKAKUDAI\n"
+     "section (XScalemin, LogMemoriMX, PT, Opval(10), ...); --list-keys lists them"},
+    {"--style", kValue, settingOption, Section::Graph, "--style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR",
+     "the six style values of curve N, as the curve style dialog numbers them"},
+    {"--lsq", kValue, settingOption, Section::Graph, "--lsq N:LO:HI[:origin]",
+     "curve N as a least-squares line drawn from X = LO to HI (through the origin)"},
+    {"--label", kValue, settingOption, Section::Graph,
+     "--label TEXT --at X,Y [--size MM] [--face NAME] [--angle CODE]",
+     "a text label whose top left lies at X,Y mm on the paper; ^ and _ raise or\n"
+     "lower the next character; size 1 to 50 mm (default 10); face mincho,\n"
+     "gothic, times or arial (default mincho); direction code 0 to 7"},
+    {"--at", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--size", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--face", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--angle", kValue, settingOption, Section::Graph, nullptr, nullptr},
+    {"--xlabel", kValue, settingOption, Section::Graph, "--xlabel TEXT",
+     "a label centred under the X axis ([--size], [--face] as above)"},
+    {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT", "a label upright beside the Y axis"},
+    // Read before the options are parsed: expandScripts puts the options of the file in its place.
+    {"--script", kValue, nullptr, Section::Graph, "--script FILE",
+     "the options of FILE, one or more a line; # begins a comment"},
+    {"--list-keys", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.listKeys = true;
+         return true;
+     },
+     Section::Graph, "--list-keys", "the keys of --set with their values and meanings"},
+};
+
+const OptionRow* findOption(const std::string& name) {
+    for (const OptionRow& row : kOptions)
+        if (row.handle && name == row.name) return &row;
+    return nullptr;
+}
+
+// The lines of --help of one section: the synopsis in a column of 19, its text beside it, or on the
+// next lines when the synopsis fills the column.
+std::string sectionHelp(Section section) {
+    constexpr size_t kColumn = 19;
+    const std::string indent(2 + kColumn, ' ');
+    std::string text;
+    for (const OptionRow& row : kOptions) {
+        if (row.section != section || !row.synopsis) continue;
+        std::string synopsis = row.synopsis;
+        text += "  " + synopsis;
+        if (synopsis.size() < kColumn)
+            text += std::string(kColumn - synopsis.size(), ' ');
+        else
+            text += "\n" + indent;
+        std::string help = row.help;
+        for (size_t at; (at = help.find('\n')) != std::string::npos;) {
+            text += help.substr(0, at + 1) + indent;
+            help.erase(0, at + 1);
+        }
+        text += help + "\n";
+    }
+    return text;
+}
 
 } // namespace
 
@@ -203,16 +370,14 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
             value = a.substr(eq + 1);
             inlineValue = true;
         }
-        if (p.isValued(name)) {
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
-                value = args[++i];
-            }
-            if (!p.valued(name, value))
-                return UsageError{SettingOptions::takes(name) ? p.error : p.where + p.error};
-            continue;
+        const OptionRow* row = findOption(name);
+        if (!row || (inlineValue && !row->takesValue))
+            return UsageError{p.where + "unknown option '" + a + "'"};
+        if (row->takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
+            value = args[++i];
         }
-        if (inlineValue || !p.flag(name)) return UsageError{p.where + "unknown option '" + a + "'"};
+        if (!row->handle(p, {name, value})) return UsageError{p.where + p.error};
     }
     if (p.opts.help || p.opts.version || p.opts.listKeys) return p.opts;
     if (!p.standardOutputComplete()) return UsageError{p.error};
@@ -241,57 +406,19 @@ bool parseWholeText(const std::string& text, long lo, long hi, long& out) {
     return true;
 }
 
-const char* usageText() {
-    return R"(Usage: zepbatch [reading options] INPUT... [-o OUTPUT]
-Reads data files and graph files into one graph, as Zep-Graph does, and writes it.
-
-Inputs, read in order into one graph:
-  FILE               a file whose first line is "ZEP GRAPH DATA" is a graph file: it replaces
-                     what was read before it; any other file is read as data text
-  -                  data text from standard input
-  --template FILE    a graph file read as the template before any input
-  --figure FILE      a metafile (.wmf, with or without its placeable header) pasted into
-                     the graph as a new figure, as 図形の貼り付け pastes it
-
-Reading options, for the data inputs that follow them:
-  --skip N           header lines to skip (先頭の読みとばし行), 0 to 32767; default 0
-  --lines N          data lines to read (読み込む行数), -1 to 32767; 0 reads all; default 0
-  --every N          store one of every N data lines (スキップする行); default 1
-  --xrange LO:HI     only points whose X lies in LO..HI (Ｘの範囲の指定)
-  --tabs-as-blanks   a tab counts as a blank, not as a field separator
-  --xcol N           column of X (row with --rows), 0 to 200; default 1
-  --ycol N           column of Y: 0 every column but X's, -1 with --yonly all numbers as
-                     one series; default 0
-  --rows             every line is one variable (横（行方向）); by default every line is a point
-  --yonly            the data hold Y values only (Ｙ座標のみ); X is generated
-  --xstart V         first generated X (Ｘの初期値); default 0
-  --xstep V          step of the generated X (増分); default 1
-  --xerr             two columns of X errors follow the X column
-  --yerr             two columns of Y errors follow every Y column
-  --xmul V  --xadd V multiplier and shift of X (X * V + V); defaults 1 and 0
-  --ymul V  --yadd V multiplier and shift of Y
-  --no-autoscale     clear the box "スケールを調整": the axes are then set anew from all
-                     the data instead of being checked against the data
-
-Output:
-  -o FILE            write the graph, by the extension of FILE: .zep a graph file; .png an
-                     image of the page, .pdf a PDF page (600 dpi), .svg an SVG drawing, each
-                     of the paper size and orientation of the graph; .wmf a placeable
-                     Windows metafile of the page; .emf an enhanced metafile with Unicode text
-  -o -               write the graph to standard output, in the format of --format
-  --format F         the format of -o -: png, pdf, svg, wmf, emf or zep
-  --dpi N            resolution of the .png outputs, 10 to 1200; default 150
-  --zoom P           reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest
-                     that keeps the longer paper side within 300 mm; default 100
-
-Other:
-  --yes              answer every question Yes (OK); otherwise it takes its default answer
-  --help             this text
-  --version          the version
-
-Messages go to standard error. Exit status: 0 when the outputs were written, 1 when a
-message stopped the work or nothing was written, 2 for a wrong command line.
-)";
+const std::string& usageText() {
+    static const std::string text =
+        "Usage: zepbatch [reading options] INPUT... [-o OUTPUT]\n"
+        "Reads data files and graph files into one graph, as Zep-Graph does, and writes it.\n"
+        "\nInputs, read in order into one graph:\n" +
+        sectionHelp(Section::Inputs) + "\nReading options, for the data inputs that follow them:\n" +
+        sectionHelp(Section::Reading) + "\nOutput:\n" + sectionHelp(Section::Output) + "\nOther:\n" +
+        sectionHelp(Section::Other) +
+        "\nMessages go to standard error. Exit status: 0 when the outputs were written, 1 when a\n"
+        "message stopped the work or nothing was written, 2 for a wrong command line.\n"
+        "\nGraph settings, applied in order after the inputs before them:\n" +
+        sectionHelp(Section::Graph);
+    return text;
 }
 
 std::string versionText() { return std::string("zepbatch (Zep-Graph) ") + ZEP_VERSION + "\n"; }

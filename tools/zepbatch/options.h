@@ -47,8 +47,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
 bool parseNumberText(const std::string& text, double limit, double& out);
 bool parseWholeText(const std::string& text, long lo, long hi, long& out);
 
-// The text of --help, and the line of --version.
-const char* usageText();
+// The text of --help, made from the table of options, and the line of --version.
+const std::string& usageText();
 std::string versionText();
 
 } // namespace zbatch

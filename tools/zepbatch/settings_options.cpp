@@ -254,17 +254,10 @@ std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::stri
     return out;
 }
 
-bool SettingOptions::takes(const std::string& name) {
-    for (const char* n : {"--set", "--style", "--lsq", "--label", "--xlabel", "--ylabel", "--at", "--size",
-                          "--face", "--angle"})
-        if (name == n) return true;
-    return false;
-}
-
 bool SettingOptions::parse(const std::string& name, const std::string& v, const std::string& where,
                            std::vector<Input>& inputs, std::string& error) {
     auto fail = [&](const std::string& text) {
-        error = where + name + " " + text;
+        error = name + " " + text;
         return false;
     };
     if (name == "--at" || name == "--size" || name == "--face" || name == "--angle") {
@@ -392,26 +385,6 @@ int applySettingEdit(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
     case SettingEdit::Lsq: return applyLsq(doc, e, ui);
     default: return applyLabel(doc, e);
     }
-}
-
-const char* settingUsageText() {
-    return R"(
-Graph settings, applied in order after the inputs before them:
-  --set KEY=VALUE    a key of the graph file's *GRAPH, *YOUSHI, *OPTION or *BUBUNKAKUDAI
-                     section (XScalemin, LogMemoriMX, PT, Opval(10), ...); --list-keys lists them
-  --style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR
-                     the six style values of curve N, as the curve style dialog numbers them
-  --lsq N:LO:HI[:origin]
-                     curve N as a least-squares line drawn from X = LO to HI (through the origin)
-  --label TEXT --at X,Y [--size MM] [--face NAME] [--angle CODE]
-                     a text label whose top left lies at X,Y mm on the paper; ^ and _ raise or
-                     lower the next character; size 1 to 50 mm (default 10); face mincho,
-                     gothic, times or arial (default mincho); direction code 0 to 7
-  --xlabel TEXT      a label centred under the X axis ([--size], [--face] as above)
-  --ylabel TEXT      a label upright beside the Y axis
-  --script FILE      the options of FILE, one or more a line; # begins a comment
-  --list-keys        the keys of --set with their values and meanings
-)";
 }
 
 } // namespace zbatch

@@ -47,8 +47,8 @@ std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::stri
 
 class SettingOptions {
 public:
-    static bool takes(const std::string& name);
-    // Parses one option; a new change is added to inputs. False with error set when it is wrong.
+    // Parses one option (where it came from kept for the messages of its change); a new change is
+    // added to inputs. False with error set, without the place, when it is wrong.
     bool parse(const std::string& name, const std::string& value, const std::string& where,
                std::vector<Input>& inputs, std::string& error);
     // After the last option: false with error set when a label was left without its place.
@@ -61,8 +61,5 @@ private:
 // Applies a change to the graph. 0 when done; otherwise the exit status, after a message (through ui
 // for the graph's own refusals, else on standard error).
 int applySettingEdit(zl::Document& doc, const SettingEdit& edit, zl::UiPort& ui);
-
-// The part of --help on these options.
-const char* settingUsageText();
 
 } // namespace zbatch
