@@ -1,9 +1,7 @@
 #include "io/page_area.h"
 
-#include "bounds_device.h"
 #include "device_units.h"
-#include "draw/redraw.h"
-#include "gdi.h"
+#include "draw/drawn_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +27,9 @@ DeviceTransform areaTransform(const Document& doc, const PageArea& area) {
 }
 
 std::optional<PageArea> drawnPageArea(const Document& doc, int dpi) {
-    const PageGeometry page = pageGeometry(doc);
-    HDC hdc = zp::createBoundsDC(page.paperWidth, page.paperHeight, dpi);
-    if (!hdc) return std::nullopt;
-    {
-        RedrawTarget target(kTargetPrinter, hdc, 0, printerTransform(page.paperHeight * kTwipsPerMm, dpi));
-        redrawPage(doc, target);
-    }
-    const QRect box = zp::drawnBounds(hdc);
-    DeleteDC(hdc);
-    if (box.isEmpty()) return std::nullopt;
+    std::optional<QRect> drawn = drawnPixels(doc, dpi);
+    if (!drawn) return std::nullopt;
+    const QRect box = *drawn;
     PageArea a;
     a.dpi = dpi;
     a.left = box.left();
