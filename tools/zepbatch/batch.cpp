@@ -1,16 +1,21 @@
 #include "batch.h"
 
+#include "cp932.h"
 #include "draw/figures.h"
+#include "edit/legend.h"
 #include "font_config.h"
 #include "io/graphfile.h"
+#include "io/header_names.h"
 #include "io/reading.h"
 #include "model/document.h"
 #include "model/file_io.h"
 #include "outputs.h"
 #include "settings_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +24,9 @@
 
 namespace zbatch {
 namespace {
+
+// How much of a data file is looked at for its header line.
+constexpr size_t kHeaderBytes = 16384;
 
 // The port of the run, which puts the name of the file being handled before every message about it:
 // with several inputs one can tell which of them a message is about.
@@ -119,6 +127,38 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
     return r.status == 0 && !r.damaged;
 }
 
+// The names the header line of a data input gives the curves it added (before + 1 .. after). A file is
+// read again from its start; standard input has only the bytes looked at first.
+void noteHeaderNames(std::vector<std::string>& names, int before, int after, const Input& in,
+                     std::string_view head) {
+    std::string text(head);
+    if (in.path != "-") {
+        std::ifstream f(in.path, std::ios::binary);
+        text.assign(kHeaderBytes, '\0');
+        f.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(f.gcount()));
+    }
+    std::vector<std::string> found = zl::headerCurveNames(text, in.settings);
+    names.resize(size_t(std::max(after, 0)));
+    for (int c = before + 1; c <= after; ++c)
+        names[size_t(c - 1)] = size_t(c - before - 1) < found.size() ? found[size_t(c - before - 1)] : "";
+}
+
+// --legend: every curve, named by --name, else by its data file's header line, else by default.
+bool addBatchLegend(zl::Document& doc, const Options& opts, std::vector<std::string> names, zl::UiPort& ui) {
+    for (const auto& [curve, utf8] : opts.curveNames) {
+        if (curve > doc.Nseries) {
+            std::fprintf(stderr, "zepbatch: --name %d: the graph has %d curves\n", curve, int(doc.Nseries));
+            return false;
+        }
+        if (names.size() < size_t(curve)) names.resize(size_t(curve));
+        names[size_t(curve - 1)] = zp::utf8ToCp932(utf8);
+    }
+    zl::LegendRequest req = zl::legendForAllCurves(doc, names);
+    req.corner = *opts.legend;
+    return zl::addLegend(doc, req, ui);
+}
+
 } // namespace
 
 int runBatch(const Options& opts, zl::UiPort& consoleUi) {
@@ -126,6 +166,7 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     zl::ReadingState state;
+    std::vector<std::string> headerNames; // CP932, curve c at c - 1, from the data files' header lines
 
     if (!opts.templatePath.empty()) {
         FileNaming naming(ui, opts.templatePath);
@@ -155,6 +196,7 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
             FileNaming naming(ui, in.path);
             if (!loadGraph(*doc, input, in.path, ui)) return kExitStopped;
             zl::documentWasReset(state);
+            headerNames.clear();
             continue;
         }
         // As the reading command does it: the curve-maximum check, the dialog opened with the box as
@@ -172,6 +214,7 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
         }
         if (r.stopped) return kExitStopped;
         zl::afterReading(*doc, state, before, ui);
+        noteHeaderNames(headerNames, before, doc->Nseries, in, input.head());
     }
 
     if (opts.outputs.empty()) {
@@ -180,8 +223,10 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
     }
     // The graph's own texts are all in the mapped faces; a figure's metafile may name any face.
     if (doc->MetaPicCount == 0) zp::useMappedFontsOnly();
+    if (opts.legend && !addBatchLegend(*doc, opts, headerNames, ui)) return kExitStopped;
     setPngDpi(opts.dpi);
     setWmfZoom(opts.zoomPercent);
+    setFigureOptions({opts.cropMarginMm, opts.transparent});
     for (const std::string& out : opts.outputs) {
         FileNaming naming(ui, out == "-" ? std::string("(標準出力)") : out);
         if (!writeOutput(*doc, out, opts.stdoutFormat, ui)) return kExitStopped;

@@ -1,9 +1,12 @@
 // The command line of zepbatch: inputs in order, each data input with the reading settings that the
 // options before it set, the template, the outputs and the answer to questions.
 #pragma once
+#include "edit/legend.h"
 #include "io/reading.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +37,12 @@ struct Options {
     std::string stdoutFormat;
     bool version = false;
     bool listKeys = false; // --list-keys
+    // Figures for papers: the outputs cut to what is drawn plus a margin (--crop), PNG without white
+    // (--transparent), a legend in a corner (--legend) with curve names (--name N:TEXT, UTF-8).
+    std::optional<double> cropMarginMm;
+    bool transparent = false;
+    std::optional<zl::LegendCorner> legend;
+    std::map<int, std::string> curveNames;
 };
 
 struct UsageError {

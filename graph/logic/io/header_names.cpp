@@ -1,5 +1,7 @@
 #include "io/header_names.h"
 
+#include "cp932.h"
+
 #include <cctype>
 
 namespace zl {
@@ -40,6 +42,12 @@ char separatorOf(std::string_view line) {
     for (char sep : {'\t', ',', ';'})
         if (line.find(sep) != std::string_view::npos) return sep;
     return 0;
+}
+
+// A head in UTF-8 becomes code page 932; one that is not UTF-8 is taken to be code page 932 already.
+std::string asCp932(std::string_view head) {
+    std::string converted = zp::utf8ToCp932(head);
+    return zp::cp932ToUtf8(converted) == head ? converted : std::string(head);
 }
 
 } // namespace
@@ -91,10 +99,10 @@ std::vector<std::string> headerCurveNames(std::string_view text, const ReadSetti
     if (columns.empty()) return {};
     std::vector<std::string> names;
     if (heads.size() == 1) {
-        if (columns.size() == 1) names.emplace_back(heads[0]);
+        if (columns.size() == 1) names.push_back(asCp932(heads[0]));
         return names;
     }
-    for (int k : columns) names.emplace_back(size_t(k) <= heads.size() ? heads[size_t(k) - 1] : "");
+    for (int k : columns) names.push_back(size_t(k) <= heads.size() ? asCp932(heads[size_t(k) - 1]) : "");
     return names;
 }
 

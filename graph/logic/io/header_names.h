@@ -11,9 +11,9 @@
 
 namespace zl {
 
-// One name per curve that reading text with the settings makes, in the curves' order (CP932 as the
-// text holds it, or its UTF-8 bytes as they are); empty names where the header has none, and no
-// names at all for text without a header or read in rows.
+// One name per curve that reading text with the settings makes, in the curves' order, in code page
+// 932 (a UTF-8 header is converted); empty names where the header has none, and no names at all for
+// text without a header or read in rows.
 std::vector<std::string> headerCurveNames(std::string_view text, const ReadSettings& settings);
 
 } // namespace zl
