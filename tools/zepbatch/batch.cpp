@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +23,6 @@
 
 namespace zbatch {
 namespace {
-
-// How much of a data file is looked at for its header line.
-constexpr size_t kHeaderBytes = 16384;
 
 // The port of the run, which puts the name of the file being handled before every message about it:
 // with several inputs one can tell which of them a message is about.
@@ -127,18 +123,12 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
     return r.status == 0 && !r.damaged;
 }
 
-// The names the header line of a data input gives the curves it added (before + 1 .. after). A file is
-// read again from its start; standard input has only the bytes looked at first.
+// The names the header line of a data input gives the curves it added (before + 1 .. after); standard
+// input has only the bytes looked at first.
 void noteHeaderNames(std::vector<std::string>& names, int before, int after, const Input& in,
                      std::string_view head) {
-    std::string text(head);
-    if (in.path != "-") {
-        std::ifstream f(in.path, std::ios::binary);
-        text.assign(kHeaderBytes, '\0');
-        f.read(text.data(), std::streamsize(text.size()));
-        text.resize(size_t(f.gcount()));
-    }
-    std::vector<std::string> found = zl::headerCurveNames(text, in.settings);
+    std::vector<std::string> found = in.path == "-" ? zl::headerCurveNames(head, in.settings)
+                                                    : zl::headerCurveNamesOfFile(in.path, in.settings);
     names.resize(size_t(std::max(after, 0)));
     for (int c = before + 1; c <= after; ++c)
         names[size_t(c - 1)] = size_t(c - before - 1) < found.size() ? found[size_t(c - before - 1)] : "";
@@ -214,7 +204,7 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
         }
         if (r.stopped) return kExitStopped;
         zl::afterReading(*doc, state, before, ui);
-        noteHeaderNames(headerNames, before, doc->Nseries, in, input.head());
+        if (opts.legend) noteHeaderNames(headerNames, before, doc->Nseries, in, input.head());
     }
 
     if (opts.outputs.empty()) {

@@ -151,7 +151,7 @@ LegendNeeds legendNeeds(const Document& doc, const LegendRequest& req) {
     return n;
 }
 
-bool addLegend(Document& doc, const LegendRequest& req, UiPort& ui) {
+bool checkLegend(const Document& doc, const LegendRequest& req, UiPort& ui) {
     const bool unknown = std::any_of(req.entries.begin(), req.entries.end(), [&](const LegendEntry& e) {
         return e.curve < 1 || e.curve > doc.Nseries;
     });
@@ -167,6 +167,11 @@ bool addLegend(Document& doc, const LegendRequest& req, UiPort& ui) {
                       kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    return true;
+}
+
+bool addLegend(Document& doc, const LegendRequest& req, UiPort& ui) {
+    if (!checkLegend(doc, req, ui)) return false;
     const int label = doc.Labelkazu + 1, line = doc.Honsu + 1, mark = doc.KigouKazu + 1;
     const double size = std::clamp(req.textSizeMm, 1.0, 50.0);
     const PageGeometry page = pageGeometry(doc);

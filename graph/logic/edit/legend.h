@@ -44,6 +44,8 @@ struct LegendNeeds {
 };
 LegendNeeds legendNeeds(const Document& doc, const LegendRequest& req);
 
+// The refusals of addLegend, for a dialog that stays open after one: false after the message.
+bool checkLegend(const Document& doc, const LegendRequest& req, UiPort& ui);
 // Builds the legend. Refused with a message through ui, and the document untouched, when no curve is
 // chosen, a curve does not exist, or a kind of object would pass kMaxObjects. True when made; the
 // caller marks the document modified, records the step and redraws.

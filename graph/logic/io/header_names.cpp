@@ -2,13 +2,17 @@
 
 #include "cp932.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 
 namespace zl {
 
 namespace {
 
 constexpr int kLinesLooked = 200;
+constexpr size_t kBytesLooked = 16384;
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -104,6 +108,16 @@ std::vector<std::string> headerCurveNames(std::string_view text, const ReadSetti
     }
     for (int k : columns) names.push_back(size_t(k) <= heads.size() ? asCp932(heads[size_t(k) - 1]) : "");
     return names;
+}
+
+std::vector<std::string> headerCurveNamesOfFile(const std::string& path, const ReadSettings& settings) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    std::ifstream f(path, std::ios::binary);
+    std::string text(kBytesLooked, '\0');
+    f.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(std::max<std::streamsize>(f.gcount(), 0)));
+    return headerCurveNames(text, settings);
 }
 
 } // namespace zl

@@ -15,5 +15,8 @@ namespace zl {
 // 932 (a UTF-8 header is converted); empty names where the header has none, and no names at all for
 // text without a header or read in rows.
 std::vector<std::string> headerCurveNames(std::string_view text, const ReadSettings& settings);
+// The same for the start of a plain file; no names for a file that cannot be read or is no plain file
+// (a pipe or a FIFO, which a second reading would wait on or take from the reading's own data).
+std::vector<std::string> headerCurveNamesOfFile(const std::string& path, const ReadSettings& settings);
 
 } // namespace zl
