@@ -9,7 +9,10 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -112,6 +115,22 @@ TEST_F(BatchFigures, LegendOfEveryCurveNamedByTheHeaderOrByName) {
     EXPECT_EQ(doc->LabelName[2], zp::utf8ToCp932("速度"));
     EXPECT_LT(doc->pMojiX[1], doc->Xyohaku + doc->Xlength / 2);
     EXPECT_LT(doc->pMojiY[1], doc->Yyohaku + doc->Ylength / 2);
+}
+
+TEST_F(BatchFigures, LegendNamesFromStandardInputAndAFifo) {
+    // Standard input is read once: its header comes from the bytes looked at first.
+    const std::string text = zt::readWholeFile(data);
+    zt::ProgramRun r = zt::runProgram(kBin, {"-", "--legend", "-o", path("out.zep")}, {"DISPLAY"}, text);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(graph()->LabelName[1], "position x (mm)");
+    // Nor is a FIFO opened a second time for its header (that would wait for ever).
+    const std::string fifo = path("data.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::thread writer([&] { std::ofstream(fifo) << text; });
+    r = run({fifo, "--legend", "-o", path("out.zep")});
+    writer.join();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(graph()->LabelName[2], "speed v (mm/s)");
 }
 
 TEST_F(BatchFigures, LegendAndNameMistakesAreTold) {

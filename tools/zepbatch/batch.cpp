@@ -123,12 +123,13 @@ bool loadGraph(zl::Document& doc, const OpenInput& in, const std::string& path, 
     return r.status == 0 && !r.damaged;
 }
 
-// The names the header line of a data input gives the curves it added (before + 1 .. after); standard
-// input has only the bytes looked at first.
+// The names the header line of a data input gives the curves it added (before + 1 .. after). Standard
+// input, a pipe or a FIFO, which can be read only once, has only the bytes looked at first.
 void noteHeaderNames(std::vector<std::string>& names, int before, int after, const Input& in,
                      std::string_view head) {
-    std::vector<std::string> found = in.path == "-" ? zl::headerCurveNames(head, in.settings)
-                                                    : zl::headerCurveNamesOfFile(in.path, in.settings);
+    std::vector<std::string> found;
+    if (in.path != "-") found = zl::headerCurveNamesOfFile(in.path, in.settings);
+    if (found.empty()) found = zl::headerCurveNames(head, in.settings);
     names.resize(size_t(std::max(after, 0)));
     for (int c = before + 1; c <= after; ++c)
         names[size_t(c - 1)] = size_t(c - before - 1) < found.size() ? found[size_t(c - before - 1)] : "";
