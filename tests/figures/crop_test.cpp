@@ -2,6 +2,7 @@
 // cut PNG, PDF, SVG, EMF and WMF against the sheet's.
 #include "cp932.h"
 #include "doc_fixture.h"
+#include "draw/figures.h"
 #include "draw/objects.h"
 #include "fake_uiport.h"
 #include "io/metaout.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 
 #include <cstring>
 
@@ -226,6 +229,33 @@ TEST(CropVector, PdfSvgAndEmfTakeTheAreaOfTheirResolution) {
     EXPECT_NEAR((frame[3] - frame[1]) / 100.0, a.heightMm(), 0.2);
 }
 
+TEST(CropVector, TheCutSvgShowsAllTheInkWithTheMarginAround) {
+    // Drawn by another reader (Qt's SVG renderer) at its stated size: no ink is cut off, and the white
+    // around it is the margin.
+    auto doc = edgePage();
+    FigureOptions crop;
+    crop.cropMarginMm = 3;
+    std::optional<QByteArray> svg = renderPageBytes(*doc, RenderFormat::Svg, kSvgDefaultDpi, crop);
+    ASSERT_TRUE(svg);
+    QSvgRenderer renderer(*svg);
+    ASSERT_TRUE(renderer.isValid());
+    const double wMm = svgMm(*svg, "width"), hMm = svgMm(*svg, "height");
+    const int dpi = 100;
+    QImage img(int(std::lround(wMm / 25.4 * dpi)), int(std::lround(hMm / 25.4 * dpi)), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        renderer.render(&p);
+    }
+    const QRect ink = inkBox(img);
+    const double pxPerMm = dpi / 25.4;
+    for (int white :
+         {ink.left(), ink.top(), img.width() - 1 - ink.right(), img.height() - 1 - ink.bottom()}) {
+        EXPECT_GE(white, 3 * pxPerMm - 1.5);
+        EXPECT_LE(white, 3 * pxPerMm + 1.5);
+    }
+}
+
 TEST(CropWmf, TheMetafileWindowIsTheAreaInItsUnits) {
     auto doc = edgePage();
     zt::FakeUiPort ui;
@@ -248,6 +278,33 @@ TEST(CropWmf, TheMetafileWindowIsTheAreaInItsUnits) {
         EXPECT_EQ(right, cut->width);
         EXPECT_EQ(bottom, cut->height);
     }
+}
+
+TEST(CropWmf, ThePlayedMetafileShowsAllTheInkWithTheMarginAround) {
+    // The cut metafile pasted as a figure onto an empty page and played there by the metafile player.
+    auto doc = edgePage();
+    zt::FakeUiPort ui;
+    FigureOptions crop;
+    crop.cropMarginMm = 3;
+    std::optional<GraphMetafile> cut = recordGraph(*doc, 1, ui, crop);
+    ASSERT_TRUE(cut);
+    const std::vector<uint8_t> wmf = placeableMetafile(*cut);
+    auto page = zt::newDocument();
+    page->JikuStyle = 10;
+    ASSERT_TRUE(pasteFigure(*page, pictureFromWmf(wmf.data(), wmf.size()), ui));
+    page->WakuMetaPic[1] = 0; // no frame: only the picture's own ink
+    const int dpi = 200;
+    const QImage img = renderPageImage(*page, dpi).convertToFormat(QImage::Format_RGB32);
+    const QRect ink = inkBox(img);
+    const double pxPerMm = dpi / 25.4, bai = page->BaiMetaPic[1];
+    const double left = page->XMetaPic[1] * pxPerMm, top = (page->PaperHeight - page->YMetaPic[1]) * pxPerMm;
+    const double right = left + page->XsizeMetaPic[1] * bai * pxPerMm;
+    const double bottom = top + page->YsizeMetaPic[1] * bai * pxPerMm;
+    const double margin = 3 * bai * pxPerMm, slack = 0.5 * pxPerMm;
+    EXPECT_NEAR(ink.left() - left, margin, slack);
+    EXPECT_NEAR(ink.top() - top, margin, slack);
+    EXPECT_NEAR(right - 1 - ink.right(), margin, slack);
+    EXPECT_NEAR(bottom - 1 - ink.bottom(), margin, slack);
 }
 
 } // namespace
