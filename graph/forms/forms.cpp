@@ -5,6 +5,7 @@
 #include "curve_editor.h"
 #include "graphwin.h"
 #include "gsettei.h"
+#include "hanrei.h"
 #include "hasen.h"
 #include "info.h"
 #include "insatsu.h"
@@ -35,6 +36,7 @@ void bindFormCommands(GraphWindow& w) {
     bindClpdataCommands(w);
     bindYomikomiCommands(w);
     bindKigouCommands(w);
+    bindHanreiCommands(w);
     bindBoxCommands(w);
     bindZukeiCommands(w);
     bindSubscriCommands(w);

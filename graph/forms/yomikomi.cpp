@@ -2,6 +2,8 @@
 
 #include "entry_ascii.h"
 #include "graphwin.h"
+#include "hanrei.h"
+#include "io/header_names.h"
 #include "modal.h"
 #include "muladd.h"
 #include "numentry.h"
@@ -215,6 +217,8 @@ void readDataFile(GraphWindow& w) {
     if (!runYomikomiForm(w, QString::fromStdString(*path), QString::fromStdString(*preview))) return;
     const int16_t before = w.document().Nseries;
     zl::readDataFile(w.document(), w.readingState(), *path, w.ui());
+    // The legend command names the new curves after the file's header line.
+    noteHeaderNames(w, before, zl::headerCurveNamesOfFile(*path, w.readingState().settings));
     finishReading(w, before);
 }
 
@@ -225,6 +229,7 @@ void readClipboard(GraphWindow& w) {
     if (!runYomikomiForm(w, QString(), QString::fromStdString(zl::previewClipboard(text)))) return;
     const int16_t before = w.document().Nseries;
     zl::readClipboardText(w.document(), w.readingState(), text, w.ui());
+    noteHeaderNames(w, before, zl::headerCurveNames(text, w.readingState().settings));
     finishReading(w, before);
 }
 

@@ -154,6 +154,8 @@ const MenuItemDef kItems[] = {
     {3, "Bar10", "-", nullptr},
     {3, "LRreverse", QT_TRANSLATE_NOOP("zg::GraphWindow", "左右反転(&H)"), nullptr},
     {3, "UDreverse", QT_TRANSLATE_NOOP("zg::GraphWindow", "上下反転(&V)"), nullptr},
+    // Not in the designed tree: the legend made of objects, last in the objects' menu.
+    {2, "LegendMenu", QT_TRANSLATE_NOOP("zg::GraphWindow", "凡例の作成(&N)..."), nullptr},
     {1, "Establish", QT_TRANSLATE_NOOP("zg::GraphWindow", "設定(&P)"), nullptr},
     {2, "Msettei", QT_TRANSLATE_NOOP("zg::GraphWindow", "軸･目盛の設定(&J)..."), "Ctrl+J"},
     {2, "Yousi", QT_TRANSLATE_NOOP("zg::GraphWindow", "用紙設定(&Y)..."), "Ctrl+Y"},

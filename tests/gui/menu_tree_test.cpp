@@ -163,6 +163,7 @@ const Item kExpected[] = {
     {"6.11.3", "Bar10", "-", ""},
     {"6.11.4", "LRreverse", "左右反転(&H)", ""},
     {"6.11.5", "UDreverse", "上下反転(&V)", ""},
+    {"6.12", "LegendMenu", "凡例の作成(&N)...", ""}, // added: the legend of the curves
     {"7", "Establish", "設定(&P)", ""},
     {"7.1", "Msettei", "軸･目盛の設定(&J)...", "Ctrl+J"},
     {"7.2", "Yousi", "用紙設定(&Y)...", "Ctrl+Y"},

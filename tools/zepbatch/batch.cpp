@@ -2,9 +2,12 @@
 
 #include "cp932.h"
 #include "draw/figures.h"
+#include "edit/legend.h"
 #include "fit/least_squares.h"
 #include "font_config.h"
 #include "io/filecmds.h"
+#include "io/graphfile.h"
+#include "io/header_names.h"
 #include "io/reading.h"
 #include "io/render.h"
 #include "model/document.h"
@@ -191,6 +194,32 @@ void printFits(const zl::Document& doc, const Options& opts) {
                      double(doc.LSQX[size_t(i)][3]), double(doc.LSQX[size_t(i)][4]), q.r2, q.rms, q.points,
                      fitCoordinateName(doc.LogMemoriMX), fitCoordinateName(doc.LogMemoriMY));
     }
+
+// The names the header line of a data input gives the curves it added (before + 1 .. after). Standard
+// input, a pipe or a FIFO, which can be read only once, has only the bytes looked at first.
+void noteHeaderNames(std::vector<std::string>& names, int before, int after, const Input& in,
+                     std::string_view head) {
+    std::vector<std::string> found;
+    if (in.path != "-") found = zl::headerCurveNamesOfFile(in.path, in.settings);
+    if (found.empty()) found = zl::headerCurveNames(head, in.settings);
+    names.resize(size_t(std::max(after, 0)));
+    for (int c = before + 1; c <= after; ++c)
+        names[size_t(c - 1)] = size_t(c - before - 1) < found.size() ? found[size_t(c - before - 1)] : "";
+}
+
+// --legend: every curve, named by --name, else by its data file's header line, else by default.
+bool addBatchLegend(zl::Document& doc, const Options& opts, std::vector<std::string> names, zl::UiPort& ui) {
+    for (const auto& [curve, utf8] : opts.curveNames) {
+        if (curve > doc.Nseries) {
+            std::fprintf(stderr, "zepbatch: --name %d: the graph has %d curves\n", curve, int(doc.Nseries));
+            return false;
+        }
+        if (names.size() < size_t(curve)) names.resize(size_t(curve));
+        names[size_t(curve - 1)] = zp::utf8ToCp932(utf8);
+    }
+    zl::LegendRequest req = zl::legendForAllCurves(doc, names);
+    req.corner = *opts.legend;
+    return zl::addLegend(doc, req, ui);
 }
 
 } // namespace
@@ -214,6 +243,7 @@ int run(const Options& opts, NamingUiPort& ui) {
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     zl::ReadingState state;
+    std::vector<std::string> headerNames; // CP932, curve c at c - 1, from the data files' header lines
 
     if (!opts.templatePath.empty()) {
         FileNaming naming(ui, opts.templatePath);
@@ -253,6 +283,7 @@ int run(const Options& opts, NamingUiPort& ui) {
             FileNaming naming(ui, in.path);
             if (!loadGraph(*doc, input, in.path, ui)) return kExitStopped;
             zl::documentWasReset(state);
+            headerNames.clear();
             continue;
         }
         // As the reading command does it: the curve-maximum check, the dialog opened with the box as
@@ -278,6 +309,7 @@ int run(const Options& opts, NamingUiPort& ui) {
             return kExitStopped;
         }
         zl::afterReading(*doc, state, before, ui);
+        if (opts.legend) noteHeaderNames(headerNames, before, doc->Nseries, in, input.head());
     }
 
     ui.flush();
@@ -292,9 +324,11 @@ int run(const Options& opts, NamingUiPort& ui) {
         zp::useMappedFontsOnly();
     else if (zp::mappedFontsInUse())
         return kExitNeedsAllFonts;
+    if (opts.legend && !addBatchLegend(*doc, opts, headerNames, ui)) return kExitStopped;
     setPngDpi(opts.dpi);
     zl::setPdfAuthor(opts.author);
     setWmfZoom(opts.zoomPercent);
+    setFigureOptions({opts.cropMarginMm, opts.transparent});
     for (const std::string& out : opts.outputs) {
         FileNaming naming(ui, out == "-" ? zl::uiText("zbatch::Batch", "(標準出力)") : out);
         if (out != "-" && !outputFolderExists(out)) {

@@ -97,6 +97,37 @@ struct Parser {
         opts.dpi = dpi;
         return true;
     }
+    bool crop(const std::string& name, const std::string& v) {
+        double mm = zl::kCropDefaultMarginMm;
+        if (!v.empty() && !(parseNumberText(v, zl::kCropMaxMarginMm, mm) && mm >= 0)) {
+            error = name + " takes a margin from 0 to 50 mm, not '" + v + "'";
+            return false;
+        }
+        opts.cropMarginMm = mm;
+        return true;
+    }
+    bool legend(const std::string& name, const std::string& v) {
+        std::optional<zl::LegendCorner> corner =
+            v.empty() ? std::optional(zl::LegendCorner::TopRight) : zl::legendCornerNamed(v);
+        if (!corner) {
+            std::string names;
+            for (const std::string& n : zl::legendCornerNames()) names += (names.empty() ? "" : ", ") + n;
+            error = name + " takes one of " + names + ", not '" + v + "'";
+            return false;
+        }
+        opts.legend = corner;
+        return true;
+    }
+    bool curveName(const std::string& name, const std::string& v) {
+        size_t colon = v.find(':');
+        long curve = 0;
+        if (colon == std::string::npos || !parseWholeText(v.substr(0, colon), 1, zl::kMaxCurves, curve)) {
+            error = name + " takes N:TEXT, a curve from 1 to 40 and its name, not '" + v + "'";
+            return false;
+        }
+        opts.curveNames[int(curve)] = v.substr(colon + 1);
+        return true;
+    }
     bool setting(const std::string& name, const std::string& v) {
         return settingOptions.parse(name, v, where, opts.inputs, error);
     }
@@ -288,6 +319,16 @@ const OptionRow kOptions[] = {
      Section::Output, "--zoom P",
      "reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest\n"
      "that keeps the longer paper side within 300 mm; default 100"},
+    {"--crop", kFlag, [](Parser& p, const Arg& a) { return p.crop(a.name, a.value); }, Section::Output,
+     "--crop [MM]",
+     "cut the .png, .pdf, .svg, .wmf and .emf outputs to what is drawn, with a\n"
+     "margin of MM mm of white (0 to 50; default 2), instead of the whole sheet"},
+    {"--transparent", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.transparent = true;
+         return true;
+     },
+     Section::Output, "--transparent", "the .png outputs without white under the drawing, for slides"},
 
     {"--author", kValue,
      [](Parser& p, const Arg& a) {
@@ -408,6 +449,14 @@ const OptionRow kOptions[] = {
      "a label centred under the X axis, clear of its numbers ([--size], [--face])"},
     {"--ylabel", kValue, settingOption, Section::Graph, "--ylabel TEXT",
      "a label upright beside the Y axis, clear of its numbers"},
+    {"--legend", kFlag, [](Parser& p, const Arg& a) { return p.legend(a.name, a.value); }, Section::Graph,
+     "--legend [CORNER]",
+     "a legend of every curve inside the axes, made of line items, marks and\n"
+     "labels: top-right (default), top-left, bottom-right or bottom-left"},
+    {"--name", kValue, [](Parser& p, const Arg& a) { return p.curveName(a.name, a.value); }, Section::Graph,
+     "--name N:TEXT",
+     "the name of curve N in the legend; otherwise the data file's header line\n"
+     "names it, or it is called 系列 N"},
     // Read before the options are parsed: expandScripts puts the options of the file in its place.
     {"--script", kValue, nullptr, Section::Graph, "--script FILE",
      "the options of FILE, one or more a line; # begins a comment"},
@@ -424,6 +473,26 @@ bool looksLikeOption(const std::string& word) {
     if (word.size() < 2 || word[0] != '-') return false;
     const size_t at = word[1] == '-' ? 2 : 1;
     return at == 2 || std::isalpha(static_cast<unsigned char>(word[at]));
+}
+
+// Options whose value may be left out: the next argument is taken as the value only when it is one.
+struct OptionalValue {
+    const char* name;
+    bool (*fits)(const std::string& next);
+};
+const OptionalValue kOptionalValues[] = {
+    {"--crop",
+     [](const std::string& next) {
+         double v = 0;
+         return parseNumberText(next, kAny, v);
+     }},
+    {"--legend", [](const std::string& next) { return zl::legendCornerNamed(next).has_value(); }},
+};
+
+const OptionalValue* optionalValueOf(const std::string& name) {
+    for (const OptionalValue& o : kOptionalValues)
+        if (name == o.name) return &o;
+    return nullptr;
 }
 
 const OptionRow* findOption(const std::string& name) {
@@ -485,9 +554,12 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
             inlineValue = true;
         }
         const OptionRow* row = findOption(name);
-        if (!row || (inlineValue && !row->takesValue))
+        const OptionalValue* optional = optionalValueOf(name);
+        if (!row || (inlineValue && !row->takesValue && !optional))
             return UsageError{p.where + "unknown option '" + a + "'"};
-        if (row->takesValue && !inlineValue) {
+        if (optional && !inlineValue && i + 1 < args.size() && optional->fits(args[i + 1])) {
+            value = args[++i];
+        } else if (row->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) return UsageError{p.where + name + " needs a value"};
             value = args[++i];
             // "--ylabel -o out.zep" is a value forgotten more likely than a label "-o".

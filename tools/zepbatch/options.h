@@ -1,9 +1,11 @@
 // The command line of zepbatch: inputs in order, each data input with the reading settings that the
 // options before it set, the template, the outputs and the answer to questions.
 #pragma once
+#include "edit/legend.h"
 #include "io/reading.h"
 #include "model/language.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,14 +40,20 @@ struct Options {
     std::string stdoutFormat;
     bool version = false;
     bool listKeys = false; // --list-keys
+    std::string author; // --author: of the PDF outputs
     // --each: every file input is a graph of its own, written to the outputs named by the -o patterns
     // (%n its name without folder and extension, %% a percent sign), the other inputs (settings,
     // labels, figures) applied to each in their order; jobs workers at once (-j; 0: one per core).
-    std::string author; // --author: of the PDF outputs
     bool each = false;
     int jobs = 0;
     int eachOnly = -1; // --each-only K: of the --each inputs only the K-th (from 0), in this process
     std::optional<zl::Language> language; // --lang; otherwise the locale's
+    // Figures for papers: the outputs cut to what is drawn plus a margin (--crop), PNG without white
+    // (--transparent), a legend in a corner (--legend) with curve names (--name N:TEXT, UTF-8).
+    std::optional<double> cropMarginMm;
+    bool transparent = false;
+    std::optional<zl::LegendCorner> legend;
+    std::map<int, std::string> curveNames;
 };
 
 struct UsageError {
