@@ -1,7 +1,7 @@
 #include "hanrei.h"
 
 #include "cp932.h"
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
 #include "modal.h"
 #include "model/document.h"

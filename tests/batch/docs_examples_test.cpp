@@ -68,6 +68,12 @@ std::vector<Block> blocksOf(const std::string& markdown) {
     std::vector<Block> blocks;
     const std::vector<std::string> lines = linesOf(markdown);
     for (size_t i = 0; i < lines.size(); ++i) {
+        // A ```sh block is a command run as written by tests/docs/doc_examples_test.sh; it is passed over.
+        if (lines[i] == "```sh") {
+            while (++i < lines.size() && lines[i] != "```") {
+            }
+            continue;
+        }
         if (lines[i] != "```") continue;
         Block b;
         b.line = int(i + 1);

@@ -191,9 +191,10 @@ void printFits(const zl::Document& doc, const Options& opts) {
             continue;
         const zl::LineFitQuality q = zl::leastSquaresQuality(doc, i);
         std::fprintf(out, "curve=%d slope=%.7g intercept=%.7g r2=%.7g rms=%.7g points=%d x=%s y=%s\n", i,
-                     double(doc.LSQX[size_t(i)][3]), double(doc.LSQX[size_t(i)][4]), q.r2, q.rms, q.points,
+                     double(doc.LSQX[size_t(i)][zl::kLsqxSlope]), double(doc.LSQX[size_t(i)][zl::kLsqxIntercept]), q.r2, q.rms, q.points,
                      fitCoordinateName(doc.LogMemoriMX), fitCoordinateName(doc.LogMemoriMY));
     }
+}
 
 // The names the header line of a data input gives the curves it added (before + 1 .. after). Standard
 // input, a pipe or a FIFO, which can be read only once, has only the bytes looked at first.

@@ -74,7 +74,7 @@ LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
 LineFitQuality leastSquaresQuality(const Document& doc, int i) {
     LineFitQuality q;
     if (!validCurve(doc, i)) return q;
-    const double slope = doc.LSQX[i][3], intercept = doc.LSQX[i][4];
+    const double slope = doc.LSQX[i][kLsqxSlope], intercept = doc.LSQX[i][kLsqxIntercept];
     // Two passes, the deviations taken from the mean: data far from 0 keep their digits.
     std::vector<std::pair<double, double>> tu;
     const int first = curveFirstPoint(doc, i), last = std::min<int>(doc.Initxydata[i], kMaxPoints);
