@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>軸との切片</source>
-        <translation>axis at</translation>
+        <translation>-intercept</translation>
     </message>
     <message>
         <source>上向き</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>目盛設定(&amp;G)...</source>
-        <translation>Tic&amp;ks...</translation>
+        <translation>&amp;Ticks...</translation>
     </message>
     <message>
         <source>詳細設定</source>

@@ -286,6 +286,16 @@ private slots:
         using Sel = zl::ObjectSelection;
         const Sel none{};
         QStringList faults;
+        // Each axis the kind offers shows its own captions in the tick form.
+        auto eachAxis = [&faults](QDialog& d, const char* tag) {
+            for (QWidget* w : d.findChildren<QWidget*>(QRegularExpression("^JikuImage"))) {
+                auto* line = dynamic_cast<zg::AxisSampleLine*>(w);
+                if (!line || !line->isVisible()) continue;
+                QTest::mouseClick(line, Qt::LeftButton);
+                for (const QString& f : layoutFaults(d))
+                    faults << QString("%1 %2 (Form8): %3").arg(tag, line->objectName(), f);
+            }
+        };
         const std::vector<Reach> reaches = {
             {"Msettei",
              "Msettei",
@@ -295,18 +305,20 @@ private slots:
                   gt::click(d, "DetailButton");
               },
               [&](QDialog& d) {
-                  // Each axis the kind offers shows its own captions.
-                  for (QWidget* w : d.findChildren<QWidget*>(QRegularExpression("^JikuImage"))) {
-                      auto* line = dynamic_cast<zg::AxisSampleLine*>(w);
-                      if (!line || !line->isVisible()) continue;
-                      QTest::mouseClick(line, Qt::LeftButton);
-                      for (const QString& f : layoutFaults(d))
-                          faults << QString("Msettei %1 (Form8): %2").arg(line->objectName(), f);
-                  }
+                  eachAxis(d, "Msettei");
                   gt::control<QRadioButton>(d, "ScaleOption3")->click();
                   gt::click(d, "BubunButton");
               },
               leave, leave}},
+            // A lone axis of kind 0 shows where it stands.
+            {"Msettei kind 0",
+             "Msettei",
+             none,
+             {[](QDialog& d) {
+                  QTest::mouseClick(d.findChild<QWidget*>("JikuType0"), Qt::LeftButton);
+                  gt::click(d, "MemoriButton");
+              },
+              [&](QDialog& d) { eachAxis(d, "Msettei kind 0"); }}},
             {"Yousi", "Yousi", none, {leave}},
             {"LineData",
              "LineData",
