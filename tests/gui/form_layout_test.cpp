@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -374,6 +375,36 @@ private slots:
             QVERIFY2(script.finished(), r.tag);
         }
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The main window's own texts: the hidden parts of the toolbar fit their places, and every tool's
+    // hint fits the status line.
+    void mainWindowShowsItsTextsWhole_data() { everyFormShowsItsTextsWhole_data(); }
+    void mainWindowShowsItsTextsWhole() {
+        QFETCH(bool, english);
+        std::optional<gt::English> translation;
+        if (english) translation.emplace();
+        gt::Window win;
+        zg::GraphWindow& w = *win.w;
+        QStringList faults;
+        auto* label = w.findChild<QLabel*>("Label1");
+        auto* entry = w.findChild<QLineEdit*>("Text1");
+        if (label->x() + label->sizeHint().width() > entry->x())
+            faults << QString("\"%1\" runs into the entry").arg(label->text());
+        auto* addPoint = w.findChild<QCheckBox*>("AddPoint");
+        const QString f = sizeFault(addPoint->sizeHint(), addPoint->size());
+        if (!f.isEmpty()) faults << QString("\"%1\": %2").arg(addPoint->text(), f);
+        auto* status = w.findChild<QLabel*>("StatusLabel");
+        const QWidget* bar = status->parentWidget();
+        for (QToolButton* tool : w.findChildren<QToolButton*>(QRegularExpression("Button$"))) {
+            tool->click();
+            if (status->x() + status->sizeHint().width() > bar->width())
+                faults << QString("%1's hint \"%2\" needs %3 px, has %4")
+                              .arg(tool->objectName(), status->text())
+                              .arg(status->sizeHint().width())
+                              .arg(bar->width() - status->x());
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
