@@ -37,11 +37,12 @@ setup:
 setup-fuzz: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
 
+# The project's own builds treat compiler warnings as errors (ZEP_WERROR).
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEP_WERROR=ON
 
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEP_SANITIZE=ON -DZEP_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEP_SANITIZE=ON -DZEP_BENCH=OFF -DZEP_WERROR=ON
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -49,8 +50,9 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# Both builds run every test; any failure or sanitizer report fails the target.
-test: build build-asan
+# The sources must be formatted; both builds (warnings are errors) run every test; any failure or
+# sanitizer report fails the target.
+test: format-check build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
@@ -98,13 +100,15 @@ bench: build
 
 # The peers zepbatch is timed against, the whole-process timer, and the X server with a window manager
 # that the window's start is timed on; only the benchmarks need them.
-BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils
+BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils python3 python3-matplotlib
 bench-setup:
 	$(call install_missing,$(BENCH_PACKAGES))
 
-# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
+# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios within interleaved rounds;
+# then a thousand graph files drawn by zepbatch --each against loops of the peers and of zepbatch.
 bench-peers: build bench-setup
 	bench/peers.sh $(BUILD)/bin/zepbatch
+	bench/many.sh $(BUILD)/bin/zepbatch
 
 # The start of zepgraph on the example graph to the first drawn graph, on Xvfb with openbox and on the
 # offscreen platform, against the target of 150 ms.

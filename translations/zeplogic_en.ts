@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>zb::Bindings</name>
+    <message>
+        <source>ライブラリ %1 の %2 が見つかりません。
+プログラムを終了します。</source>
+        <translation>The entry %2 of the library %1 cannot be found.
+The program ends.</translation>
+    </message>
+</context>
+<context>
     <name>zbatch::Batch</name>
     <message>
         <source>(標準入力)</source>

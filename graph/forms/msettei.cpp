@@ -2,7 +2,7 @@
 
 #include "axis_pictures.h"
 #include "detail.h"
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
 #include "modal.h"
 #include "msettei2.h"

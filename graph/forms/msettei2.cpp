@@ -2,7 +2,7 @@
 
 #include "axis_pictures.h"
 #include "bubun.h"
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "modal.h"
 #include "numentry.h"
 #include "twips.h"

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kLabelFace = "ＭＳ ゴシック";
 constexpr double kLabelPoints = 9.6;
 
-DataEditorOpener& dataEditorOpener() {
-    static DataEditorOpener opener;
-    return opener;
-}
-
 } // namespace
 
 SenkesuForm::SenkesuForm(const zl::Document& doc, const zl::CurveChoice& choice,
@@ -72,7 +67,7 @@ std::optional<zl::CurveChoice> runSenkesuForm(GraphWindow& w, zl::ChooserMode mo
     return form.choice();
 }
 
-void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode) {
+void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode, const DataEditorOpener& openEditor) {
     if (w.document().Nseries <= 0) return; // nothing to choose from
     std::optional<zl::CurveChoice> choice = runSenkesuForm(w, mode);
     if (!choice) return;
@@ -80,20 +75,15 @@ void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode) {
     const zl::ChoiceOutcome out =
         zl::applyCurveChoice(w.document(), *choice, w.ui(), xFixed && xFixed->isChecked());
     if (out.beginEdit) w.beginCurveEdit(out.beginEdit->curve, out.beginEdit->hermite, out.beginEdit->xFixed);
-    if (out.openEditor && dataEditorOpener())
-        dataEditorOpener()(w, out.openEditor->curve, out.openEditor->viewOnly);
+    if (out.openEditor && openEditor) openEditor(w, out.openEditor->curve, out.openEditor->viewOnly);
     if (out.redraw) w.redraw();
 }
-
-void setDataEditorOpener(DataEditorOpener opener) { dataEditorOpener() = std::move(opener); }
 
 void bindSenkesuCommands(GraphWindow& w) {
     using zl::ChooserMode;
     w.setCommand("ECurveEditMenu", [&w] { chooseCurveAndAct(w, ChooserMode::CurveEdit); });
     w.setCommand("OneCopyMenu", [&w] { chooseCurveAndAct(w, ChooserMode::CopyOne); });
     w.setCommand("Ichibu", [&w] { chooseCurveAndAct(w, ChooserMode::EraseOne); });
-    if (dataEditorOpener())
-        w.setCommand("DataHensyu", [&w] { chooseCurveAndAct(w, ChooserMode::DataEditor); });
 }
 
 } // namespace zg

@@ -24,9 +24,9 @@ TEST(HelpPages, EnglishLinksNameFilesThatAreThere) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         const QString text = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(text.contains("../style.css")) << name.toStdString();
-        // English pages hold no Japanese beyond the face names the menus list.
+        // English pages hold no Japanese beyond the face names and the language the menus list.
         QString rest = text;
-        rest.remove("ＭＳ 明朝").remove("ＭＳ ゴシック");
+        rest.remove("ＭＳ 明朝").remove("ＭＳ ゴシック").remove("日本語");
         for (QChar c : rest)
             EXPECT_FALSE(c.unicode() >= 0x3000 && c.unicode() < 0xFF00) << name.toStdString();
         for (const auto& m : ref.globalMatch(text))

@@ -5,6 +5,7 @@
 #include "model/language.h"
 #include "model/ui_text.h"
 #include "settings/box_settings.h"
+#include "zepbind.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -84,17 +85,25 @@ TEST(Language, EnglishComesFromTheLogicsTranslationAndJapaneseStaysAsWritten) {
     auto doc = std::make_unique<zl::Document>();
     zl::resetDocument(*doc);
     EXPECT_EQ(zp::cp932ToUtf8(doc->caption), "Zep-Graph [Untitled]");
+    EXPECT_EQ(zb::bindFailureText("libzepdll.so", "drawCline"),
+              "The entry drawCline of the library libzepdll.so cannot be found.\nThe program ends.");
     // A second choice replaces the first rather than stacking another translator on it.
     ASSERT_TRUE(zl::installLogicTranslation(Language::English));
     ASSERT_TRUE(zl::installLogicTranslation(Language::Japanese));
     EXPECT_EQ(zl::uiText("zl::BoxSettings", zl::kBoxSizeMessage), std::string(zl::kBoxSizeMessage));
     zl::resetDocument(*doc);
     EXPECT_EQ(zp::cp932ToUtf8(doc->caption), "Zep-Graph [無題]");
+    EXPECT_EQ(zb::bindFailureText("libzepdll.so", "drawCline"),
+              "ライブラリ libzepdll.so の drawCline が見つかりません。\nプログラムを終了します。");
 }
 
 TEST(Language, NoTranslationForAMissingFile) {
+    ASSERT_TRUE(zl::installLogicTranslation(Language::English));
+    EXPECT_EQ(zl::installedLanguage(), Language::English);
     EXPECT_FALSE(zl::installTranslation(Language::English, "no_such_translation"));
+    EXPECT_EQ(zl::installedLanguage(), Language::Japanese);
     EXPECT_TRUE(zl::installTranslation(Language::Japanese, "no_such_translation"));
+    ASSERT_TRUE(zl::installLogicTranslation(Language::Japanese));
 }
 
 } // namespace

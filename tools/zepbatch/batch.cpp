@@ -180,7 +180,10 @@ int runBatch(const Options& opts, zl::UiPort& consoleUi) {
         return kExitStopped;
     }
     // The graph's own texts are all in the mapped faces; a figure's metafile may name any face.
-    if (doc->MetaPicCount == 0) zp::useMappedFontsOnly();
+    if (doc->MetaPicCount == 0)
+        zp::useMappedFontsOnly();
+    else if (zp::mappedFontsInUse())
+        return kExitNeedsAllFonts;
     setPngDpi(opts.dpi);
     setWmfZoom(opts.zoomPercent);
     for (const std::string& out : opts.outputs) {

@@ -2,6 +2,7 @@
 // writes it; messages go to standard error, questions take their default answer (or Yes with --yes).
 #include "batch.h"
 #include "cp932.h"
+#include "each.h"
 #include "model/console_uiport.h"
 #include "model/graph_keys.h"
 #include "model/language.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         return ui.messageBox(zp::cp932ToUtf8(c.text),
                              c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
     });
-    int status = zbatch::runBatch(opts, ui);
+    int status = opts.each ? zbatch::runEach(opts, ui, args) : zbatch::runBatch(opts, ui);
     zp::setMessageBoxHandler(nullptr);
     // Every output is written, synced and closed by now. Taking down the application, its font
     // database and the loaded libraries one by one would only cost time before the same end.

@@ -45,6 +45,12 @@ struct Parser {
                 ", not '" + v + "'";
         return false;
     }
+    bool wholeValue(const std::string& name, const std::string& v, long lo, long hi, int& out) {
+        int16_t n = 0;
+        if (!intValue(name, v, lo, hi, n)) return false;
+        out = n;
+        return true;
+    }
     bool floatValue(const std::string& name, const std::string& v, double limit, float& out) {
         if (parseFloat(v, limit, out)) return true;
         error = name + " takes a number" +
@@ -93,6 +99,30 @@ struct Parser {
     bool setting(const std::string& name, const std::string& v) {
         return settingOptions.parse(name, v, where, opts.inputs, error);
     }
+    // --each: every output a pattern of the input's name, and a file input to take it from.
+    bool eachComplete() {
+        if (!opts.each) {
+            if (opts.jobs || opts.eachOnly >= 0)
+                error = opts.jobs ? "-j needs --each" : "--each-only needs --each";
+            return error.empty();
+        }
+        for (const std::string& out : opts.outputs) {
+            if (out == "-") {
+                error = "--each writes files: -o - (standard output) cannot take many graphs";
+                return false;
+            }
+            if (out.find("%n") == std::string::npos) {
+                error = "with --each every -o names its file by %n (the input's name), not '" + out + "'";
+                return false;
+            }
+        }
+        if (opts.outputs.empty())
+            error = "--each needs an output pattern: -o 'out/%n.png'";
+        else if (std::none_of(opts.inputs.begin(), opts.inputs.end(),
+                              [](const Input& in) { return !in.edit && !in.figure; }))
+            error = "--each needs input files";
+        return error.empty();
+    }
     // Checked once the whole command line is read; false with error set.
     bool standardOutputComplete() {
         long toStdout = std::count(opts.outputs.begin(), opts.outputs.end(), "-");
@@ -111,7 +141,7 @@ struct Parser {
 };
 
 // The parts of --help, in the order it shows them.
-enum class Section { Inputs, Reading, Output, Other, Graph };
+enum class Section { Inputs, Reading, Output, Many, Other, Graph };
 
 // One option: its name, whether it takes a value (the next argument, or after "=" in --name=VALUE),
 // what it does, and its lines of --help: the synopsis and the text beside it, "\n" between its lines.
@@ -133,6 +163,9 @@ struct OptionRow {
 
 // The options of the graph's settings, which make changes applied in order among the inputs.
 bool settingOption(Parser& p, const Arg& a) { return p.setting(a.name, a.value); }
+
+// -j and --jobs: how many workers --each runs.
+bool jobsOption(Parser& p, const Arg& a) { return p.wholeValue(a.name, a.value, 1, 1024, p.opts.jobs); }
 
 constexpr bool kValue = true, kFlag = false;
 constexpr double kAny = INFINITY;
@@ -254,6 +287,25 @@ const OptionRow kOptions[] = {
      Section::Output, "--zoom P",
      "reduction ratio of the .wmf and .emf outputs in percent, 10 up to the largest\n"
      "that keeps the longer paper side within 300 mm; default 100"},
+
+    // Many graphs
+    {"--each", kFlag,
+     [](Parser& p, const Arg&) {
+         p.opts.each = true;
+         return true;
+     },
+     Section::Many, "--each",
+     "every file input is a graph of its own: read alone (with the template and\n"
+     "the reading options before it), then every graph setting, label and\n"
+     "figure of the command line applied, and written to the outputs the -o\n"
+     "patterns name: %n the input's name without folder and extension, %% a %;\n"
+     "-o 'out/%n.pdf'. A failed input is reported and the others go on"},
+    {"-j", kValue, jobsOption, Section::Many, "-j N",
+     "with --each, N graphs drawn at once; default one per core"},
+    {"--jobs", kValue, jobsOption, Section::Many, nullptr, nullptr},
+    {"--each-only", kValue,
+     [](Parser& p, const Arg& a) { return p.wholeValue(a.name, a.value, 0, 32767, p.opts.eachOnly); },
+     Section::Many, nullptr, nullptr},
 
     // Other
     {"--yes", kFlag,
@@ -390,6 +442,7 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& c
     }
     if (p.opts.help || p.opts.version || p.opts.listKeys) return p.opts;
     if (!p.standardOutputComplete()) return UsageError{p.error};
+    if (!p.eachComplete()) return UsageError{p.error};
     if (std::string error; !p.settingOptions.finish(error)) return UsageError{error};
     if (p.opts.inputs.empty() && p.opts.templatePath.empty()) return UsageError{"no input given"};
     return p.opts;
@@ -421,7 +474,8 @@ const std::string& usageText() {
         "Reads data files and graph files into one graph, as Zep-Graph does, and writes it.\n"
         "\nInputs, read in order into one graph:\n" +
         sectionHelp(Section::Inputs) + "\nReading options, for the data inputs that follow them:\n" +
-        sectionHelp(Section::Reading) + "\nOutput:\n" + sectionHelp(Section::Output) + "\nOther:\n" +
+        sectionHelp(Section::Reading) + "\nOutput:\n" + sectionHelp(Section::Output) +
+        "\nMany graphs in one run:\n" + sectionHelp(Section::Many) + "\nOther:\n" +
         sectionHelp(Section::Other) +
         "\nMessages go to standard error. Exit status: 0 when the outputs were written, 1 when a\n"
         "message stopped the work or nothing was written, 2 for a wrong command line.\n"

@@ -35,7 +35,13 @@ struct Options {
     // its dot: png, pdf, svg, wmf, zep).
     std::string stdoutFormat;
     bool version = false;
-    bool listKeys = false;                // --list-keys
+    bool listKeys = false; // --list-keys
+    // --each: every file input is a graph of its own, written to the outputs named by the -o patterns
+    // (%n its name without folder and extension, %% a percent sign), the other inputs (settings,
+    // labels, figures) applied to each in their order; jobs workers at once (-j; 0: one per core).
+    bool each = false;
+    int jobs = 0;
+    int eachOnly = -1; // --each-only K: of the --each inputs only the K-th (from 0), in this process
     std::optional<zl::Language> language; // --lang; otherwise the locale's
 };
 

@@ -80,6 +80,7 @@ bool installTranslation(Language lang, const QString& base) {
         }
     }
     delete translator;
+    current = Language::Japanese;
     return false;
 }
 

@@ -35,8 +35,8 @@ QStringList translationDirs();
 // Needs a QCoreApplication.
 bool installTranslation(Language lang, const QString& base);
 
-// The language of the last translation installed (Japanese before any): what the help pages and
-// other texts outside the translations follow.
+// The language of the last translation installed: Japanese before any, and after English was asked
+// for and not found. The help pages and other texts outside the translations follow it.
 Language installedLanguage();
 
 // The logic's own translation (zeplogic_en.qm): the messages, captions and prompts of graph/logic.
