@@ -1130,7 +1130,7 @@
     <name>zg::Msettei2Form</name>
     <message>
         <source>目盛りの設定</source>
-        <translation>Ticks</translation>
+        <translation>Tick Settings</translation>
     </message>
     <message>
         <source>設定する座標軸をクリックして下さい</source>
@@ -1241,7 +1241,7 @@
     <name>zg::MsetteiForm</name>
     <message>
         <source>軸の設定</source>
-        <translation>Axes</translation>
+        <translation>Axis Settings</translation>
     </message>
     <message>
         <source>論理座標</source>
@@ -1323,7 +1323,7 @@
     <name>zg::PicgridForm</name>
     <message>
         <source>グリッドの設定</source>
-        <translation>Grid</translation>
+        <translation>Grid Settings</translation>
     </message>
     <message>
         <source>グリッドへ配置</source>
@@ -1414,7 +1414,7 @@
     <name>zg::SizebaiForm</name>
     <message>
         <source>設定</source>
-        <translation>Set</translation>
+        <translation>Setting</translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1549,7 @@ section to read</translation>
     <name>zg::YoushiForm</name>
     <message>
         <source>用紙設定</source>
-        <translation>Paper</translation>
+        <translation>Paper Settings</translation>
     </message>
     <message>
         <source>用紙サイズ</source>
@@ -1612,7 +1612,7 @@ section to read</translation>
     </message>
     <message>
         <source>図形の設定</source>
-        <translation>Figure</translation>
+        <translation>Figure Settings</translation>
     </message>
     <message>
         <source>現在選択されている図形の設定をします。</source>
