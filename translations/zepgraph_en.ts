@@ -778,12 +778,59 @@
         <source>表示する言語は、次に Zep-Graph を起動したときから変わります。</source>
         <translation>The language changes the next time Zep-Graph starts.</translation>
     </message>
+    <message>
+        <source>凡例の作成(&amp;N)...</source>
+        <translation>Le&amp;gend...</translation>
+    </message>
 </context>
 <context>
     <name>zg::GsetteiForm</name>
     <message>
         <source>グラフの設定</source>
         <translation>Graph Settings</translation>
+    </message>
+</context>
+<context>
+    <name>zg::HanreiForm</name>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>凡例の作成</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>凡例にする系列と、その名前:</source>
+        <translation>Curves in the legend, and their names:</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>位置:</source>
+        <translation>Corner:</translation>
+    </message>
+    <message>
+        <source>文字の大きさ(mm):</source>
+        <translation>Text size (mm):</translation>
     </message>
 </context>
 <context>
@@ -1125,12 +1172,20 @@
         <source>％</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>描いた範囲で切り抜く</source>
+        <translation>Crop to the drawing</translation>
+    </message>
+    <message>
+        <source>余白(mm):</source>
+        <translation>Margin (mm):</translation>
+    </message>
 </context>
 <context>
     <name>zg::Msettei2Form</name>
     <message>
         <source>目盛りの設定</source>
-        <translation>Ticks</translation>
+        <translation>Tick Settings</translation>
     </message>
     <message>
         <source>設定する座標軸をクリックして下さい</source>
@@ -1194,7 +1249,7 @@
     </message>
     <message>
         <source>軸との切片</source>
-        <translation>axis at</translation>
+        <translation>-intercept</translation>
     </message>
     <message>
         <source>上向き</source>
@@ -1241,7 +1296,7 @@
     <name>zg::MsetteiForm</name>
     <message>
         <source>軸の設定</source>
-        <translation>Axes</translation>
+        <translation>Axis Settings</translation>
     </message>
     <message>
         <source>論理座標</source>
@@ -1281,7 +1336,7 @@
     </message>
     <message>
         <source>目盛設定(&amp;G)...</source>
-        <translation>Tic&amp;ks...</translation>
+        <translation>&amp;Ticks...</translation>
     </message>
     <message>
         <source>詳細設定</source>
@@ -1323,7 +1378,7 @@
     <name>zg::PicgridForm</name>
     <message>
         <source>グリッドの設定</source>
-        <translation>Grid</translation>
+        <translation>Grid Settings</translation>
     </message>
     <message>
         <source>グリッドへ配置</source>
@@ -1414,7 +1469,7 @@
     <name>zg::SizebaiForm</name>
     <message>
         <source>設定</source>
-        <translation>Set</translation>
+        <translation>Setting</translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1604,7 @@ section to read</translation>
     <name>zg::YoushiForm</name>
     <message>
         <source>用紙設定</source>
-        <translation>Paper</translation>
+        <translation>Paper Settings</translation>
     </message>
     <message>
         <source>用紙サイズ</source>
@@ -1612,7 +1667,7 @@ section to read</translation>
     </message>
     <message>
         <source>図形の設定</source>
-        <translation>Figure</translation>
+        <translation>Figure Settings</translation>
     </message>
     <message>
         <source>現在選択されている図形の設定をします。</source>

@@ -746,6 +746,30 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>zl::Legend</name>
+    <message>
+        <source>凡例にする系列がありません</source>
+        <translation>There is no curve for the legend</translation>
+    </message>
+    <message>
+        <source>凡例を作るには文字列%1個、線%2個、記号%3個が必要ですが、
+文字列・線・記号はそれぞれ50個までしか置けません</source>
+        <translation>The legend needs %1 labels, %2 lines and %3 marks,
+but a graph holds at most 50 of each</translation>
+    </message>
+    <message>
+        <source>系列 %1</source>
+        <translation>Curve %1</translation>
+    </message>
+</context>
+<context>
+    <name>zl::MetafileSettings</name>
+    <message>
+        <source>余白は 0 ～ 50 mm にしてください</source>
+        <translation>Give a margin of 0 to 50 mm</translation>
+    </message>
+</context>
+<context>
     <name>zl::Metaout</name>
     <message>
         <source>グラフのクリップボードへのコピー</source>

@@ -200,11 +200,12 @@ bool installQtJapanese() {
 
 zl::Language startLanguage(const ProgramArgs& args) {
     const zl::Language lang = zl::systemLanguage(args.language ? args.language : savedLanguage());
+    // English whose translations are not found stays Japanese, Qt's own dialogs with it.
     installLanguage(lang);
     // In Japanese, so do Qt's own dialogs, where their translation is installed; in English they
     // speak as Qt is written.
-    if (lang == zl::Language::Japanese) installQtJapanese();
-    return lang;
+    if (uiLanguage() == zl::Language::Japanese) installQtJapanese();
+    return uiLanguage();
 }
 
 int runWindows(const ProgramArgs& args) {

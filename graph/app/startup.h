@@ -46,6 +46,7 @@ bool installQtJapanese();
 
 // The language of this run: --lang, else the choice kept from the window, else the locale's; installed
 // with its translations (and Qt's own Japanese for Japanese) before the windows or the render start.
+// Returns the language spoken: Japanese when the English translations are not found.
 zl::Language startLanguage(const ProgramArgs& args);
 
 // The splash, then the main window; returns when the program ends.

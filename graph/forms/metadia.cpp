@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "numentry.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ MetadiaForm::MetadiaForm(const zl::Document& doc, zl::UiPort& ui, QWidget* paren
     text1_ = addEntry("Text1", twips(3240, otherY - 30, 720, 330), 0, 999);
     addLabel(tr("％"), QPoint(4020, otherY));
     crop_ = addCheck("CropCheck", tr("描いた範囲で切り抜く"), QPoint(480, kCropTop));
-    addLabel(tr("余白(mm):"), QPoint(2880, kCropTop));
+    addLabel(tr("余白(mm):"), QPoint(byLanguage(2880, 2700), kCropTop));
     cropMargin_ = addEntry("CropMargin", twips(3960, kCropTop - 30, 600, 330), 0, 50);
     addOkCancel(twips(1320, kButtonTop, 1092, 420), twips(2640, kButtonTop, 1092, 420));
 

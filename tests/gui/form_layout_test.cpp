@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -286,6 +287,16 @@ private slots:
         using Sel = zl::ObjectSelection;
         const Sel none{};
         QStringList faults;
+        // Each axis the kind offers shows its own captions in the tick form.
+        auto eachAxis = [&faults](QDialog& d, const char* tag) {
+            for (QWidget* w : d.findChildren<QWidget*>(QRegularExpression("^JikuImage"))) {
+                auto* line = dynamic_cast<zg::AxisSampleLine*>(w);
+                if (!line || !line->isVisible()) continue;
+                QTest::mouseClick(line, Qt::LeftButton);
+                for (const QString& f : layoutFaults(d))
+                    faults << QString("%1 %2 (Form8): %3").arg(tag, line->objectName(), f);
+            }
+        };
         const std::vector<Reach> reaches = {
             {"Msettei",
              "Msettei",
@@ -295,18 +306,20 @@ private slots:
                   gt::click(d, "DetailButton");
               },
               [&](QDialog& d) {
-                  // Each axis the kind offers shows its own captions.
-                  for (QWidget* w : d.findChildren<QWidget*>(QRegularExpression("^JikuImage"))) {
-                      auto* line = dynamic_cast<zg::AxisSampleLine*>(w);
-                      if (!line || !line->isVisible()) continue;
-                      QTest::mouseClick(line, Qt::LeftButton);
-                      for (const QString& f : layoutFaults(d))
-                          faults << QString("Msettei %1 (Form8): %2").arg(line->objectName(), f);
-                  }
+                  eachAxis(d, "Msettei");
                   gt::control<QRadioButton>(d, "ScaleOption3")->click();
                   gt::click(d, "BubunButton");
               },
               leave, leave}},
+            // A lone axis of kind 0 shows where it stands.
+            {"Msettei kind 0",
+             "Msettei",
+             none,
+             {[](QDialog& d) {
+                  QTest::mouseClick(d.findChild<QWidget*>("JikuType0"), Qt::LeftButton);
+                  gt::click(d, "MemoriButton");
+              },
+              [&](QDialog& d) { eachAxis(d, "Msettei kind 0"); }}},
             {"Yousi", "Yousi", none, {leave}},
             {"LineData",
              "LineData",
@@ -339,6 +352,7 @@ private slots:
             {"DataFile", "DataFile", none, {[](QDialog& d) { gt::click(d, "MulAddButton"); }, leave}},
             {"ClipFile", "ClipFile", none, {leave}},
             {"Insatsu", "Insatsu", none, {leave}},
+            {"LegendMenu", "LegendMenu", none, {leave}},
         };
         const QString shots = qEnvironmentVariable("ZEP_FORM_SHOTS");
         for (const Reach& r : reaches) {
@@ -362,6 +376,36 @@ private slots:
             QVERIFY2(script.finished(), r.tag);
         }
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The main window's own texts: the hidden parts of the toolbar fit their places, and every tool's
+    // hint fits the status line.
+    void mainWindowShowsItsTextsWhole_data() { everyFormShowsItsTextsWhole_data(); }
+    void mainWindowShowsItsTextsWhole() {
+        QFETCH(bool, english);
+        std::optional<gt::English> translation;
+        if (english) translation.emplace();
+        gt::Window win;
+        zg::GraphWindow& w = *win.w;
+        QStringList faults;
+        auto* label = w.findChild<QLabel*>("Label1");
+        auto* entry = w.findChild<QLineEdit*>("Text1");
+        if (label->x() + label->sizeHint().width() > entry->x())
+            faults << QString("\"%1\" runs into the entry").arg(label->text());
+        auto* addPoint = w.findChild<QCheckBox*>("AddPoint");
+        const QString f = sizeFault(addPoint->sizeHint(), addPoint->size());
+        if (!f.isEmpty()) faults << QString("\"%1\": %2").arg(addPoint->text(), f);
+        auto* status = w.findChild<QLabel*>("StatusLabel");
+        const QWidget* bar = status->parentWidget();
+        for (QToolButton* tool : w.findChildren<QToolButton*>(QRegularExpression("Button$"))) {
+            tool->click();
+            if (status->x() + status->sizeHint().width() > bar->width())
+                faults << QString("%1's hint \"%2\" needs %3 px, has %4")
+                              .arg(tool->objectName(), status->text())
+                              .arg(status->sizeHint().width())
+                              .arg(bar->width() - status->x());
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

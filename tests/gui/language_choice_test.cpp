@@ -1,6 +1,9 @@
 // The language of the windows: --lang on the command line, the choice kept from the window's
 // settings menu and the locale, in that order; in English every menu speaks English with mnemonics
 // that work (each item keeps one where the Japanese has one, and no two items of a menu share one).
+#include "clpdata.h"
+#include "doc_fixture.h"
+#include "edit/data_editor.h"
 #include "graph_menus.h"
 #include "gui_test.h"
 #include "language_fixture.h"
@@ -155,8 +158,17 @@ private slots:
             const bool data = QByteArray(items[i].name).startsWith("Moji_Font(") || source == "日本語";
             if (!ascii && !data && text == source) faults << QString("\"%1\" untranslated").arg(text);
         }
+        // The data editor's own menus.
+        std::unique_ptr<zl::Document> doc = zt::newDocument();
+        zt::addCurve(*doc, {1, 2, 3}, {4, 5, 6});
+        zg::ClpdataForm editor(*doc, 1, zl::loadDataSheet(*doc, 1), false, win.ui);
+        for (const QMenuBar* bar : editor.findChildren<QMenuBar*>())
+            faults << mnemonicFaults("data editor", bar->actions());
+        for (const QMenu* m : editor.findChildren<QMenu*>())
+            faults << mnemonicFaults("data editor " + m->title(), m->actions());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QCOMPARE(w.findChild<QMenu*>("Files")->title(), QString("&File"));
+        QVERIFY(editor.findChildren<QMenu*>().size() >= 3);
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -56,6 +58,8 @@ TEST_F(CommandLine, WrongCommandLinesOfZepgraphEndWithStatus2) {
         {{"-x", kSample}, "unknown option '-x'"},
         {{kSample, "--render"}, "--render needs the name of a PNG file"},
         {{"--render=", kSample}, "--render needs the name of a PNG file"},
+        {{"--lang", "fr", kSample}, "--lang takes ja or en"},
+        {{kSample, "--lang"}, "--lang takes ja or en"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
@@ -76,6 +80,34 @@ TEST_F(CommandLine, ZepgraphWithoutADisplaySaysSoAndNamesRender) {
                   "zepgraph --render OUT.png GRAPH draws a graph without one\n");
         EXPECT_EQ(r.out, "");
     }
+}
+
+// The language of a run: --lang over the choice kept in the settings, that over the locale. A graph
+// that is not there is refused in the language chosen.
+TEST_F(CommandLine, ZepgraphSpeaksTheLanguageChosen) {
+    const std::string japanese = "zepgraph: 指定したファイルは存在しません\n";
+    auto refusal = [&](std::vector<std::string> args, const std::string& lang) {
+        args.insert(args.end(), {"--render", path("a.png"), path("missing.zep")});
+        zt::ProgramRun r = runProgram(
+            kBin + "/zepgraph", args,
+            {"HOME=" + dir.string(), "XDG_CONFIG_HOME", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=" + lang});
+        EXPECT_EQ(r.status, 1);
+        return r.err;
+    };
+    auto english = [&](const std::string& err) {
+        return err != japanese && err.starts_with("zepgraph: ") &&
+               std::all_of(err.begin(), err.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    EXPECT_EQ(refusal({}, "ja_JP.UTF-8"), japanese);
+    EXPECT_TRUE(english(refusal({}, "en_US.UTF-8")));
+    EXPECT_TRUE(english(refusal({"--lang", "en"}, "ja_JP.UTF-8")));
+    EXPECT_EQ(refusal({"--lang=ja"}, "C"), japanese);
+    // The window's choice, kept in the settings.
+    fs::create_directories(dir / ".config/zepgraph");
+    std::ofstream(dir / ".config/zepgraph/zepgraph.conf") << "[General]\nlanguage=ja\n";
+    EXPECT_EQ(refusal({}, "en_US.UTF-8"), japanese);
+    EXPECT_TRUE(english(refusal({"--lang", "en"}, "en_US.UTF-8")));
 }
 
 // Qt's own options go to Qt, and after "--" a word that starts with "-" is the graph's name.
