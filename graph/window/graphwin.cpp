@@ -7,6 +7,7 @@
 #include "helpviewer.h"
 #include "icons.h"
 #include "label_entries.h"
+#include "model/file_io.h"
 #include "model/page_map.h"
 #include "painter_device.h"
 #include "panel3d.h"
@@ -83,6 +84,8 @@ zl::UiPort* portFor(zl::UiPort* given, std::unique_ptr<QtUiPort>& own) {
 GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     : QMainWindow(parent), doc_(std::make_unique<zl::Document>()), ui_(portFor(ui, ownUi_)),
       files_(*doc_, *ui_, *this) {
+    // A FIFO or a device opened on the one thread of the window could hold it for ever.
+    zl::setSpecialFiles(zl::SpecialFiles::Refuse);
     setObjectName("Form1");
     setWindowTitle("Zep-Graph");
     setWindowIcon(applicationIcon());

@@ -4,6 +4,7 @@
 #include "gdi.h"
 #include "io/graphfile.h"
 #include "io/print_paper.h"
+#include "model/file_io.h"
 #include "model/page_map.h"
 #include "model/ui_text.h"
 #include "user.h"
@@ -74,8 +75,18 @@ void FileCommands::afterReplaced() {
     host_.redraw();
 }
 
+LoadResult FileCommands::load(const std::string& path, LoadMode mode) {
+    if (int err = refusedSpecialFile(path)) {
+        showFileError(ui_, err, FileAccess::Read);
+        LoadResult r;
+        r.status = err;
+        return r;
+    }
+    return loadGraphFile(doc_, path, mode, ui_);
+}
+
 bool FileCommands::read(const std::string& path, bool documentMode) {
-    LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
+    LoadResult r = load(path, documentMode ? LoadMode::Document : LoadMode::Template);
     if (r.replaced) afterReplaced();
     return r.status == 0;
 }
@@ -90,9 +101,9 @@ void FileCommands::startup(const std::vector<std::string>& words) {
     // Both files are read before the one redraw of the start.
     if (!cl.templateFile.empty()) {
         doc_.templatePath = cl.templateFile;
-        loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
+        load(cl.templateFile, LoadMode::Template);
     }
-    if (!cl.graphFile.empty()) loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_);
+    if (!cl.graphFile.empty()) load(cl.graphFile, LoadMode::Document);
     afterReplaced();
 }
 
@@ -128,7 +139,7 @@ bool FileCommands::saveAs() {
 void FileCommands::newGraph() {
     if (!askSave()) return;
     resetDocument(doc_);
-    if (!doc_.templatePath.empty()) loadGraphFile(doc_, doc_.templatePath, LoadMode::Template, ui_);
+    if (!doc_.templatePath.empty()) load(doc_.templatePath, LoadMode::Template);
     setUntitled(doc_);
     afterReplaced();
 }

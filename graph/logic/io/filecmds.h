@@ -3,6 +3,7 @@
 // user sees goes through the UiPort; what the window must do in turn (redraw, caption, menus) goes
 // through the host.
 #pragma once
+#include "io/graphfile.h"
 #include "model/document.h"
 #include "model/ui_text.h"
 #include "model/uiport.h"
@@ -101,6 +102,8 @@ public:
     void setTurnedTextTest(std::function<int(HDC)> test) { turnedTextTest_ = std::move(test); }
 
 private:
+    // Loads the graph file; a name that is not a regular file is refused before it is opened.
+    LoadResult load(const std::string& path, LoadMode mode);
     bool read(const std::string& path, bool documentMode);
     // The open dialog with that title, shown again until a file reads or the user cancels.
     void openLoop(const char* titleUtf8, bool documentMode);

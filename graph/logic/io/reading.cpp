@@ -497,9 +497,10 @@ std::optional<std::string> chooseDataFile(const Document& doc, UiPort& ui) {
 }
 
 std::optional<std::string> previewFile(const std::string& path, UiPort& ui) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
+    int openError = 0;
+    FilePtr f(openForReading(path, openError));
     if (!f) {
-        tellFileError(ui, errno);
+        showFileError(ui, openError, FileAccess::Read);
         return std::nullopt;
     }
     LineReader lines(f.get(), {});
@@ -540,11 +541,11 @@ std::string previewClipboard(std::string_view text) {
 }
 
 ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& path, UiPort& ui) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
+    int openError = 0;
+    FilePtr f(openForReading(path, openError));
     if (!f) {
-        int err = errno;
         normaliseSettings(state.settings);
-        tellFileError(ui, err);
+        showFileError(ui, openError, FileAccess::Read);
         return ReadResult{0, true};
     }
     return readDataStream(doc, state, f.get(), {}, ui);
