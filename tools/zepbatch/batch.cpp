@@ -2,7 +2,7 @@
 
 #include "draw/figures.h"
 #include "font_config.h"
-#include "io/graphfile.h"
+#include "io/filecmds.h"
 #include "io/reading.h"
 #include "model/document.h"
 #include "model/file_io.h"

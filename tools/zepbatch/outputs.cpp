@@ -1,5 +1,6 @@
 #include "outputs.h"
 
+#include "io/filecmds.h"
 #include "io/graphfile.h"
 #include "io/metaout.h"
 #include "io/render.h"
