@@ -5,6 +5,7 @@
 #include "draw/objects.h"
 #include "edit/object_editing.h"
 #include "fit/least_squares.h"
+#include "model/console_uiport.h"
 #include "model/number_entry_rule.h"
 #include "options.h"
 #include "settings/curve_styles.h"
@@ -173,7 +174,7 @@ bool expand(const std::vector<std::string>& args, const std::vector<std::string>
 
 // Where a change came from, for a message on standard error.
 void report(const SettingEdit& e, const std::string& text) {
-    std::fprintf(stderr, "zepbatch: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
+    zl::putConsole(stderr, "zepbatch: " + e.where + e.option + ": " + text + "\n");
 }
 
 bool curveExists(const zl::Document& doc, const SettingEdit& e) {
