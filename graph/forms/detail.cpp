@@ -102,7 +102,7 @@ private:
 
 } // namespace
 
-bool runDetailForm(QWidget* parent, std::array<float, 18>& opval, zl::UiPort& ui) {
+bool runDetailForm(QWidget* parent, zl::OpvalValues& opval, zl::UiPort& ui) {
     DetailForm form(parent, ui);
     form.fill(zl::loadAxisDetail(opval));
     if (runModal(form) != QDialog::Accepted) return false;

@@ -114,7 +114,7 @@ void MsetteiForm::runTicks() {
 }
 
 void MsetteiForm::runDetails() {
-    std::array<float, 18> opval = s_.opval;
+    zl::OpvalValues opval = s_.opval;
     if (runDetailForm(this, opval, ui_)) s_.opval = opval;
 }
 

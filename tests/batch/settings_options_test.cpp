@@ -101,8 +101,8 @@ TEST_F(SettingOptions, OptionSetsGiveTheirGraphFile) {
          {"--set", "Opval(10)=6", "--set", "Opval( 12 )=1.5D0", "--set", "LogMemoriMX=3", "--set",
           "Parte(1)=2"},
          [](const Document& d) {
-             EXPECT_EQ(d.Opval[10], 6);
-             EXPECT_EQ(d.Opval[12], 1.5f);
+             EXPECT_EQ(d.Opval[kOpvalNumberSize], 6);
+             EXPECT_EQ(d.Opval[kOpvalNumberGapY], 1.5f);
              EXPECT_EQ(d.LogMemoriMX, 3);
              EXPECT_EQ(d.Parte[1], 2);
          }},

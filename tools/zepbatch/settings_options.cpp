@@ -212,7 +212,7 @@ int applyLsq(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
 // How far a label's text runs along its direction: a double-byte character is as wide as the text is
 // high, a single-byte one half that; the character after ^ or _ is written at the subscript size.
 double textLength(const zl::Document& doc, const SettingEdit& e) {
-    const double small = doc.Opval[15] / 100.0;
+    const double small = doc.Opval[zl::kOpvalScriptSize] / 100.0;
     double length = 0, scale = 1;
     for (size_t i = 0; i < e.text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(e.text[i]);
@@ -239,10 +239,11 @@ int applyLabel(zl::Document& doc, const SettingEdit& e) {
     // The axis labels stand as those of the examples: centred on the axis, beyond its tick numbers.
     if (e.kind == SettingEdit::XLabel) {
         x = doc.Xyohaku + doc.Xlength / 2 - length / 2;
-        y = doc.Yyohaku - (doc.Opval[11] + doc.Opval[10] + 6);
+        y = doc.Yyohaku - (doc.Opval[zl::kOpvalNumberGapX] + doc.Opval[zl::kOpvalNumberSize] + 6);
         angle = 0;
     } else if (e.kind == SettingEdit::YLabel) {
-        x = doc.Xyohaku - (doc.Opval[12] + 1.5 * doc.Opval[10] + 6 + e.size);
+        x = doc.Xyohaku -
+            (doc.Opval[zl::kOpvalNumberGapY] + 1.5 * doc.Opval[zl::kOpvalNumberSize] + 6 + e.size);
         y = doc.Yyohaku + doc.Ylength / 2 - length / 2;
         angle = 1;
     }

@@ -31,7 +31,7 @@ double fitCoordinate(double v, int16_t scaleType) {
 }
 
 LineFit leastSquaresFit(const Document& doc, int i) {
-    return validCurve(doc, i) ? leastSquaresFit(doc, i, doc.LSQX[i][0] == 1) : LineFit{};
+    return validCurve(doc, i) ? leastSquaresFit(doc, i, doc.LSQX[i][kLsqxOrigin] == 1) : LineFit{};
 }
 
 LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
@@ -73,8 +73,8 @@ LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
 void fitLeastSquares(Document& doc, int i) {
     if (!validCurve(doc, i)) return;
     LineFit fit = leastSquaresFit(doc, i);
-    doc.LSQX[i][3] = fit.slope;
-    doc.LSQX[i][4] = fit.intercept;
+    doc.LSQX[i][kLsqxSlope] = fit.slope;
+    doc.LSQX[i][kLsqxIntercept] = fit.intercept;
 }
 
 void fitAllLeastSquares(Document& doc) {
@@ -85,8 +85,8 @@ void fitAllLeastSquares(Document& doc) {
 void setLeastSquaresRange(Document& doc, int i, bool reset) {
     if (!validCurve(doc, i)) return;
     auto& row = doc.LSQX[i];
-    if (!reset && !(row[1] == 0 && row[2] == 0)) return;
-    std::tie(row[1], row[2]) = curveXRange(doc, i);
+    if (!reset && !(row[kLsqxFrom] == 0 && row[kLsqxTo] == 0)) return;
+    std::tie(row[kLsqxFrom], row[kLsqxTo]) = curveXRange(doc, i);
 }
 
 std::pair<float, float> curveXRange(const Document& doc, int i) {
@@ -117,7 +117,7 @@ void leastSquaresAfterAxisDialog(Document& doc) {
     if (doc.LogMemoriMX == kLog || doc.LogMemoriMX == kReciprocal) {
         for (int i = 1; i <= doc.Nseries && i <= kMaxCurves; ++i) {
             if (!isLeastSquares(doc, i)) continue;
-            for (int e = 1; e <= 2; ++e)
+            for (int e = kLsqxFrom; e <= kLsqxTo; ++e)
                 if (doc.LSQX[i][e] <= 0) doc.LSQX[i][e] = doc.XScalemin;
         }
     }
@@ -130,12 +130,12 @@ bool leastSquaresRangeFits(Document& doc, int i) {
 }
 
 bool leastSquaresRangeFits(const Document& doc, std::array<float, 5>& row) {
-    double a = row[1], b = row[2];
+    double a = row[kLsqxFrom], b = row[kLsqxTo];
     if (a == b) return false;
     double lo = std::min(doc.XScalemin, doc.XScalemax), hi = std::max(doc.XScalemin, doc.XScalemax);
     double s = doc.XScalemin < doc.XScalemax ? 1 : -1;
     if ((b - a) * s < 0) {
-        std::swap(row[1], row[2]);
+        std::swap(row[kLsqxFrom], row[kLsqxTo]);
         std::swap(a, b);
     }
     double a1 = std::min(a, b), b1 = std::max(a, b);

@@ -247,15 +247,15 @@ BubunSettings openBubun(const TickSettings& t, int image) {
     b.axisMax = value(hi);
     b.parteBase = axisFields(axisOfImage(image)).parteBase;
     const float* p = &t.Parte[size_t(b.parteBase)];
-    if (p[0] == 0 || p[0] == 1) {
+    if (p[kParteFactor] == 0 || p[kParteFactor] == 1) {
         b.from = entryText(b.axisMin);
         b.to = entryText(b.axisMax);
         b.factor = b.tickFactor = "1";
     } else {
-        b.from = entryText(p[1]);
-        b.to = entryText(p[2]);
-        b.factor = entryText(p[0]);
-        b.tickFactor = entryText(p[3]);
+        b.from = entryText(p[kParteStart]);
+        b.to = entryText(p[kParteEnd]);
+        b.factor = entryText(p[kParteFactor]);
+        b.tickFactor = entryText(p[kParteTickFactor]);
     }
     return b;
 }
@@ -281,10 +281,10 @@ bool checkBubun(BubunSettings& b, UiPort& ui) {
 
 void applyBubun(TickSettings& t, const BubunSettings& b) {
     float* p = &t.Parte[size_t(b.parteBase)];
-    p[0] = value(b.factor);
-    p[1] = value(b.from);
-    p[2] = value(b.to);
-    p[3] = value(b.tickFactor);
+    p[kParteFactor] = value(b.factor);
+    p[kParteStart] = value(b.from);
+    p[kParteEnd] = value(b.to);
+    p[kParteTickFactor] = value(b.tickFactor);
 }
 
 void applyAxisSettings(Document& doc, const AxisSettings& s) {
@@ -309,7 +309,9 @@ void applyAxisSettings(Document& doc, const AxisSettings& s) {
     doc.SYScalemin = value(s.ticks.syMin);
     doc.SYScalemax = value(s.ticks.syMax);
     doc.Parte = s.ticks.Parte;
-    std::copy(s.opval.begin() + 1, s.opval.begin() + 15, doc.Opval.begin() + 1);
+    // The options of the details form: axis width to the single zero.
+    std::copy(s.opval.begin() + kOpvalAxisWidth, s.opval.begin() + kOpvalSingleZero + 1,
+              doc.Opval.begin() + kOpvalAxisWidth);
 }
 
 void axisDialogAccepted(Document& doc, const AxisSettings& s, UiPort& ui, int16_t& scaleState) {

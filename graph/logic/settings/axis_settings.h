@@ -58,8 +58,8 @@ struct AxisSettings {
     int16_t jikuStyle = 3;
     // The crossing: X where a Y axis stands, Y where an X axis stands (world units).
     float crossX = 0, crossY = 0;
-    TickSettings ticks;            // the tick form's committed values
-    std::array<float, 18> opval{}; // elements 1..14 are the details form's
+    TickSettings ticks;  // the tick form's committed values
+    OpvalValues opval{}; // elements 1..14 are the details form's
 };
 
 // The axis form filled from the document.
