@@ -158,6 +158,7 @@ int runWindows(const ProgramArgs& args) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         auto* main = new GraphWindow;
         bindFormCommands(*main);
+        main->enableRecovery(zl::recoveryFolder());
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         main->start(args.words);

@@ -28,6 +28,7 @@ void GraphWindow::recordStep() {
     // An unmodified document that has not just changed is what its file holds (after a save).
     if (!doc_->modified && !changed) history_.markSaved();
     updateUndoCommands();
+    keepRecovery(changed);
 }
 
 void GraphWindow::resetHistory() {

@@ -155,6 +155,7 @@ void GraphWindow::start(const std::vector<std::string>& words) {
     setSelection({});
     started_ = true;
     files_.startup(words);
+    if (recovery_) offerRecovery();
 }
 
 // The parts keep their designed distances from the right and bottom edges of the client area: the
@@ -209,6 +210,8 @@ void GraphWindow::closeEvent(QCloseEvent* e) {
     }
     printer_->finish();
     if (help_) help_->close();
+    // A clean end: the unsaved changes were saved or given up when asked.
+    if (recovery_) recovery_->remove();
     e->accept();
 }
 

@@ -57,6 +57,8 @@ public:
     bool redo(Document& doc);
     // The document as it is now is what its file holds.
     void markSaved() { savedId_ = currentId_; }
+    // No state of the history is what the file holds (a graph restored from a recovery copy).
+    void markNoneSaved() { savedId_ = ~std::uint64_t(0); }
     bool atSavedState() const { return savedId_ == currentId_; }
 
     std::size_t undoSteps() const { return undo_.size(); }
