@@ -17,7 +17,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
+.PHONY: soak setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -62,6 +62,16 @@ test: setup-test build build-asan
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The soak: the window of the sanitizer build under Xvfb with random events for SOAK_MINUTES from the
+# generator seeded with SOAK_SEED; a crash, a sanitizer report, a main thread that does not answer for
+# 5 s or a resident set past SOAK_RSS_MB fails it. Not part of `make test`.
+SOAK_MINUTES ?= 10
+SOAK_SEED ?= 1
+SOAK_RSS_MB ?= 2500
+soak: setup-test build-asan
+	xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/soak/soak.sh $(ASAN_BUILD)/bin/zepgraph \
+	  $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_RSS_MB) $(EXAMPLE)
 
 $(FUZZ_BUILD)/build.ninja:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEP_FUZZ=ON -DZEP_BENCH=OFF

@@ -142,8 +142,25 @@ bool installQtJapanese() {
     return false;
 }
 
+namespace {
+
+// For the soak test: the main thread touches the file named by ZEPGRAPH_HEARTBEAT_FILE twice a
+// second, so that a watcher can tell a window that no longer answers from one that waits for input.
+void startHeartbeat() {
+    const char* path = std::getenv("ZEPGRAPH_HEARTBEAT_FILE");
+    if (!path || !*path) return;
+    auto* beat = new QTimer(qApp);
+    QObject::connect(beat, &QTimer::timeout, [file = std::string(path)] {
+        if (std::FILE* f = std::fopen(file.c_str(), "w")) std::fclose(f);
+    });
+    beat->start(500);
+}
+
+} // namespace
+
 int runWindows(const ProgramArgs& args) {
     static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
+    startHeartbeat();
     // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
     // is installed.
     installQtJapanese();
