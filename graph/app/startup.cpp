@@ -3,6 +3,7 @@
 #include "cp932.h"
 #include "forms.h"
 #include "graphwin.h"
+#include "model/console_uiport.h"
 #include "saisho.h"
 #include "twips.h"
 
@@ -192,7 +193,7 @@ namespace {
 class StderrUiPort : public zl::SilentUiPort {
 public:
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
+        zl::putConsole(stderr, "zepgraph: " + text + "\n");
         return SilentUiPort::messageBox(text, caption, type);
     }
 };
