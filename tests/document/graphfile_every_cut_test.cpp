@@ -1,8 +1,8 @@
 // Every example graph file and the file of a document that fills every section, cut short: each cut
 // either reads back to exactly the whole file's graph or is refused as damaged. Cuts are tried at
-// every line end (the line end kept, and between its CR and LF) and at every byte offset of the
-// smaller files; of the large files, at every byte offset of a line in every 64 and of the lines
-// around each section header. The only cuts that read as a complete, smaller graph are those just
+// every byte offset of the smaller files; of the large files, at every line end (the line end kept,
+// and between its CR and LF) and at every byte offset of a line in every 64 and of the lines around
+// each section header. The only cuts that read as a complete, smaller graph are those just
 // before a section that only some graphs have (*METAPIC, *BOX, *ErrorBar): the format holds nothing
 // that says that more was to follow, and they are left out.
 #include "io/graphfile.h"
@@ -33,9 +33,17 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
+// The sanitizer build reads about thirty times slower: there the cuts are sampled more thinly (every
+// byte of files up to 12 KB, of a line in every 512 and of the lines around the headers, and the line
+// ends of every 8th line); the normal build tries them all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kEveryByteUpTo = 12 * 1024, kWholeLineEvery = 512, kLineEndEvery = 8;
+#else
+constexpr size_t kEveryByteUpTo = 64 * 1024, kWholeLineEvery = 64, kLineEndEvery = 1;
+#endif
+
 // The offsets at which to cut the text.
 std::vector<size_t> cutOffsets(const std::string& text) {
-    constexpr size_t kEveryByteUpTo = 64 * 1024;
     std::vector<size_t> cuts;
     if (text.size() <= kEveryByteUpTo) {
         for (size_t at = 0; at < text.size(); ++at) cuts.push_back(at);
@@ -46,9 +54,9 @@ std::vector<size_t> cutOffsets(const std::string& text) {
         size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
         const bool nearHeader = text[start] == '*' || (end < text.size() && text[end] == '*');
-        if (line % 64 == 0 || nearHeader) {
+        if (line % kWholeLineEvery == 0 || nearHeader) {
             for (size_t at = start; at < end; ++at) cuts.push_back(at);
-        } else {
+        } else if (line % kLineEndEvery == 0) {
             cuts.push_back(start);   // just behind the line end before
             cuts.push_back(end - 1); // between CR and LF, or before a lone LF
         }
