@@ -42,6 +42,16 @@ waitFor() {
     return 1
 }
 copies() { ls "$state"/recovery-*.zep 2>/dev/null; }
+# A screenshot of the window once two taken half a second apart agree (the drawing has settled).
+stableShot() {
+    import -window "$1" "$2"
+    for ((i = 0; i < 20; i++)); do
+        sleep 0.5
+        import -window "$1" "$2.next"
+        [ "$(compare -metric AE "$2" "$2.next" null: 2>&1)" = 0 ] && return 0
+        mv "$2.next" "$2"
+    done
+}
 window() {
     local w
     w=$(xdotool search --onlyvisible --name "^Zep-Graph \\[$work/g.zep\\]\$" 2>/dev/null | head -1)
@@ -66,8 +76,7 @@ waitFor 10 boxes || fail "the question of すべて消去 did not come"
 sleep 0.3
 xdotool key Return
 waitFor 15 copies || fail "no recovery copy after the change"
-sleep 1 # the window redrawn under the closed box
-import -window "$wid" "$work/before.png"
+stableShot "$wid" "$work/before.png"
 cp "$(copies)" "$work/copy.zep"
 kill -9 $first
 wait $first 2>/dev/null
@@ -84,8 +93,7 @@ import -window root "$work/question.png"
 xdotool key Return
 waitFor 10 bash -c "! xdotool search --onlyvisible --name '^Zep-Graph\$'" || fail "the restore question stayed"
 wid=$(window)
-sleep 1.5
-import -window "$wid" "$work/after.png"
+stableShot "$wid" "$work/after.png"
 diff=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
 [ "$diff" = 0 ] || fail "the restored window differs from the one before the kill in $diff pixels"
 
