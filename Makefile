@@ -5,9 +5,11 @@ BUILD := build
 ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev dpkg-dev
-# The programs the outputs are read back with in the tests (poppler, LibreOffice, Inkscape) and
-# fontconfig's tools for the face aliases; only `make test` installs them, never `make run`.
-TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig
+# What the tests need beyond the program: the programs the outputs are read back with (poppler,
+# LibreOffice, Inkscape), fontconfig's tools for the face aliases, and a window manager and X tools for
+# the tests on Xvfb; only `make test` installs them, never `make run`.
+TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig \
+                 openbox xdotool imagemagick
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).
@@ -18,7 +20,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-fuzz setup-test bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
+.PHONY: soak setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -65,6 +67,16 @@ test: setup-test format-check build build-asan
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The soak: the window of the sanitizer build under Xvfb with random events for SOAK_MINUTES from the
+# generator seeded with SOAK_SEED; a crash, a sanitizer report, a main thread that does not answer for
+# 5 s or a resident set past SOAK_RSS_MB fails it. Not part of `make test`.
+SOAK_MINUTES ?= 10
+SOAK_SEED ?= 1
+SOAK_RSS_MB ?= 2500
+soak: setup-test build-asan
+	xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/soak/soak.sh $(ASAN_BUILD)/bin/zepgraph \
+	  $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_RSS_MB) $(EXAMPLE)
 
 $(FUZZ_BUILD)/build.ninja:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEP_FUZZ=ON -DZEP_BENCH=OFF

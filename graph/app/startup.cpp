@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "graphwin.h"
 #include "language_menu.h"
+#include "model/console_uiport.h"
 #include "saisho.h"
 #include "twips.h"
 #include "ui_language.h"
@@ -198,6 +199,22 @@ bool installQtJapanese() {
     return false;
 }
 
+namespace {
+
+// For the soak test: the main thread touches the file named by ZEPGRAPH_HEARTBEAT_FILE twice a
+// second, so that a watcher can tell a window that no longer answers from one that waits for input.
+void startHeartbeat() {
+    const char* path = std::getenv("ZEPGRAPH_HEARTBEAT_FILE");
+    if (!path || !*path) return;
+    auto* beat = new QTimer(qApp);
+    QObject::connect(beat, &QTimer::timeout, [file = std::string(path)] {
+        if (std::FILE* f = std::fopen(file.c_str(), "w")) std::fclose(f);
+    });
+    beat->start(500);
+}
+
+} // namespace
+
 zl::Language startLanguage(const ProgramArgs& args) {
     const zl::Language lang = zl::systemLanguage(args.language ? args.language : savedLanguage());
     // English whose translations are not found stays Japanese, Qt's own dialogs with it.
@@ -210,6 +227,7 @@ zl::Language startLanguage(const ProgramArgs& args) {
 
 int runWindows(const ProgramArgs& args) {
     static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
+    startHeartbeat();
     auto* splash = new SaishoWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->stepAsideForDialogs();
@@ -221,6 +239,7 @@ int runWindows(const ProgramArgs& args) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         auto* main = new GraphWindow;
         bindFormCommands(*main);
+        main->enableRecovery(zl::recoveryFolder());
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         main->start(args.words);
@@ -237,7 +256,7 @@ namespace {
 class StderrUiPort : public zl::SilentUiPort {
 public:
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override {
-        std::fprintf(stderr, "zepgraph: %s\n", text.c_str());
+        zl::putConsole(stderr, "zepgraph: " + text + "\n");
         return SilentUiPort::messageBox(text, caption, type);
     }
 };

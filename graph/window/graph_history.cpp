@@ -21,10 +21,14 @@ void GraphWindow::recordStep() {
         history_.record(*settled_);
         zl::copyContent(*settled_, *doc_);
         changed = true;
+        if (history_.droppedOldest())
+            setStatus(tr("元に戻せる変更は %1 回までです（それより前の変更は元に戻せません）")
+                          .arg(history_.undoSteps()));
     }
     // An unmodified document that has not just changed is what its file holds (after a save).
     if (!doc_->modified && !changed) history_.markSaved();
     updateUndoCommands();
+    keepRecovery(changed);
 }
 
 void GraphWindow::resetHistory() {

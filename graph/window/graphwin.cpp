@@ -7,6 +7,7 @@
 #include "helpviewer.h"
 #include "icons.h"
 #include "label_entries.h"
+#include "model/file_io.h"
 #include "model/language.h"
 #include "model/page_map.h"
 #include "painter_device.h"
@@ -84,6 +85,8 @@ zl::UiPort* portFor(zl::UiPort* given, std::unique_ptr<QtUiPort>& own) {
 GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     : QMainWindow(parent), doc_(std::make_unique<zl::Document>()), ui_(portFor(ui, ownUi_)),
       files_(*doc_, *ui_, *this) {
+    // A FIFO or a device opened on the one thread of the window could hold it for ever.
+    zl::setSpecialFiles(zl::SpecialFiles::Refuse);
     setObjectName("Form1");
     setWindowTitle("Zep-Graph");
     setWindowIcon(applicationIcon());
@@ -153,6 +156,7 @@ void GraphWindow::start(const std::vector<std::string>& words) {
     setSelection({});
     started_ = true;
     files_.startup(words);
+    if (recovery_) offerRecovery();
 }
 
 // The parts keep their designed distances from the right and bottom edges of the client area: the
@@ -207,6 +211,8 @@ void GraphWindow::closeEvent(QCloseEvent* e) {
     }
     printer_->finish();
     if (help_) help_->close();
+    // A clean end: the unsaved changes were saved or given up when asked.
+    if (recovery_) recovery_->remove();
     e->accept();
 }
 

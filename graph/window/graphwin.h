@@ -8,6 +8,7 @@
 #include "fit/ctrlpoints.h"
 #include "io/filecmds.h"
 #include "io/reading.h"
+#include "io/recovery.h"
 #include "model/document.h"
 #include "model/history.h"
 #include "model/uiport.h"
@@ -30,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace zg {
@@ -137,6 +139,13 @@ public:
     void redo();
     const zl::History& history() const { return history_; }
 
+    // Recovery copies in folder (the program gives the user's state folder): while the graph has
+    // unsaved changes a copy of it is written there a few seconds after the changes stop, and removed
+    // by a save, a discard or a clean end; start() offers the copies that ended windows left. Off
+    // until called.
+    void enableRecovery(const std::string& folder, int delayMs = 3000);
+    const zl::RecoveryStore* recoveryStore() const { return recovery_.get(); }
+
     // The caption of the window for the current state.
     QString captionText() const;
     // Draws the graph into an image of the canvas's size.
@@ -176,6 +185,11 @@ private:
     void showHelp();
     void printerSetup();
     void resetHistory();
+    // After a step: the recovery copy written soon when the graph changed, removed when it is saved.
+    void keepRecovery(bool changed);
+    void writeRecovery();
+    // At the start: the copies left by windows that ended without cleaning up, offered one by one.
+    void offerRecovery();
     void stepHistory(bool back);
     void updateUndoCommands();
     // While the toolbar's entry changes a label's string, the toolbar buttons and two menus are off.
@@ -243,6 +257,8 @@ private:
     zl::History history_;
     std::unique_ptr<zl::Document> settled_; // the document as the last step left it
     bool drawing_ = false;                  // a drawing of the graph is under way
+    std::unique_ptr<zl::RecoveryStore> recovery_;
+    QTimer* recoveryTimer_ = nullptr;
 };
 
 // The help pages: beside the program first, then in the source tree; empty when there are none.

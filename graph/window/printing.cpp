@@ -3,6 +3,7 @@
 #include "gdi.h"
 #include "io/filecmds.h"
 #include "io/print_paper.h"
+#include "model/file_io.h"
 #include "user.h"
 
 #include "modal.h"
@@ -136,6 +137,11 @@ bool PrinterSession::chooseOutputFile() {
                               .toStdString();
     std::optional<std::string> path = ui_.saveFileName(req);
     if (!path || path->empty()) return false;
+    // The printer would open a FIFO for writing and wait for a reader there.
+    if (int err = zl::refusedSpecialFile(*path)) {
+        zl::showFileError(ui_, err);
+        return false;
+    }
     if (QFileInfo::exists(QString::fromStdString(*path))) {
         if (ui_.messageBox(zl::overwriteQuestion(*path), "Zep-Graph", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;

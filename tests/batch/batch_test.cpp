@@ -437,7 +437,7 @@ TEST_F(Batch, FileMessagesNameTheirFile) {
         {"cut graph file",
          {cut, "-o", out},
          "zepbatch: error: " + cut +
-             ": グラフファイルに壊れた部分があります\n  読み込めた部分だけを読み込みました\n"},
+             ": グラフファイルが壊れているか、途中で切れています\n  読み込みを中止しました\n"},
         {"figure file that is no metafile",
          {"--figure", junk, "-o", out},
          "zepbatch: error: " + junk + ": 指定したファイルはメタファイルではありません\n"},

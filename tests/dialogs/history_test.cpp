@@ -97,11 +97,19 @@ TEST(History, LimitsDropTheOldestSteps) {
     }
     EXPECT_EQ(doc->XScalemax, 2); // the states before steps 3, 4 and 5 are left
 
-    zl::History byBytes({100, zl::snapshotBytes(*doc) * 2});
+    // Steps that change every point cost the points' bytes each (but the newest, which is whole).
+    const std::size_t pointBytes = sizeof doc->Xdata;
+    const std::size_t budget = zl::snapshotBytes(*doc) + pointBytes * 5 / 2;
+    zl::History byBytes({100, budget});
     byBytes.reset();
-    for (int k = 1; k <= 5; ++k) edit(byBytes, *doc, float(k));
-    EXPECT_EQ(byBytes.undoSteps(), 2u);
-    EXPECT_LE(byBytes.bytes(), zl::snapshotBytes(*doc) * 2);
+    for (int k = 1; k <= 5; ++k) {
+        const auto before = std::make_unique<zl::Document>(*doc);
+        std::fill(std::begin(doc->Xdata), std::end(doc->Xdata), float(k));
+        byBytes.record(*before);
+    }
+    EXPECT_EQ(byBytes.undoSteps(), 3u);
+    EXPECT_LE(byBytes.bytes(), budget);
+    EXPECT_TRUE(byBytes.droppedOldest());
 
     // The newest step stays even when it alone passes the limit.
     zl::History tiny({100, 1});

@@ -47,10 +47,18 @@ TEST(GraphFileCut, CutsInsideFixedSectionsAreDamage) {
 }
 
 TEST(GraphFileCut, ErrorValuesAreCountedForTheirCurves) {
-    // One curve of three points with X errors only: two values a point.
-    std::string head = "ZEP GRAPH DATA\r\nZEP GRAPH VER 2.00\r\n*DATA\r\nNseries = 1 \r\nDataKosu = 3 \r\n"
-                       "Ndata( 1 ) = 3 \r\nInitxydata( 1 ) = 3 \r\n*ErrorBar\r\nnErrorBar = 3 \r\n"
-                       "ErrorBarFlag( 1 ) = 1 \r\n";
+    // One curve of three points with X errors only: two values a point, behind the sections that
+    // every file holds.
+    auto blank = std::make_unique<Document>();
+    resetDocument(*blank);
+    const std::string sections = graphFileText(*blank);
+    std::string head = sections.substr(0, sections.find("*DATA")) +
+                       "*DATA\r\nNseries = 1 \r\nDataKosu = 3 \r\n"
+                       "Ndata( 1 ) = 3 \r\nInitxydata( 1 ) = 3 \r\n";
+    for (int j = 1; j <= 6; ++j) head += "Gridata( 1 , " + std::to_string(j) + " ) = 0 \r\n";
+    for (int k = 1; k <= 3; ++k)
+        head += "Xdata( " + std::to_string(k) + " ) = 1 \r\nYdata( " + std::to_string(k) + " ) = 2 \r\n";
+    head += "*ErrorBar\r\nnErrorBar = 3 \r\nErrorBarFlag( 1 ) = 1 \r\n";
     std::string values;
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 2; ++j)

@@ -187,9 +187,12 @@ TEST(GraphFileRead, ItemFieldsGoToTheItemBeingReadWhateverTheirIndex) {
 TEST(GraphFileRead, FigureLinesGiveOnlyTheBytesStillMissing) {
     std::string hex70;
     for (int k = 0; k < 35; ++k) hex70 += "A5";
+    // Behind the sections that every file holds.
+    auto blank = std::make_unique<Document>();
+    resetDocument(*blank);
     std::string text =
-        file({"ZEP GRAPH DATA", "*METAPIC", "MetaPicCount  = 2 "}) + figureHeader(10) + "MetaPicStart\r\n" +
-        hex70 + "\r\n" + hex70 + "\r\nMetaPicEnd\r\n" +
+        graphFileText(*blank) + file({"*METAPIC", "MetaPicCount  = 2 "}) + figureHeader(10) +
+        "MetaPicStart\r\n" + hex70 + "\r\n" + hex70 + "\r\nMetaPicEnd\r\n" +
         "XMetaPic( 2 ) = 3 \r\nSizeMetaPic( 2 ) = 2 \r\nMetaPicStart\r\n0102\r\nMetaPicEnd\r\n";
     LoadResult r;
     auto d = read(text, &r);

@@ -255,7 +255,7 @@ TEST_F(GraphFileOnDisk, LoadMessages) {
         {path("missing.ZEP"), -1, "指定したファイルは存在しません", false},
         {dir, -1, "指定したファイルは存在しません", false}, // a directory opens but does not read
         {path("text.TXT"), 1, "Zep-Graph のデータではありません", false},
-        {path("broken.ZEP"), 0, kDamagedFileMessage, true},
+        {path("broken.ZEP"), 0, kDamagedFileMessage, false},
     };
     for (const Case& c : cases) {
         auto d = std::make_unique<Document>();
@@ -274,12 +274,12 @@ TEST_F(GraphFileOnDisk, LoadMessages) {
         EXPECT_EQ(ui.messages[0].text, c.message);
         EXPECT_EQ(ui.messages[0].type & 0xf0, MB_ICONEXCLAMATION);
         EXPECT_EQ(d->Labelkazu, c.replaced ? 0 : 2);
-        // A damaged file is read only in part: the document does not take its name.
-        EXPECT_EQ(isUntitled(*d), !c.replaced || c.message == std::string(kDamagedFileMessage));
+        // Whatever the file was, a load that did not read it whole left the document as it was.
+        EXPECT_EQ(isUntitled(*d), !c.replaced);
     }
 }
 
-TEST_F(GraphFileOnDisk, DamagedFileIsNotSavedOverByAPlainSave) {
+TEST_F(GraphFileOnDisk, DamagedFileLeavesTheDocumentAsItWas) {
     const std::string broken = "ZEP GRAPH DATA\r\n*DATA\r\nNseries = 900 \r\n";
     put(path("broken.ZEP"), broken);
     for (LoadMode mode : {LoadMode::Document, LoadMode::Template}) {
@@ -287,18 +287,17 @@ TEST_F(GraphFileOnDisk, DamagedFileIsNotSavedOverByAPlainSave) {
         auto d = std::make_unique<Document>();
         setCurrentFile(*d, path("named.ZEP"));
         zt::FakeUiPort ui;
+        d->Labelkazu = 3;
+        markModified(*d);
         LoadResult r = loadGraphFile(*d, path("broken.ZEP"), mode, ui);
         EXPECT_TRUE(r.damaged);
+        EXPECT_FALSE(r.replaced);
         EXPECT_EQ(ui.texts(), std::vector<std::string>{kDamagedFileMessage});
-        EXPECT_FALSE(d->modified);
-        if (mode == LoadMode::Template) {
-            EXPECT_EQ(d->filePath, path("named.ZEP"));
-            continue;
-        }
-        EXPECT_TRUE(isUntitled(*d));
-        // Save asks for a name; cancelled, the damaged file is as it was.
-        EXPECT_FALSE(saveDocument(*d, ui));
-        EXPECT_EQ(ui.saveRequests.size(), 1u);
+        // Nothing of the file is in the graph, which is still the one it was and still unsaved.
+        EXPECT_EQ(d->filePath, path("named.ZEP"));
+        EXPECT_EQ(d->Labelkazu, 3);
+        EXPECT_EQ(d->Nseries, 0);
+        EXPECT_TRUE(d->modified);
         EXPECT_EQ(contents(path("broken.ZEP")), broken);
     }
 }

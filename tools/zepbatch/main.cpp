@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = zbatch::parseOptions(args);
     if (auto* err = std::get_if<zbatch::UsageError>(&parsed)) {
-        std::fprintf(stderr, "zepbatch: %s\nTry 'zepbatch --help'.\n", err->message.c_str());
+        zl::putConsole(stderr, "zepbatch: " + err->message + "\nTry 'zepbatch --help'.\n");
         return zbatch::kExitUsage;
     }
     const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     // directory, no display) would only be mistaken for them.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "zepbatch: error: %s\n", msg.toLocal8Bit().constData());
+            zl::putConsole(stderr, "zepbatch: error: " + msg.toStdString() + "\n");
     });
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

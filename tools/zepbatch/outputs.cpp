@@ -4,6 +4,7 @@
 #include "io/graphfile.h"
 #include "io/metaout.h"
 #include "io/render.h"
+#include "model/console_uiport.h"
 #include "model/file_names.h"
 
 #include <unistd.h>
@@ -79,8 +80,9 @@ bool writeStandardOutput(zl::Document& doc, const OutputKind& kind, zl::UiPort& 
     fs::path tmp = fs::temp_directory_path(ec);
     std::string tmpl = (ec ? fs::path("/tmp") : tmp).string() + "/zepbatch-XXXXXX";
     if (!mkdtemp(tmpl.data())) {
-        std::fprintf(stderr, "zepbatch: -: cannot make a temporary directory in %s: %s\n",
-                     fs::path(tmpl).parent_path().c_str(), std::strerror(errno));
+        zl::putConsole(stderr, "zepbatch: -: cannot make a temporary directory in " +
+                                   fs::path(tmpl).parent_path().string() + ": " + std::strerror(errno) +
+                                   "\n");
         return false;
     }
     const fs::path dir = tmpl;
@@ -92,7 +94,7 @@ bool writeStandardOutput(zl::Document& doc, const OutputKind& kind, zl::UiPort& 
         bytes << in.rdbuf();
         ok = in.good() || in.eof();
         if (!ok)
-            std::fprintf(stderr, "zepbatch: -: cannot read back the page written to %s\n", file.c_str());
+            zl::putConsole(stderr, "zepbatch: -: cannot read back the page written to " + file + "\n");
         else
             ok = putStandardOutput(bytes.view());
     }

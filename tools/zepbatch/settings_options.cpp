@@ -8,6 +8,7 @@
 #include "fit/autoscale.h"
 #include "fit/least_squares.h"
 #include "model/label_text.h"
+#include "model/console_uiport.h"
 #include "model/number_entry_rule.h"
 #include "model/page_map.h"
 #include "options.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -28,6 +28,9 @@ namespace {
 
 // Scripts may read scripts, but not without end (a script that reads itself).
 constexpr int kMaxScriptDepth = 8;
+// What all scripts of a run hold together at most: a script that never ends (a FIFO fed for ever) or
+// one that names itself many times over stops there.
+constexpr size_t kMaxScriptBytes = size_t(4) << 20;
 // The bounds of the least-squares dialog's range entries.
 constexpr double kRangeLimit = 110000;
 // Text sizes as the label size entry takes them (mm).
@@ -102,8 +105,23 @@ bool words(const std::string& line, std::vector<std::string>& out) {
     }
 }
 
+enum class ScriptRead { Ok, Failed, TooLarge };
+
+// The bytes of a script, but no more than room of them.
+ScriptRead readScript(const std::string& path, size_t room, std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return ScriptRead::Failed;
+    char buf[65536];
+    size_t n;
+    while (text.size() <= room && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (text.size() > room) return ScriptRead::TooLarge;
+    return failed ? ScriptRead::Failed : ScriptRead::Ok;
+}
+
 bool expand(const std::vector<std::string>& args, const std::vector<std::string>& where, int depth,
-            ExpandedArgs& out, std::string& error) {
+            size_t& room, ExpandedArgs& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
@@ -130,14 +148,22 @@ bool expand(const std::vector<std::string>& args, const std::vector<std::string>
             error = where[i] + "--script " + path + ": scripts read each other too deep";
             return false;
         }
-        std::ifstream f(path, std::ios::binary);
-        if (!f) {
+        std::string text;
+        ScriptRead got = readScript(path, room, text);
+        if (got == ScriptRead::TooLarge) {
+            error = where[i] + "--script " + path + ": the scripts hold more than " +
+                    std::to_string(kMaxScriptBytes) + " bytes in all";
+            return false;
+        }
+        if (got == ScriptRead::Failed) {
             error = where[i] + "cannot read the script '" + path + "'";
             return false;
         }
+        room -= text.size();
         std::vector<std::string> lineArgs, lineWhere;
+        std::istringstream lines(text);
         std::string line;
-        for (int number = 1; std::getline(f, line); ++number) {
+        for (int number = 1; std::getline(lines, line); ++number) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
             std::string at = path + ":" + std::to_string(number) + ": ";
@@ -149,18 +175,14 @@ bool expand(const std::vector<std::string>& args, const std::vector<std::string>
             lineArgs.insert(lineArgs.end(), w.begin(), w.end());
             lineWhere.insert(lineWhere.end(), w.size(), at);
         }
-        if (f.bad()) {
-            error = where[i] + "cannot read the script '" + path + "'";
-            return false;
-        }
-        if (!expand(lineArgs, lineWhere, depth + 1, out, error)) return false;
+        if (!expand(lineArgs, lineWhere, depth + 1, room, out, error)) return false;
     }
     return true;
 }
 
 // Where a change came from, for a message on standard error.
 void report(const SettingEdit& e, const std::string& text) {
-    std::fprintf(stderr, "zepbatch: error: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
+    zl::putConsole(stderr, "zepbatch: error: " + e.where + e.option + ": " + text + "\n");
 }
 
 bool curveExists(const zl::Document& doc, const SettingEdit& e) {
@@ -343,7 +365,8 @@ int applySettings(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui, int16
 std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::string>& args) {
     ExpandedArgs out;
     std::string error;
-    if (!expand(args, std::vector<std::string>(args.size()), 0, out, error)) return UsageError{error};
+    size_t room = kMaxScriptBytes;
+    if (!expand(args, std::vector<std::string>(args.size()), 0, room, out, error)) return UsageError{error};
     return out;
 }
 

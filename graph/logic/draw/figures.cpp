@@ -452,9 +452,10 @@ bool pasteFigureFile(Document& doc, const std::string& path, UiPort& ui) {
         refuse(ui, kFigureCountMessage);
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    int openError = 0;
+    std::FILE* f = openForReading(path, openError);
     if (!f) {
-        showFileError(ui, fileErrorFromErrno(errno), FileAccess::Read);
+        showFileError(ui, openError, FileAccess::Read);
         return false;
     }
     // One byte more than the largest figure behind its header tells a figure that is too large.

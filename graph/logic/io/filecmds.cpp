@@ -16,7 +16,7 @@
 namespace zl {
 
 const char* const kDamagedFileMessage = QT_TRANSLATE_NOOP(
-    "zl::Graphfile", "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました");
+    "zl::Graphfile", "グラフファイルが壊れているか、途中で切れています\n読み込みを中止しました");
 
 namespace {
 // "/Tname": the switch written together with its file name. A word with a further "/" or one that names
@@ -122,14 +122,15 @@ bool saveDocument(Document& doc, UiPort& ui) {
 namespace {
 
 // The messages and bookkeeping of a load: open error (0 when the file opened), the result of the
-// reading and the error of a read that failed behind the file's start.
-LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError, const std::string& path,
-                      LoadMode mode, UiPort& ui) {
+// reading into fresh and the error of a read that failed behind the file's start. Only a file read
+// whole replaces the document; anything less leaves it as it was.
+LoadResult finishLoad(Document& doc, const Document* fresh, LoadResult r, int openError, int readError,
+                      const std::string& path, LoadMode mode, UiPort& ui) {
     if (openError) r.status = openError;
     // A name that opens but cannot be read (a directory) is no more a file than a missing one.
     if (!r.replaced && readError) r.status = readError;
     // A file that is there but may not be read is not a missing one.
-    if (!r.replaced && r.status == kErrWriteRefused) {
+    if (!r.replaced && (r.status == kErrWriteRefused || r.status == kErrSpecialFile)) {
         showFileError(ui, r.status, FileAccess::Read);
         return r;
     }
@@ -142,22 +143,19 @@ LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError,
                       MB_OK | MB_ICONEXCLAMATION);
         return r;
     }
+    r.replaced = false;
     if (readError) {
-        // Part of the file is in the document, but it is not that file: it must not be saved over it.
         showFileError(ui, readError, FileAccess::Read);
         r.status = readError;
-        if (mode == LoadMode::Document) setUntitled(doc);
         return r;
     }
-    if (r.damaged)
+    if (r.damaged) {
         ui.messageBox(uiText("zl::Graphfile", kDamagedFileMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
-    // Only part of a damaged file is in the document: a plain save must not write that over the file.
-    if (mode == LoadMode::Document) {
-        if (r.damaged)
-            setUntitled(doc);
-        else
-            setCurrentFile(doc, path);
+        return r;
     }
+    doc = *fresh;
+    r.replaced = true;
+    if (mode == LoadMode::Document) setCurrentFile(doc, path);
     doc.modified = false;
     return r;
 }
@@ -169,10 +167,9 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
     int openError = 0;
     {
         WaitCursor wait(ui);
-        f = std::fopen(path.c_str(), "rb");
-        if (!f) openError = fileErrorFromErrno(errno);
+        f = openForReading(path, openError);
     }
-    if (!f) return finishLoad(doc, LoadResult{}, openError, 0, path, mode, ui);
+    if (!f) return finishLoad(doc, nullptr, LoadResult{}, openError, 0, path, mode, ui);
     LoadResult r = loadGraphStream(doc, f, {}, path, mode, ui);
     std::fclose(f);
     return r;
@@ -180,13 +177,19 @@ LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, 
 
 LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
                            LoadMode mode, UiPort& ui) {
+    // Read beside the document, which keeps who it is (name, caption, template).
+    auto fresh = std::make_unique<Document>();
+    fresh->fileName = doc.fileName;
+    fresh->filePath = doc.filePath;
+    fresh->caption = doc.caption;
+    fresh->templatePath = doc.templatePath;
     LoadResult r;
     int readError = 0;
     {
         WaitCursor wait(ui);
-        r = readGraphStream(doc, f, head, readError);
+        r = readGraphStream(*fresh, f, head, readError);
     }
-    return finishLoad(doc, r, 0, readError, path, mode, ui);
+    return finishLoad(doc, fresh.get(), r, 0, readError, path, mode, ui);
 }
 
 void FileCommands::afterReplaced() {
@@ -198,7 +201,7 @@ void FileCommands::afterReplaced() {
 bool FileCommands::read(const std::string& path, bool documentMode) {
     LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
     if (r.replaced) afterReplaced();
-    return r.status == 0;
+    return r.replaced;
 }
 
 bool FileCommands::readDocument(const std::string& path) { return read(path, true); }

@@ -50,8 +50,10 @@ enum class LoadMode { Template = 0, Document = 1 };
 // Reads a graph file into the document. The file replaces the content; in document mode it also becomes
 // the current file, in template mode name and caption stay. The paper's working values and the
 // least-squares lines are computed anew; the modified flag ends cleared. Messages:
-// "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file a warning
-// that only what could be read was read. Whenever the result says replaced, the caller then redraws.
+// "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file (one that
+// lacks anything the writer writes, or breaks the format or the limits) its warning. Only a file read
+// whole replaces the document (replaced is then set and the caller redraws); after any message the
+// document is as it was. A name that is not a regular file is refused when special files are.
 LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui);
 // The same from a stream that is open already, whose first bytes (head) have been read from it: an
 // input that can be read only once (a pipe, standard input) is read once. The stream stays open.

@@ -357,30 +357,63 @@ std::string Writer::run(int* error) {
 // ---------------------------------------------------------------------------------------------------
 // Reading.
 
+// The lines of a graph file. A file is read up to a bound whatever its lines hold: the file of the
+// largest document is far smaller, and an endless stream (a header line repeated for ever) stops.
+constexpr int32_t kMaxFileLines = 1000000;
+constexpr int64_t kMaxFileBytes = int64_t(64) << 20;
+
 class LineSource {
 public:
     virtual ~LineSource() = default;
-    // The next line without its line end; false at the end of the text or on a read error.
-    virtual bool next(std::string& line) = 0;
+    // The next line without its line end; false at the end of the text, on a read error or past the
+    // bound.
+    bool next(std::string& line) {
+        if (over_) return false;
+        whole_ = false;
+        if (!read(line)) return false;
+        lastWhole_ = whole_;
+        if (++lines_ > kMaxFileLines || consumed_ > kMaxFileBytes) {
+            over_ = true;
+            return false;
+        }
+        return true;
+    }
     int error() const { return error_; }
+    // The text went on past the bound.
+    bool over() const { return over_; }
+    // The last line given ended with its line end: a line without one was cut off.
+    bool lastWhole() const { return lastWhole_; }
 
 protected:
+    // The next line; whole_ set when its line end was there.
+    virtual bool read(std::string& line) = 0;
     int error_ = 0;
+    int64_t consumed_ = 0; // bytes taken from the text so far
+    bool whole_ = false;
     // Lines longer than this are cut: no graph file line comes near it.
     static constexpr size_t kMaxLine = 1 << 20;
     static void endLine(std::string& line) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
     }
+
+private:
+    int32_t lines_ = 0;
+    bool over_ = false;
+    bool lastWhole_ = false;
 };
 
 class MemoryLines : public LineSource {
 public:
     explicit MemoryLines(std::string_view text) : text_(text) {}
-    bool next(std::string& line) override {
+
+protected:
+    bool read(std::string& line) override {
         if (pos_ >= text_.size()) return false;
         size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
+        whole_ = end != std::string_view::npos;
+        if (!whole_) end = text_.size();
         line.assign(text_.substr(pos_, std::min(end - pos_, kMaxLine)));
+        consumed_ += int64_t(end - pos_) + 1;
         pos_ = end + 1;
         endLine(line);
         return true;
@@ -398,10 +431,14 @@ public:
         : f_(f), buf_(std::max<size_t>(size_t(1) << 16, head.size())), len_(head.size()) {
         std::copy(head.begin(), head.end(), buf_.begin());
     }
-    bool next(std::string& line) override {
+
+protected:
+    bool read(std::string& line) override {
         line.clear();
         bool any = false;
         for (;;) {
+            // A line that never ends is not read on past the bound.
+            if (consumed_ > kMaxFileBytes) return any;
             if (at_ == len_) {
                 if (!fill()) return any;
             }
@@ -411,9 +448,12 @@ public:
             size_t n = nl ? size_t(nl - start) : len_ - at_;
             if (line.size() < kMaxLine) line.append(start, std::min(n, kMaxLine - line.size()));
             at_ += n;
+            consumed_ += int64_t(n);
             if (nl) {
                 ++at_;
+                ++consumed_;
                 endLine(line);
+                whole_ = true;
                 return true;
             }
         }
@@ -485,6 +525,28 @@ private:
     bool have_ = false;
     bool damaged_ = false;
     bool newVersion_ = false;
+    // What the file held, for the check that nothing the writer writes is missing.
+    enum Section : unsigned {
+        Graph = 1,
+        Youshi = 2,
+        Option = 4,
+        Mojiretsu = 8,
+        Linearrow = 16,
+        Kigou = 32,
+        Data = 64
+    };
+    unsigned sections_ = 0;
+    std::array<bool, 16> parteSeen_{};
+    std::array<std::array<bool, 5>, kMaxCurves + 1> lsqSeen_{};
+    std::vector<uint8_t> curveDataSeen_; // bit 1 X, bit 2 Y
+    // Marks the file damaged when a line that carries a value has no "=".
+    bool hasValue() {
+        if (cur_.find('=') != std::string::npos) return true;
+        damaged_ = true;
+        return false;
+    }
+    // The lines that the document read calls for and the file did not give.
+    void checkComplete();
 
     bool advance() { return have_ = src_.next(cur_); }
     bool atSection() const { return have_ && !cur_.empty() && cur_[0] == '*'; }
@@ -507,13 +569,10 @@ private:
     void errorBars();
 
     void setScalar(const GraphKey& k) {
-        if (cur_.find('=') == std::string::npos) {
-            damaged_ = true;
-            return;
-        }
-        k.store(doc_, lineValue(cur_));
+        if (hasValue()) k.store(doc_, lineValue(cur_));
     }
     void setItem(const ItemRef& ref) {
+        if (!hasValue()) return;
         if (auto s = std::get_if<std::string*>(&ref)) {
             **s = lineText(cur_);
             return;
@@ -550,7 +609,7 @@ void Reader::scalars(const std::unordered_map<std::string, const GraphKey*>& key
         setScalar(*it->second);
         if (std::find(seen.begin(), seen.end(), &it->first) == seen.end()) seen.push_back(&it->first);
     });
-    if (!have_ && seen.size() < keys.size()) damaged_ = true;
+    if ((!have_ || newVersion_) && seen.size() < keys.size()) damaged_ = true;
 }
 
 // Opval and Parte lines: the index is the number that starts after the first blank. The options are
@@ -565,11 +624,12 @@ void Reader::indexed(KeySection section, int low, int high) {
         if (k < 0) {
             damaged_ = true;
         } else {
-            indexedGraphKey(section, k)->store(doc_, lineValue(cur_));
+            if (hasValue()) indexedGraphKey(section, k)->store(doc_, lineValue(cur_));
             seen[size_t(k - low)] = true;
+            if (section == KeySection::Bubun) parteSeen_[size_t(k)] = true;
         }
     });
-    if (section == KeySection::Option && !have_ &&
+    if (section == KeySection::Option && (!have_ || newVersion_) &&
         std::count(seen.begin(), seen.end(), true) < high - low + 1)
         damaged_ = true;
 }
@@ -590,9 +650,12 @@ bool Reader::item(const Texts::Objects& o, int slot, bool first) {
 }
 
 void Reader::objects(const Texts::Objects& o, int16_t Document::*countField) {
-    if (!advance() || atSection()) return;
+    if (!advance() || atSection()) {
+        damaged_ = true;
+        return;
+    }
     int want = 0;
-    if (keyOf(cur_) == o.countKey)
+    if (keyOf(cur_) == o.countKey && hasValue())
         want = std::max<int>(0, toInt16(lineValue(cur_)));
     else
         damaged_ = true;
@@ -645,7 +708,7 @@ bool Reader::points(int filePoints) {
             if (!(k == 1 && half == 0) && !advance()) return false;
             if (atSection()) return false;
             std::string_view key = keyOf(cur_);
-            if (k > kMaxPoints) continue;
+            if (k > kMaxPoints || !hasValue()) continue;
             if (key == "Xdata(")
                 doc_.Xdata[k] = toFloat32(lineValue(cur_));
             else if (key == "Ydata(")
@@ -658,18 +721,21 @@ bool Reader::points(int filePoints) {
 void Reader::data() {
     const Texts& t = texts();
     int fileCurves = 0, filePoints = 0;
-    bool curvesDone = false, stylesDone = false, pointsDone = false;
+    bool curvesDone = false, stylesDone = false, pointsDone = false, curvesCounted = false,
+         pointsCounted = false;
     // A line that ended the style values is looked at again as a line of its own.
     bool again = false;
     for (;;) {
-        if (!again && !advance()) return;
+        if (!again && !advance()) break;
         again = false;
-        if (!have_ || atSection()) return;
+        if (!have_ || atSection()) break;
         std::string_view key = keyOf(cur_);
         if (key == "Nseries") {
+            curvesCounted = hasValue();
             fileCurves = std::max<int>(0, toInt16(lineValue(cur_)));
             doc_.Nseries = count(fileCurves, kMaxCurves);
         } else if (key == "DataKosu") {
+            pointsCounted = hasValue();
             filePoints = std::max<int>(0, toInt16(lineValue(cur_)));
             doc_.DataKosu = count(filePoints, kMaxPoints);
         } else if (key == t.ndata && !curvesDone) {
@@ -683,6 +749,10 @@ void Reader::data() {
             if (!points(filePoints)) damaged_ = again = true;
         }
     }
+    // Both counts, and the lines they count.
+    if (!curvesCounted || !pointsCounted) damaged_ = true;
+    if (fileCurves > 0 && !(curvesDone && stylesDone)) damaged_ = true;
+    if (filePoints > 0 && !pointsDone) damaged_ = true;
 }
 
 void Reader::fits() {
@@ -691,10 +761,12 @@ void Reader::fits() {
         if (keyOf(cur_) != "LSQX(") return;
         int i = checkedIndex(lineIndex(cur_), 1, kMaxCurves);
         int j = checkedIndex(lineIndex(cur_, true), 0, 4);
-        if (i < 0 || j < 0)
+        if (i < 0 || j < 0) {
             damaged_ = true;
-        else
+        } else if (hasValue()) {
             doc_.LSQX[i][j] = toFloat32(lineValue(cur_));
+            lsqSeen_[size_t(i)][size_t(j)] = true;
+        }
     });
 }
 
@@ -704,23 +776,35 @@ void Reader::curveData() {
         bool x = key == "XCurveData(";
         if (!x && key != "YCurveData(") return;
         int k = checkedIndex(lineIndex(cur_), 0, kMaxControlPoints - 1);
-        if (k < 0)
+        if (k < 0) {
             damaged_ = true;
-        else
+        } else if (hasValue()) {
             (x ? doc_.XCurveData : doc_.YCurveData)[k] = toFloat32(lineValue(cur_));
+            if (curveDataSeen_.size() <= size_t(k)) curveDataSeen_.resize(size_t(k) + 1, 0);
+            curveDataSeen_[size_t(k)] |= x ? 1 : 2;
+        }
     });
 }
 
 void Reader::figures() {
     const Texts& t = texts();
     int want = 0;
-    // Up to the first figure line, whose key ends with its parenthesis.
+    bool counted = false;
+    // Up to the first figure line, whose key ends with its parenthesis. The section is written only
+    // for figures.
     for (;;) {
-        if (!advance() || atSection()) return;
+        if (!advance() || atSection()) {
+            damaged_ = true;
+            return;
+        }
         std::string_view key = keyOf(cur_);
         if (!key.empty() && key.back() == '(') break;
-        if (startsWith(cur_, "MetaPicCount ")) want = std::max<int>(0, toInt16(lineValue(cur_)));
+        if (startsWith(cur_, "MetaPicCount ") && hasValue()) {
+            want = std::max<int>(0, toInt16(lineValue(cur_)));
+            counted = true;
+        }
     }
+    if (!counted) damaged_ = true;
     if (want > kMaxObjects) damaged_ = true;
     bool haveStore = doc_.figures.allocated();
     int stored = 0;
@@ -821,6 +905,29 @@ void Reader::errorBars() {
     if (!counted || values < wanted) damaged_ = true;
 }
 
+void Reader::checkComplete() {
+    constexpr unsigned kAlways = Graph | Youshi | Option | Mojiretsu | Linearrow | Kigou | Data;
+    if ((sections_ & kAlways) != kAlways) damaged_ = true;
+    // A last line without its line end was cut off inside it: the writer ends every line.
+    if (!src_.lastWhole() || src_.over()) damaged_ = true;
+    // The partial magnification of every axis that has it.
+    for (int k = 0; k < 16; ++k) {
+        const GraphKey* key = indexedGraphKey(KeySection::Bubun, k);
+        if (key && key->scaleType && doc_.*key->scaleType == 3 && !parteSeen_[size_t(k)]) damaged_ = true;
+    }
+    // The fitted lines' values, as many as the connection of each curve has.
+    for (int i = 1; i <= std::clamp<int>(doc_.Nseries, 0, kMaxCurves); ++i) {
+        const int connection = doc_.Gridata[i][1];
+        const int values = connection == 4 ? 3 : connection == 5 || connection == 6 ? 1 : 0;
+        for (int j = 0; j < values; ++j)
+            if (!lsqSeen_[size_t(i)][size_t(j)]) damaged_ = true;
+    }
+    // The generated points of the smoothing curves, X and Y each.
+    const int generated = std::min(controlPointTotal(doc_), kMaxControlPoints);
+    for (int k = 0; k < generated; ++k)
+        if (size_t(k) >= curveDataSeen_.size() || curveDataSeen_[size_t(k)] != 3) damaged_ = true;
+}
+
 LoadResult Reader::run() {
     LoadResult r;
     if (!advance() || cur_ != kHeader1) {
@@ -842,20 +949,27 @@ LoadResult Reader::run() {
             double version = std::floor(numericValue(std::string_view(cur_).substr(13)) * 100 + 0.5);
             newVersion_ = version > 90;
         }
-        if (isHeader("*GRAPH")) scalars(t.graphKeys);
-        if (isHeader("*YOUSHI")) scalars(t.youshiKeys);
-        if (isHeader("*OPTION")) indexed(KeySection::Option, 1, kOpvalCount);
+        // Each section marked as read before its reader leaves the next header current.
+        auto section = [&](std::string_view name, unsigned bit) {
+            if (!isHeader(name)) return false;
+            sections_ |= bit;
+            return true;
+        };
+        if (section("*GRAPH", Graph)) scalars(t.graphKeys);
+        if (section("*YOUSHI", Youshi)) scalars(t.youshiKeys);
+        if (section("*OPTION", Option)) indexed(KeySection::Option, 1, kOpvalCount);
         if (isHeader("*BUBUNKAKUDAI")) indexed(KeySection::Bubun, 0, 15);
-        if (isHeader("*MOJIRETSU")) objects(t.labels, &Document::Labelkazu);
-        if (isHeader("*LINEARROW")) objects(t.lines, &Document::Honsu);
-        if (isHeader("*KIGOU")) objects(t.marks, &Document::KigouKazu);
-        if (isHeader("*DATA")) data();
+        if (section("*MOJIRETSU", Mojiretsu)) objects(t.labels, &Document::Labelkazu);
+        if (section("*LINEARROW", Linearrow)) objects(t.lines, &Document::Honsu);
+        if (section("*KIGOU", Kigou)) objects(t.marks, &Document::KigouKazu);
+        if (section("*DATA", Data)) data();
         if (isHeader("*LSQX")) fits();
         if (isHeader("*CurveData")) curveData();
         if (isHeader("*METAPIC")) figures();
         if (isHeader("*BOX")) objects(t.boxes, &Document::BoxKazu);
         if (isHeader("*ErrorBar")) errorBars();
     }
+    checkComplete();
     damaged_ |= repairDocument(doc_);
     applyPaper(doc_);
     // Slope and intercept are not in the file: the lines are fitted anew.

@@ -27,6 +27,10 @@ constexpr int32_t kVarFmax = 128000;
 // The parser takes at most 32767 characters at a time; a line goes to it with its LF.
 constexpr size_t kMaxLineBytes = 32766;
 constexpr size_t kChunkBytes = 65536;
+// A text is read up to these bounds whatever its lines hold: blank lines, comments and lines without
+// numbers count towards none of the table's limits, and a stream of them may never end.
+constexpr int32_t kMaxTextLines = 4000000;
+constexpr int64_t kMaxTextBytes = int64_t(256) << 20;
 constexpr int kPreviewChars = 5000;
 constexpr size_t kClipboardPreviewBytes = 5000;
 
@@ -210,6 +214,8 @@ public:
     bool line(std::string& text);
     // A line too long for the parser: the message, and the reading stops.
     void tooLong();
+    // Counts a line of length bytes against the text's bounds; past them the message, and false.
+    bool withinBounds(size_t bytes);
     void fileError(int err) {
         endWait();
         tellFileError(ui_, err);
@@ -248,6 +254,8 @@ private:
     int16_t posX_ = 0, linecount_ = 0;
     int32_t posF_ = 0;
     int32_t physical_ = 0; // physical lines consumed, counted here where 16 bits do not run out
+    int32_t textLines_ = 0;
+    int64_t textBytes_ = 0;
     int16_t maxColumn_ = 0;
 
     std::vector<float> x_, y_, scratch_;
@@ -294,6 +302,22 @@ bool Reading::line(std::string& text) {
 void Reading::tooLong() {
     stop(fillArgs(uiText("zl::Reading", "1行の文字数が%1を越える行があり、読めません"),
                   {std::to_string(kMaxLineBytes)}));
+}
+
+bool Reading::withinBounds(size_t bytes) {
+    ++textLines_;
+    textBytes_ += int64_t(bytes) + 1;
+    if (textLines_ > kMaxTextLines) {
+        stop(fillArgs(uiText("zl::Reading", "テキストの行数が%1を越えるため、読み込みを中止します"),
+                      {std::to_string(kMaxTextLines)}));
+        return false;
+    }
+    if (textBytes_ > kMaxTextBytes) {
+        stop(fillArgs(uiText("zl::Reading", "テキストの大きさが%1バイトを越えるため、読み込みを中止します"),
+                      {std::to_string(kMaxTextBytes)}));
+        return false;
+    }
+    return true;
 }
 
 int16_t Reading::varStore(int columnX, int columnY, float* x, float* y, int room) {
@@ -441,7 +465,7 @@ ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPo
             reading.tooLong();
             break;
         }
-        if (!reading.line(text)) break;
+        if (!reading.withinBounds(text.size()) || !reading.line(text)) break;
     }
     return reading.finish();
 }
@@ -501,9 +525,10 @@ std::optional<std::string> chooseDataFile(const Document& doc, UiPort& ui) {
 }
 
 std::optional<std::string> previewFile(const std::string& path, UiPort& ui) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
+    int openError = 0;
+    FilePtr f(openForReading(path, openError));
     if (!f) {
-        tellFileError(ui, errno);
+        showFileError(ui, openError, FileAccess::Read);
         return std::nullopt;
     }
     LineReader lines(f.get(), {});
@@ -544,11 +569,11 @@ std::string previewClipboard(std::string_view text) {
 }
 
 ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& path, UiPort& ui) {
-    FilePtr f(std::fopen(path.c_str(), "rb"));
+    int openError = 0;
+    FilePtr f(openForReading(path, openError));
     if (!f) {
-        int err = errno;
         normaliseSettings(state.settings);
-        tellFileError(ui, err);
+        showFileError(ui, openError, FileAccess::Read);
         return ReadResult{0, true};
     }
     return readDataStream(doc, state, f.get(), {}, ui);

@@ -31,7 +31,46 @@ std::string consoleText(const std::string& text) {
     return out;
 }
 
+// The length of the valid UTF-8 character at s[i], or 0.
+size_t utf8CharLength(std::string_view s, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    size_t len = c < 0x80                 ? 1
+                 : c >= 0xc2 && c <= 0xdf ? 2
+                 : c >= 0xe0 && c <= 0xef ? 3
+                 : c >= 0xf0 && c <= 0xf4 ? 4
+                                          : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k)
+        if ((b(i + k) & 0xc0) != 0x80) return 0;
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if (len == 3 && ((c == 0xe0 && b(i + 1) < 0xa0) || (c == 0xed && b(i + 1) >= 0xa0))) return 0;
+    if (len == 4 && ((c == 0xf0 && b(i + 1) < 0x90) || (c == 0xf4 && b(i + 1) >= 0x90))) return 0;
+    return len;
+}
+
 } // namespace
+
+std::string printableUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t len = utf8CharLength(text, i);
+        if (len == 0 || (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+            ++i;
+            continue;
+        }
+        out.append(text, i, len);
+        i += len;
+    }
+    return out;
+}
+
+void putConsole(std::FILE* out, std::string_view text) { std::fputs(printableUtf8(text).c_str(), out); }
 
 const char* messageKind(unsigned type) {
     switch (type & 0xf0) {
@@ -59,7 +98,7 @@ int ConsoleUiPort::messageBox(const std::string& text, const std::string&, unsig
     std::string shown = consoleText(text);
     // A question shows the answer it was given, so that a log tells what was decided.
     if (set != MB_OK) shown += " [" + answerLabel(answer) + "]";
-    std::fprintf(out_, "zepbatch: %s: %s\n", messageKind(type), shown.c_str());
+    putConsole(out_, std::string("zepbatch: ") + messageKind(type) + ": " + shown + "\n");
     return answer;
 }
 

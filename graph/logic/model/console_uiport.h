@@ -5,6 +5,8 @@
 #include "model/uiport.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace zl {
 
@@ -28,6 +30,13 @@ private:
     int shown_ = 0;
     std::optional<std::string> clipboard_;
 };
+
+// The text as it may go to a console: valid UTF-8 stays, every byte that is not part of a valid
+// UTF-8 character and every control character but line feed and tab is written as \xNN, so that a
+// name in another encoding shows what it holds and a NUL in it does not end the message there.
+std::string printableUtf8(std::string_view text);
+// Writes printableUtf8(text) to the stream.
+void putConsole(std::FILE* out, std::string_view text);
 
 // The kind of a message as the console names it: "error", "warning", "information", "question".
 const char* messageKind(unsigned type);

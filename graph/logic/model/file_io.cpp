@@ -15,6 +15,10 @@ namespace zl {
 
 namespace {
 
+SpecialFiles specialFilesUse = SpecialFiles::Use;
+
+bool specialMode(mode_t m) { return !S_ISREG(m) && !S_ISDIR(m); }
+
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -124,6 +128,13 @@ std::string fileErrorMessage(int err, FileAccess access) {
     const char* text;
     switch (err) {
     case kErrDiskFull: text = QT_TRANSLATE_NOOP("zl::FileIo", "ディスク容量が不足です"); break;
+    case kErrSpecialFile:
+        text = access == FileAccess::Read
+                   ? QT_TRANSLATE_NOOP("zl::FileIo",
+                                       "FIFO やデバイスなど、通常のファイルでないものは読み込めません")
+                   : QT_TRANSLATE_NOOP("zl::FileIo",
+                                       "FIFO やデバイスなど、通常のファイルでないものには保存できません");
+        break;
     case kErrBadName:
     case kErrBadFileName:
     case kErrPathAccess:
@@ -150,6 +161,7 @@ int writeFileReplacing(const std::string& path, std::string_view bytes) {
     bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return fileErrorFromErrno(EISDIR);
     if (exists && !S_ISREG(st.st_mode)) {
+        if (specialFilesUse == SpecialFiles::Refuse) return kErrSpecialFile;
         int e = writeInto(target, bytes);
         return e ? fileErrorFromErrno(e) : 0;
     }
@@ -172,6 +184,46 @@ int writeFileReplacing(const std::string& path, std::string_view bytes) {
         ::close(dirFd);
     }
     return 0;
+}
+
+void setSpecialFiles(SpecialFiles use) { specialFilesUse = use; }
+SpecialFiles specialFiles() { return specialFilesUse; }
+
+int refusedSpecialFile(const std::string& path) {
+    if (specialFilesUse != SpecialFiles::Refuse) return 0;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && specialMode(st.st_mode) ? kErrSpecialFile : 0;
+}
+
+std::FILE* openForReading(const std::string& path, int& err) {
+    err = 0;
+    if (specialFilesUse == SpecialFiles::Use) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) err = fileErrorFromErrno(errno);
+        return f;
+    }
+    // Without waiting: a FIFO opens at once, and is then seen for what it is.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        err = fileErrorFromErrno(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        err = fileErrorFromErrno(errno);
+    else if (specialMode(st.st_mode))
+        err = kErrSpecialFile;
+    if (err) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        err = fileErrorFromErrno(errno);
+        ::close(fd);
+    }
+    return f;
 }
 
 } // namespace zl

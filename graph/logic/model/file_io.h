@@ -3,6 +3,7 @@
 #pragma once
 #include "model/uiport.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace zl {
 // File error numbers of the file error message; failures of the system map onto these classes.
 constexpr int kErrOutOfMemory = 7;
 constexpr int kErrBadFileName = 52;
+constexpr int kErrSpecialFile = 54; // a FIFO, a device or a socket where a file was wanted
 constexpr int kErrIo = 57;
 constexpr int kErrDiskFull = 61;
 constexpr int kErrBadName = 64;
@@ -35,5 +37,20 @@ void showFileError(UiPort& ui, int err, FileAccess access = FileAccess::Write);
 // missing makes that file. A device, a FIFO or any other file that is not a regular one is written
 // into directly, never replaced. Returns 0 or the file error number.
 int writeFileReplacing(const std::string& path, std::string_view bytes);
+
+// Whether names that are not regular files (FIFOs, devices, sockets) are read and written or refused.
+// A program with a window refuses them: opening a FIFO waits until another program opens its other
+// end, and reading a device may never end, while the window answers nothing. zepbatch uses them, so
+// that pipes and <(command) work in scripts. Directories are left to the ordinary errors.
+enum class SpecialFiles { Use, Refuse };
+void setSpecialFiles(SpecialFiles use);
+SpecialFiles specialFiles();
+// kErrSpecialFile when special files are refused and path (links followed) names one, else 0. Asks
+// the file system about the name only; it never opens it.
+int refusedSpecialFile(const std::string& path);
+// Opens path for binary reading. When special files are refused, the name is opened without waiting
+// (a FIFO without a writer would wait) and anything but a regular file or directory is closed again
+// with kErrSpecialFile. nullptr with err the file error number when the file cannot be read.
+std::FILE* openForReading(const std::string& path, int& err);
 
 } // namespace zl
