@@ -782,6 +782,14 @@
         <source>凡例の作成(&amp;N)...</source>
         <translation>Le&amp;gend...</translation>
     </message>
+    <message>
+        <source>元に戻せる変更は %1 回までです（それより前の変更は元に戻せません）</source>
+        <translation>Undo goes back %1 changes at most (earlier changes can no longer be undone)</translation>
+    </message>
+    <message>
+        <source>変更の控えを書き込めません（保存されていない変更は控えられていません）</source>
+        <translation>The recovery copy cannot be written (the unsaved changes have no copy)</translation>
+    </message>
 </context>
 <context>
     <name>zg::GsetteiForm</name>

@@ -663,6 +663,14 @@ metasize2=%5</translation>
         <source>%1 (Err=%2)</source>
         <translation>%1 (Err=%2)</translation>
     </message>
+    <message>
+        <source>FIFO やデバイスなど、通常のファイルでないものは読み込めません</source>
+        <translation>A FIFO, a device or anything else that is not an ordinary file cannot be read</translation>
+    </message>
+    <message>
+        <source>FIFO やデバイスなど、通常のファイルでないものには保存できません</source>
+        <translation>A FIFO, a device or anything else that is not an ordinary file cannot be saved to</translation>
+    </message>
 </context>
 <context>
     <name>zl::Filecmds</name>
@@ -706,12 +714,6 @@ is made, which helps when making many similar graphs.</translation>
 <context>
     <name>zl::Graphfile</name>
     <message>
-        <source>グラフファイルに壊れた部分があります
-読み込めた部分だけを読み込みました</source>
-        <translation>Part of the graph file is damaged.
-The parts that could be read have been read.</translation>
-    </message>
-    <message>
         <source>ファイル %1 はすでに存在します。
 上書きしますか？</source>
         <translation>The file %1 already exists.
@@ -732,6 +734,12 @@ Overwrite it?</translation>
     <message>
         <source>Zep-Graph のデータではありません</source>
         <translation>This is not a Zep-Graph graph file</translation>
+    </message>
+    <message>
+        <source>グラフファイルが壊れているか、途中で切れています
+読み込みを中止しました</source>
+        <translation>The graph file is damaged or cut short.
+Nothing was read.</translation>
     </message>
 </context>
 <context>
@@ -893,6 +901,14 @@ Reading is abandoned.</translation>
         <source>････（以下省略）････</source>
         <translation>････(rest omitted)････</translation>
     </message>
+    <message>
+        <source>テキストの行数が%1を越えるため、読み込みを中止します</source>
+        <translation>The text has more than %1 lines: the reading stops</translation>
+    </message>
+    <message>
+        <source>テキストの大きさが%1バイトを越えるため、読み込みを中止します</source>
+        <translation>The text is larger than %1 bytes: the reading stops</translation>
+    </message>
 </context>
 <context>
     <name>zl::ReadingSettings</name>
@@ -919,6 +935,31 @@ Reading is abandoned.</translation>
     <message>
         <source>Y座標の行</source>
         <translation>Y row</translation>
+    </message>
+</context>
+<context>
+    <name>zl::Recovery</name>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Zep-Graph が前回正しく終了しなかったため、保存されていない変更の控えが残っています。
+ファイル: %1
+控えの時刻: %2
+
+この控えから復元しますか？</source>
+        <translation>Zep-Graph did not end properly last time, and a copy of unsaved changes is left.
+File: %1
+Copy made: %2
+
+Restore the graph from this copy?</translation>
+    </message>
+    <message>
+        <source>変更の控えが壊れているため、復元できません。
+控えは %1 に移しました。</source>
+        <translation>The recovery copy is damaged and cannot be restored.
+It has been moved to %1.</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@ TEST(StreamBounds, EndlessInputsStopAtTheirBound) {
                 std::string(c.kind) == "script"
                     ? std::vector<std::string>{"--script", fifo, "-o", dir + "/o.zep"}
                     : std::vector<std::string>{fifo, "-o", dir + "/o.zep"};
-            run = zt::runProgram(kBin, args);
+            run = zt::runProgram(kBin, args, zt::kJapaneseLocale);
         }
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -134,16 +134,18 @@ TEST(ConsoleText, ZepbatchMessagesAreWholeAndUtf8) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--script", script, "-o", dir + "/o.zep"},
           std::vector<std::string>{data, "-o", dir + "/o.zep"}}) {
-        zt::ProgramRun run = zt::runProgram(kBin, args);
+        zt::ProgramRun run = zt::runProgram(kBin, args, zt::kJapaneseLocale);
         EXPECT_NE(run.status, 0);
         EXPECT_EQ(zl::printableUtf8(run.err), run.err) << run.err;
         EXPECT_EQ(run.err.find('\0'), std::string::npos);
         EXPECT_TRUE(run.err.ends_with("\n")) << run.err;
     }
-    zt::ProgramRun run = zt::runProgram(kBin, {"--script", script, "-o", dir + "/o.zep"});
+    zt::ProgramRun run =
+        zt::runProgram(kBin, {"--script", script, "-o", dir + "/o.zep"}, zt::kJapaneseLocale);
     EXPECT_NE(run.err.find("a\\x00b\\xff"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("Shift-JIS"), std::string::npos) << run.err; // the reason after the word
-    run = zt::runProgram(kBin, {data, "-o", dir + "/o.zep"});
+    // The reason after the word: the character the graph file cannot hold.
+    EXPECT_NE(run.err.find("はグラフファイルに保存できないため"), std::string::npos) << run.err;
+    run = zt::runProgram(kBin, {data, "-o", dir + "/o.zep"}, zt::kJapaneseLocale);
     EXPECT_NE(run.err.find("\\xff\\xfe.txt: データがありません"), std::string::npos) << run.err;
     std::filesystem::remove_all(dir);
 }

@@ -22,8 +22,9 @@ fail() {
 for tool in xdotool openbox import compare; do
     command -v $tool >/dev/null || fail "$tool is not installed"
 done
-# On the X server, whatever the tests around it use.
-export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state HOME=$work
+# On the X server, whatever the tests around it use; in Japanese, whose menus' keys drive it.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state HOME=$work LANG=ja_JP.UTF-8
 state=$XDG_STATE_HOME/zepgraph
 cp "$examples/sample.zep" "$work/g.zep"
 
