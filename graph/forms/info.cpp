@@ -40,7 +40,6 @@ InfoForm::InfoForm(QWidget* parent) : FormBase("Form10", tr("Zep-Graph につい
 
     QPushButton* ok = addButton("OKButton", tr("OK"), twips(2064, 3780, 1452, 420));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    setEscCancels(true);
 }
 
 void InfoForm::keyPressEvent(QKeyEvent* e) {

@@ -4,6 +4,7 @@
 #include "canvas_editor.h"
 #include "cp932.h"
 #include "draw/redraw.h"
+#include "edit/object_editing.h"
 #include "helpviewer.h"
 #include "icons.h"
 #include "label_entries.h"
@@ -174,6 +175,9 @@ void GraphWindow::layoutParts() {
     place(hScroll_, twRect(600, 5160, 6612, 276), 0, dy, dx, 0);
     place(vScroll_, twRect(7440, 480, 252, 4644), dx, 0, 0, dy);
     place(statusBar_, twRect(600, 5484, 7296, 372), 0, dy, dx, 0);
+    // The status line sizes to its text within the bar; a longer hint is drawn narrowed, not cut.
+    statusLabel_->setMaximumWidth(std::max(1, statusBar_->width() - 2 * statusLabel_->x()));
+    statusLabel_->adjustSize();
     addPoint_->raise();
 }
 
@@ -255,6 +259,11 @@ void GraphWindow::scrolled() { redraw(); }
 
 void GraphWindow::setSelection(zl::ObjectSelection s) {
     if (s.index < 1 || s.index > zl::kMaxObjects) s = {};
+    // The hint of an object that is no longer selected (after New, Open or a dialog) gives way to the
+    // line's first text; a tool's or an entry's hint stays.
+    if (s.kind == zl::ObjectSelection::None && selection_.kind != zl::ObjectSelection::None &&
+        statusText_ == QString::fromUtf8(zl::selectionHint(selection_.kind)))
+        setStatus(QString::fromUtf8(zl::selectionHint(zl::ObjectSelection::None)));
     selection_ = s;
     const bool line = s.kind == zl::ObjectSelection::LineItem, label = s.kind == zl::ObjectSelection::Label;
     const bool figure = s.kind == zl::ObjectSelection::Figure, any = s.kind != zl::ObjectSelection::None;
