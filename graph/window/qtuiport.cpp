@@ -128,8 +128,10 @@ QStringList qtNameFilters(const std::string& filter) {
             for (const QString& v : {t, t.toUpper(), t.toLower()})
                 if (!patterns.contains(v)) patterns << v;
         }
-        // The description may already carry the pattern in brackets ("Graph File (*.ZEP)"); Qt takes the
-        // last bracket as the patterns, so the real ones go last.
+        // The description may already carry the pattern in brackets ("Graph File (*.ZEP)"); Qt shows
+        // the description and takes its last bracket as the patterns, so the real ones take its place.
+        if (desc.endsWith(')') && desc.lastIndexOf('(') > 0)
+            desc = desc.left(desc.lastIndexOf('(')).trimmed();
         out << QStringLiteral("%1 (%2)").arg(desc, patterns.join(' '));
     }
     return out;
