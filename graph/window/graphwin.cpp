@@ -113,6 +113,10 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     printer_ = std::make_unique<PrinterSession>(this, *ui_, *doc_);
     editor_ = std::make_unique<CanvasEditor>(*this);
     if (ownUi_) ownUi_->setStatusLabel(statusLabel_);
+    // The program's own window keeps the recent graphs between runs; a window on another port (a
+    // render, a test) leaves the settings alone.
+    if (ownUi_) loadRecent();
+    setAcceptDrops(true);
 
     setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
     resize(tw(kDesignClientW), tw(kDesignClientH) + menuBar()->sizeHint().height());

@@ -8,6 +8,7 @@
 #include "fit/ctrlpoints.h"
 #include "io/filecmds.h"
 #include "io/reading.h"
+#include "io/recent_files.h"
 #include "model/document.h"
 #include "model/history.h"
 #include "model/uiport.h"
@@ -147,6 +148,18 @@ public:
     void captionChanged() override;
     void documentReplaced() override;
     void drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) override;
+    void graphFileUsed(const std::string& path) override;
+
+    // The graphs opened or saved last, as the file menu lists them (kept between runs by the program's
+    // own window; a window on another port keeps them for its life).
+    const zl::RecentFiles& recentFiles() const { return recent_; }
+    // Opens entry index of the list, as its menu item does.
+    void openRecent(int index);
+    // Files dropped on the window, in turn: a graph opens, a data file is read through the reading
+    // dialog, a metafile is pasted as a figure.
+    void openDropped(const QStringList& paths);
+    // How a data file named without the dialog is read (the reading form installs it).
+    void setDataFileReader(std::function<void(const std::string&)> f) { readDataFile_ = std::move(f); }
 
     static constexpr int kMinimumTwips = 5000;
 
@@ -155,8 +168,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    void loadRecent();
+    void saveRecent();
+    void updateRecentMenu();
     void fitFirstPlaceToScreen();
     void buildMenus();
     void buildPalette();
@@ -243,6 +261,10 @@ private:
     zl::History history_;
     std::unique_ptr<zl::Document> settled_; // the document as the last step left it
     bool drawing_ = false;                  // a drawing of the graph is under way
+    zl::RecentFiles recent_;
+    bool recentKept_ = false;       // the list is read from and written to the settings
+    QList<QAction*> recentActions_; // the list's items in the file menu, with a rule before them
+    std::function<void(const std::string&)> readDataFile_;
 };
 
 // The help pages: beside the program first, then in the source tree; empty when there are none.

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 namespace gt {
 std::vector<TestFactory>& registry() {
@@ -16,6 +18,9 @@ std::vector<TestFactory>& registry() {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The settings the windows keep (the recent files) go to a folder of the run, never the user's.
+    char config[] = "/tmp/zep_gui_config_XXXXXX";
+    if (mkdtemp(config)) setenv("XDG_CONFIG_HOME", config, 1);
     QApplication app(argc, argv);
     // Closing a test's last window must not end the run.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -24,5 +29,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<QObject> test = make();
         failures += QTest::qExec(test.get(), argc, argv);
     }
+    if (const char* c = getenv("XDG_CONFIG_HOME"); c && std::string_view(c) == config)
+        std::filesystem::remove_all(config);
     return failures;
 }

@@ -77,6 +77,7 @@ void FileCommands::afterReplaced() {
 bool FileCommands::read(const std::string& path, bool documentMode) {
     LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
     if (r.replaced) afterReplaced();
+    if (documentMode && r.status == 0) host_.graphFileUsed(doc_.filePath);
     return r.status == 0;
 }
 
@@ -92,8 +93,10 @@ void FileCommands::startup(const std::vector<std::string>& words) {
         doc_.templatePath = cl.templateFile;
         loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
     }
-    if (!cl.graphFile.empty()) loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_);
+    const bool graphRead =
+        !cl.graphFile.empty() && loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_).status == 0;
     afterReplaced();
+    if (graphRead) host_.graphFileUsed(doc_.filePath);
 }
 
 bool FileCommands::askSave() {
@@ -116,12 +119,14 @@ bool FileCommands::askSave() {
 bool FileCommands::save() {
     saveNotDone_ = !saveDocument(doc_, ui_);
     host_.captionChanged();
+    if (!saveNotDone_) host_.graphFileUsed(doc_.filePath);
     return !saveNotDone_;
 }
 
 bool FileCommands::saveAs() {
     saveNotDone_ = !saveDocumentAs(doc_, ui_);
     host_.captionChanged();
+    if (!saveNotDone_) host_.graphFileUsed(doc_.filePath);
     return !saveNotDone_;
 }
 
@@ -152,6 +157,11 @@ void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
 void FileCommands::open() {
     if (!askSave()) return;
     openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "ファイルを開く"), true);
+}
+
+bool FileCommands::openNamed(const std::string& path) {
+    if (!askSave()) return false;
+    return read(path, true);
 }
 
 void FileCommands::templateLoad() {

@@ -47,6 +47,8 @@ public:
     // Runs the redraw on the printer's DC, with the page height (twips) that turns page Y into
     // printer Y, and whether that printer reports turned text extents turned.
     virtual void drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) = 0;
+    // The document has been read from or written to its graph file (the recent files list).
+    virtual void graphFileUsed(const std::string& path) { (void)path; }
 };
 
 // The printer as the print command sees it.
@@ -78,8 +80,11 @@ public:
     // True when the last save was not done (dialog cancelled, overwrite refused, write failed).
     bool saveNotDone() const { return saveNotDone_; }
 
-    void newGraph();     // Newpaper
-    void open();         // FileOpen
+    void newGraph(); // Newpaper
+    void open();     // FileOpen
+    // Opens a graph named without the dialog (a recent file, a file dropped on the window), after the
+    // save question; true when read.
+    bool openNamed(const std::string& path);
     bool save();         // FileSaveUwagaki; true when written
     bool saveAs();       // FileSave; true when written
     void templateLoad(); // TemplateLoad
