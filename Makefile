@@ -5,6 +5,8 @@ BUILD := build
 ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev libxcb1-dev pkgconf dpkg-dev
+# What only the tests need: the package checker and a Wayland compositor with a headless backend.
+TEST_PACKAGES := lintian weston desktop-file-utils
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).
@@ -15,7 +17,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
+.PHONY: setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install uninstall package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -34,6 +36,9 @@ endef
 setup:
 	$(call install_missing,$(PACKAGES))
 
+setup-test: setup
+	$(call install_missing,$(TEST_PACKAGES))
+
 setup-fuzz: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
 
@@ -50,7 +55,7 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Both builds run every test; any failure or sanitizer report fails the target.
-test: build build-asan
+test: setup-test build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
@@ -84,10 +89,17 @@ run: build
 	  echo "No display: the graph $(EXAMPLE) was drawn into $(BUILD)/example.png (zepgraph --render $(BUILD)/example.png $(EXAMPLE))."; \
 	fi
 
-# The programs, their libraries, help pages, manuals, examples and desktop files under PREFIX (by
-# default /usr/local), below DESTDIR when it is given: `make install PREFIX=/usr DESTDIR=/tmp/stage`.
+# The programs (stripped), their libraries, help pages, manuals, examples and desktop files under
+# PREFIX (by default /usr/local), below DESTDIR when it is given: `make install PREFIX=/usr
+# DESTDIR=/tmp/stage`. Installed under PREFIX itself, the desktop, MIME and icon caches are refreshed.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	@if [ -z "$(DESTDIR)" ]; then cmake/refresh_caches.sh "$(PREFIX)"; fi
+
+# Removes exactly the files the last `make install` put there (the build's install_manifest.txt).
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake/uninstall.sh $(BUILD)/install_manifest.txt
+	@if [ -z "$(DESTDIR)" ]; then cmake/refresh_caches.sh "$(PREFIX)"; fi
 
 # A Debian package of the same files under /usr, in $(BUILD)/: zepgraph_VERSION_ARCH.deb.
 package: build

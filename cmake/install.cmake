@@ -2,16 +2,26 @@
 # layout (`make package`, CPack).
 #
 #   bin/zepgraph, bin/zepbatch           the programs
-#   lib/zepgraph/                        libzepdll.so and libzepplatform.so, private to the programs
+#   lib/<multiarch>/zepgraph/            libzepdll.so and libzepplatform.so, private to the programs
+#                                        (lib/zepgraph/ where the system names no multiarch folder)
 #   share/zepgraph/help/                 the help pages that F1 shows
-#   share/doc/zepgraph/, .../examples/   the manuals and the example graphs and data
-#   share/man/man1/                      zepgraph.1, zepbatch.1
+#   share/doc/zepgraph/, .../examples/   the manuals, the example graphs and data, the copyright
+#                                        file and the changelog
+#   share/man/man1/                      zepgraph.1.gz, zepbatch.1.gz
 #   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
 #
 # The programs find the libraries through a RUNPATH relative to themselves, so the installed tree works
 # wherever it is put (DESTDIR, another PREFIX). The program's own search for libzepdll.so still tries
 # the file beside the program first.
-set(ZEP_INSTALL_LIBDIR lib/zepgraph)
+# Private libraries in a folder of their own below the multiarch one, as Debian keeps them: no
+# ldconfig run is needed for them (and the package calls none).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(ZEP_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/zepgraph)
+else()
+  set(ZEP_INSTALL_LIBDIR lib/zepgraph)
+endif()
+# The program looks for its curve library there, relative to itself.
+target_compile_definitions(zepbindings PRIVATE ZEP_PRIVATE_LIBDIR="${ZEP_INSTALL_LIBDIR}")
 set(ZEP_INSTALL_DOCDIR share/doc/zepgraph)
 
 set_target_properties(zepgraph zepbatch PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEP_INSTALL_LIBDIR}")
@@ -29,20 +39,42 @@ install(FILES ${ZEP_INSTALL_EXAMPLES} DESTINATION ${ZEP_INSTALL_DOCDIR}/examples
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/zepbatch.md
               ${PROJECT_SOURCE_DIR}/docs/glossary.md DESTINATION ${ZEP_INSTALL_DOCDIR})
 
+# The licence, as Debian's machine-readable copyright file, and the changelog, compressed as Debian
+# keeps it (gzip -9n: no name or time inside, so that the package is the same on every build).
+set(ZEP_LICENSE GPL-3.0-or-later)
+set(ZEP_MAINTAINER "Zep-Graph developers <zepgraph@users.noreply.github.com>")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+find_program(ZEP_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+                   COMMAND ${ZEP_GZIP} -9nc ${CMAKE_BINARY_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/debian/changelog.gz
+                   DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+add_custom_target(zep_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+        DESTINATION ${ZEP_INSTALL_DOCDIR})
+
 # The Debian package: installed under /usr, its library dependencies found by dpkg-shlibdeps from
 # the programs themselves, the fonts that the graph's faces map to named beside them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zepgraph)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Zep-Graph developers <zepgraph@localhost>")
+set(CPACK_PACKAGE_CONTACT "${ZEP_MAINTAINER}")
+set(CPACK_PACKAGE_VENDOR "Zep-Graph developers")
+set(CPACK_DEBIAN_PACKAGE_LICENSE ${ZEP_LICENSE})
+set(CPACK_RPM_PACKAGE_LICENSE ${ZEP_LICENSE})
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese interface)")
+# Lines of the description stay within 79 columns, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zep-Graph lays out one graph on a sheet of paper from numeric data read from text files or the
-clipboard: up to 40 curves (polylines, splines, Akima curves, least-squares lines, smoothing
-curves, marks, error bars), four axes and free texts, lines, marks, boxes and pasted pictures.
-The graph is saved in its own graph file, printed, copied as a metafile or exported as PNG, PDF,
-SVG or WMF. zepbatch does the same from the command line.")
+    "Zep-Graph lays out one graph on a sheet of paper from numeric data read from
+text files or the clipboard: up to 40 curves (polylines, splines, Akima curves,
+least-squares lines, smoothing curves, marks, error bars), four axes and free
+texts, lines, marks, boxes and pasted pictures. The graph is saved in its own
+graph file, printed, copied as a metafile or exported as PNG, PDF, SVG or WMF.
+zepbatch does the same from the command line.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

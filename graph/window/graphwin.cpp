@@ -433,8 +433,7 @@ void GraphWindow::autoRedrawClicked() {
 
 QString helpDirectory() {
     const QString app = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help",
-                                    QStringLiteral(ZEP_SOURCE_HELP_DIR)};
+    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help"};
     for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
     return {};

@@ -267,7 +267,8 @@ private:
     std::function<void(const std::string&)> readDataFile_;
 };
 
-// The help pages: beside the program first, then in the source tree; empty when there are none.
+// The help pages: beside the program (the build tree), then in the installed share folder; empty when
+// there are none.
 QString helpDirectory();
 
 } // namespace zg
