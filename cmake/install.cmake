@@ -41,8 +41,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/zepbatc
 
 # The licence, as Debian's machine-readable copyright file, and the changelog, compressed as Debian
 # keeps it (gzip -9n: no name or time inside, so that the package is the same on every build).
-set(ZEP_LICENSE GPL-3.0-or-later)
-set(ZEP_MAINTAINER "Zep-Graph developers <zepgraph@users.noreply.github.com>")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 find_program(ZEP_GZIP gzip REQUIRED)
@@ -61,7 +59,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "${ZEP_MAINTAINER}")
 set(CPACK_PACKAGE_VENDOR "Zep-Graph developers")
-set(CPACK_DEBIAN_PACKAGE_LICENSE ${ZEP_LICENSE})
 set(CPACK_RPM_PACKAGE_LICENSE ${ZEP_LICENSE})
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -80,7 +77,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, shared-mime-info, desktop-file-utils")
+# qt6-wayland lets the window run natively on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, shared-mime-info, desktop-file-utils")
 # The package carries the programs without their debugging information.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

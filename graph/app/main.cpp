@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         });
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("zepgraph");
+    zg::nameApplication();
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);
 }

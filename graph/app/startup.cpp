@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app_icon.h"
 #include "cp932.h"
 #include "forms.h"
 #include "graphwin.h"
@@ -131,6 +132,12 @@ could not read the graph or write the image, 2 for a wrong command line.
 }
 
 std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }
+
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("zepgraph"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    QApplication::setWindowIcon(applicationIcons());
+}
 
 bool installQtJapanese() {
     auto* t = new QTranslator(qApp);

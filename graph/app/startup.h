@@ -30,6 +30,11 @@ constexpr int kExitUsage = 2;
 // installed; false when they are not.
 bool installQtJapanese();
 
+// The program's names once the application object exists: "zepgraph", and the desktop entry's name
+// by which Wayland compositors match the windows to the entry (and its icon).
+void nameApplication();
+inline constexpr const char* kDesktopFileName = "io.github.zepgraph.ZepGraph";
+
 // The splash, then the main window; returns when the program ends.
 int runWindows(const ProgramArgs& args);
 // Draws the graph of the command line on a canvas of its own and writes it as PNG; prints

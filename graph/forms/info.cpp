@@ -1,7 +1,7 @@
 #include "info.h"
 
+#include "app_icon.h"
 #include "graphwin.h"
-#include "icons.h"
 #include "modal.h"
 #include "panel3d.h"
 #include "twips.h"

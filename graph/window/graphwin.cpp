@@ -1,12 +1,12 @@
 #include "graphwin.h"
 
+#include "app_icon.h"
 #include "canvas_aids.h"
 #include "canvas_editor.h"
 #include "cp932.h"
 #include "draw/redraw.h"
 #include "edit/object_editing.h"
 #include "helpviewer.h"
-#include "icons.h"
 #include "label_entries.h"
 #include "model/page_map.h"
 #include "painter_device.h"
@@ -86,7 +86,7 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
       files_(*doc_, *ui_, *this) {
     setObjectName("Form1");
     setWindowTitle("Zep-Graph");
-    setWindowIcon(applicationIcon());
+    setWindowIcon(applicationIcons());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowGrey());
     setPalette(pal);
