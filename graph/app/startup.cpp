@@ -4,6 +4,9 @@
 #include "cp932.h"
 #include "forms.h"
 #include "graphwin.h"
+#include "io/graphfile.h"
+#include "io/thumbnail.h"
+#include "model/console_uiport.h"
 #include "saisho.h"
 #include "twips.h"
 
@@ -16,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace zg {
@@ -98,6 +102,23 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
                 return a;
             }
             a.renderPath = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+        } else if (w == "--thumbnail") {
+            // SIZE IN OUT, as a file manager's thumbnailer entry hands them over.
+            if (i + 3 >= argc) {
+                a.error = "--thumbnail needs a size, a graph file and a PNG file";
+                return a;
+            }
+            const std::string size = argv[++i];
+            char* end = nullptr;
+            const long n = std::strtol(size.c_str(), &end, 10);
+            if (size.empty() || *end || n < 1 || n > kThumbnailMaxSize) {
+                a.error = "--thumbnail: the size must be a number of pixels from 1 to " +
+                          std::to_string(kThumbnailMaxSize) + ", not '" + size + "'";
+                return a;
+            }
+            a.thumbnailSize = int(n);
+            a.thumbnailIn = argv[++i];
+            a.thumbnailOut = QString::fromLocal8Bit(argv[++i]);
         } else if (int n = qtOptionWords(w)) {
             i += n - 1;
         } else {
@@ -111,6 +132,7 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
 const char* usageText() {
     return R"(Usage: zepgraph [/T TEMPLATE] [GRAPH]
        zepgraph --render OUT.png [/T TEMPLATE] GRAPH
+       zepgraph --thumbnail SIZE GRAPH OUT.png
 Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
 graph, or on the graph file GRAPH.
 
@@ -118,6 +140,10 @@ graph, or on the graph file GRAPH.
   GRAPH              a graph file (.zep) opened as the graph
   --render OUT.png   draws the graph into a PNG image of the window's canvas, without a
                      window on the screen, and ends
+  --thumbnail SIZE GRAPH OUT.png
+                     draws the page of the graph file GRAPH into a PNG image whose longer
+                     side is SIZE pixels (1 to 1024), as file managers ask a thumbnailer
+                     to, and ends
   --help             this text
   --version          the version
   --                 every word after it is a template or graph, even one that starts
@@ -127,7 +153,7 @@ A later template or graph replaces an earlier one. Qt's own options (-platform N
 -style NAME, ...) are handed to Qt. F1 in the main window shows the help pages.
 
 Exit status: 0 when the program ended normally or the image was written, 1 when --render
-could not read the graph or write the image, 2 for a wrong command line.
+or --thumbnail could not read the graph or write the image, 2 for a wrong command line.
 )";
 }
 
@@ -187,6 +213,28 @@ public:
 };
 
 } // namespace
+
+int runThumbnail(const ProgramArgs& args) {
+    // Called for every graph of a folder: nothing but the file and the picture, no window at all.
+    zl::ConsoleUiPort ui;
+    zp::setMessageBoxHandler(
+        [&ui](const zp::MessageBoxCall& c) { return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type); });
+    auto doc = std::make_unique<zl::Document>();
+    zl::resetDocument(*doc);
+    const zl::LoadResult r = zl::loadGraphFile(*doc, args.thumbnailIn, zl::LoadMode::Document, ui);
+    QImage img;
+    if (r.status == 0) img = zl::pageThumbnail(*doc, args.thumbnailSize);
+    zp::setMessageBoxHandler(nullptr);
+    if (r.status != 0) return 1;
+    QImageWriter writer(args.thumbnailOut, "png");
+    if (img.isNull() || !writer.write(img)) {
+        std::fprintf(stderr, "zepgraph: %s: %s\n", args.thumbnailOut.toLocal8Bit().constData(),
+                     img.isNull() ? "the picture could not be made"
+                                  : writer.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
 
 int runRender(const ProgramArgs& args) {
     StderrUiPort ui;

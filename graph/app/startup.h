@@ -10,6 +10,9 @@ namespace zg {
 
 struct ProgramArgs {
     QString renderPath;             // --render FILE.png; empty for the windows
+    int thumbnailSize = 0;          // --thumbnail SIZE IN OUT: the longest side in pixels; 0 for none
+    std::string thumbnailIn;        //   the graph file
+    QString thumbnailOut;           //   the PNG file written
     std::vector<std::string> words; // the command line of the main window
     bool help = false;              // --help: the usage on standard output, no window
     bool version = false;           // --version
@@ -40,5 +43,10 @@ int runWindows(const ProgramArgs& args);
 // Draws the graph of the command line on a canvas of its own and writes it as PNG; prints
 // "rendered FILE". Messages go to standard error.
 int runRender(const ProgramArgs& args);
+// The largest thumbnail side --thumbnail draws (the freedesktop sizes end at 1024).
+constexpr int kThumbnailMaxSize = 1024;
+// Draws the page of the graph file into a PNG file of the thumbnail size; status 1 when the graph
+// cannot be read or the picture not written (the message on standard error).
+int runThumbnail(const ProgramArgs& args);
 
 } // namespace zg

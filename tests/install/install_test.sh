@@ -44,7 +44,8 @@ for f in bin/zepgraph bin/zepbatch $libdir/libzepdll.so $libdir/libzepplatform.s
     share/man/man1/zepgraph.1.gz share/man/man1/zepbatch.1.gz \
     share/doc/zepgraph/copyright share/doc/zepgraph/changelog.gz \
     share/applications/io.github.zepgraph.ZepGraph.desktop share/metainfo/io.github.zepgraph.ZepGraph.metainfo.xml \
-    share/mime/packages/zepgraph.xml share/icons/hicolor/scalable/apps/zepgraph.svg \
+    share/mime/packages/zepgraph.xml share/thumbnailers/zepgraph.thumbnailer \
+    share/icons/hicolor/scalable/apps/zepgraph.svg \
     share/icons/hicolor/scalable/mimetypes/application-x-zep-graph.svg; do
     [ -s "$root/$f" ] || fail "not installed: $f"
 done
@@ -89,6 +90,16 @@ where=$(ldd "$root/$libdir/libzepdll.so" | awk '$1 == "libzepplatform.so" { prin
 "$root/bin/zepgraph" --render window.png "$examples/sample.zep" >render.out 2>render.err ||
     fail "zepgraph --render: $(cat render.err)"
 [ "$(head -c 4 window.png | od -An -c | tr -d ' ')" = "211PNG" ] || fail "zepgraph drew no PNG"
+# The thumbnailer entry's command line, as a file manager fills it in, run from the installed tree.
+exec_line=$(sed -n 's/^Exec=//p' "$root/share/thumbnailers/zepgraph.thumbnailer")
+exec_line=${exec_line//%s/128}
+exec_line=${exec_line//%i/$examples/sample.zep}
+exec_line=${exec_line//%o/$tmp/thumb.png}
+read -r -a words <<<"$exec_line"
+words[0]=$root/bin/${words[0]}
+"${words[@]}" 2>thumb.err || fail "thumbnailer: $(cat thumb.err)"
+dims=$(od -An -tx1 -j16 -N4 thumb.png 2>/dev/null | tr -d ' \n')
+[ "$dims" = "$(printf '%08x' 128)" ] || fail "the thumbnail is not 128 pixels wide"
 for prog in zepgraph zepbatch; do
     "$root/bin/$prog" --version | grep -q "^$prog (Zep-Graph) " || fail "$prog --version"
 done
