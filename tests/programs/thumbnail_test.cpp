@@ -1,6 +1,7 @@
 // zepgraph --thumbnail as file managers call it: the examples' pages at the sizes of the freedesktop
 // thumbnail convention, each the paper in white with the graph's ink inside, and the failures a
 // thumbnailer must report (no graph, no room for the file, a wrong size) without leaving a file.
+#include "program_dir.h"
 #include "run_program.h"
 
 #include <QColor>
@@ -19,16 +20,7 @@ const std::string kZepgraph = std::string(ZEP_BIN_DIR) + "/zepgraph";
 // Without any display: a file manager may call it from a session without one.
 const std::vector<std::string> kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
 
-class Thumbnail : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zep_thumb_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using Thumbnail = zt::ProgramDirTest;
 
 // The share of pixels in a rectangle darker than mid grey.
 double inkIn(const QImage& img, QRect r) {
