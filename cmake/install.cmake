@@ -5,6 +5,7 @@
 #   lib/<multiarch>/zepgraph/            libzepdll.so and libzepplatform.so, private to the programs
 #                                        (lib/zepgraph/ where the system names no multiarch folder)
 #   share/zepgraph/help/                 the help pages that F1 shows
+#   share/zepgraph/templates/            the starting graphs of the template command
 #   share/doc/zepgraph/, .../examples/   the manuals, the example graphs and data, the copyright
 #                                        file and the changelog
 #   share/man/man1/                      zepgraph.1.gz, zepbatch.1.gz
@@ -34,6 +35,10 @@ install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
 file(GLOB ZEP_INSTALL_HELP CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)
 
+# The starting graphs the template command offers.
+file(GLOB ZEP_INSTALL_TEMPLATES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/desktop/templates/*.zep)
+install(FILES ${ZEP_INSTALL_TEMPLATES} DESTINATION share/zepgraph/templates)
+
 file(GLOB ZEP_INSTALL_EXAMPLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*)
 install(FILES ${ZEP_INSTALL_EXAMPLES} DESTINATION ${ZEP_INSTALL_DOCDIR}/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/zepbatch.md
@@ -50,6 +55,14 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
 add_custom_target(zep_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${ZEP_INSTALL_DOCDIR})
+
+# The help pages registered with doc-base, as the Debian package installs them under /usr (doc-base
+# reads only /usr/share/doc-base, so an install elsewhere leaves the entry unread).
+# doc-base takes documents from /usr/share/doc only, so the pages are there too; the program reads its
+# own copy, which stays when a system leaves out /usr/share/doc.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/doc-base.in ${CMAKE_BINARY_DIR}/debian/zepgraph @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/debian/zepgraph DESTINATION share/doc-base)
+install(FILES ${ZEP_INSTALL_HELP} DESTINATION ${ZEP_INSTALL_DOCDIR}/html)
 
 # The Debian package: installed under /usr, its library dependencies found by dpkg-shlibdeps from
 # the programs themselves, the fonts that the graph's faces map to named beside them.

@@ -116,6 +116,7 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     // The program's own window keeps the recent graphs between runs; a window on another port (a
     // render, a test) leaves the settings alone.
     if (ownUi_) loadRecent();
+    files_.setTemplateFolder(templateDirectory().toStdString());
     setAcceptDrops(true);
 
     setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
@@ -431,13 +432,21 @@ void GraphWindow::autoRedrawClicked() {
     redraw();
 }
 
-QString helpDirectory() {
+namespace {
+
+// A folder of the program's data: beside the program (the build tree) or in the installed share folder,
+// the first that holds the file named.
+QString dataDirectory(const QString& name, const QString& file) {
     const QString app = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {app + "/help", app + "/../share/zepgraph/help"};
-    for (const QString& dir : candidates)
-        if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
+    for (const QString& dir : {app + "/" + name, app + "/../share/zepgraph/" + name})
+        if (QFileInfo::exists(dir + "/" + file)) return QDir(dir).absolutePath();
     return {};
 }
+
+} // namespace
+
+QString helpDirectory() { return dataDirectory("help", "index.html"); }
+QString templateDirectory() { return dataDirectory("templates", "linear.zep"); }
 
 // The in-place entries; the window's events reach them once they are set up, right after the parts.
 bool GraphWindow::textEntryOpen() const { return entries_ && entries_->typingOpen(); }

@@ -270,5 +270,7 @@ private:
 // The help pages: beside the program (the build tree), then in the installed share folder; empty when
 // there are none.
 QString helpDirectory();
+// The installed starting graphs for the template command, found the same way.
+QString templateDirectory();
 
 } // namespace zg

@@ -45,6 +45,7 @@ for f in bin/zepgraph bin/zepbatch $libdir/libzepdll.so $libdir/libzepplatform.s
     share/doc/zepgraph/copyright share/doc/zepgraph/changelog.gz \
     share/applications/io.github.zepgraph.ZepGraph.desktop share/metainfo/io.github.zepgraph.ZepGraph.metainfo.xml \
     share/mime/packages/zepgraph.xml share/thumbnailers/zepgraph.thumbnailer \
+    share/doc-base/zepgraph share/doc/zepgraph/html/index.html \
     share/icons/hicolor/scalable/apps/zepgraph.svg \
     share/icons/hicolor/scalable/mimetypes/application-x-zep-graph.svg; do
     [ -s "$root/$f" ] || fail "not installed: $f"
@@ -90,6 +91,18 @@ where=$(ldd "$root/$libdir/libzepdll.so" | awk '$1 == "libzepplatform.so" { prin
 "$root/bin/zepgraph" --render window.png "$examples/sample.zep" >render.out 2>render.err ||
     fail "zepgraph --render: $(cat render.err)"
 [ "$(head -c 4 window.png | od -An -c | tr -d ' ')" = "211PNG" ] || fail "zepgraph drew no PNG"
+# Every installed template reads as one and starts a graph.
+templates=$(ls "$root"/share/zepgraph/templates/*.zep 2>/dev/null | wc -l)
+[ "$templates" -ge 4 ] || fail "$templates templates installed"
+for t in "$root"/share/zepgraph/templates/*.zep; do
+    "$root/bin/zepbatch" --template "$t" "$examples/damped.txt" -o tmpl.png 2>tmpl.err ||
+        fail "template $(basename "$t"): $(cat tmpl.err)"
+done
+# doc-base names the help pages where the package puts them.
+for f in $(sed -n 's/^\(Index\|Files\): //p' "$root/share/doc-base/zepgraph"); do
+    compgen -G "$root${f#/usr}" >/dev/null || fail "doc-base names $f, which is not installed"
+done
+
 # The thumbnailer entry's command line, as a file manager fills it in, run from the installed tree.
 exec_line=$(sed -n 's/^Exec=//p' "$root/share/thumbnailers/zepgraph.thumbnailer")
 exec_line=${exec_line//%s/128}

@@ -36,8 +36,13 @@ if [ ! -S "$runtime/$socket" ]; then
     cat "$runtime/weston.log"
     exit 1
 fi
+# In a sanitizer build the leak check stays off for this run: the system's Wayland client and EGL
+# libraries keep memory to the end (one of them is unloaded before the check can name it); the program's
+# own leaks are checked by the offscreen runs of the same tests.
+asan=${ASAN_OPTIONS:-}
+[ -n "$asan" ] && asan=$asan:detect_leaks=0
 out=$(XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ZEP_GUI_TEST_CLASS=WaylandTest \
-    "$program" 2>&1)
+    ASAN_OPTIONS=$asan "$program" 2>&1)
 status=$?
 echo "$out"
 # The class must have run on Wayland, not skipped itself.

@@ -143,6 +143,9 @@ void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
     req.title = uiText("zl::Filecmds", titleUtf8);
     req.filter = uiText("zl::Filecmds", kGraphFileFilter);
     req.filterIndex = 1;
+    // The installed starting graphs are offered until the user has chosen a template of their own.
+    if (!documentMode && doc_.templatePath.empty() && !templateFolder_.empty())
+        req.initialName = templateFolder_ + "/";
     for (;;) {
         std::optional<std::string> path = ui_.openFileName(req);
         if (!path) return;

@@ -101,6 +101,10 @@ public:
     bool readDocument(const std::string& path);
     bool readTemplate(const std::string& path);
 
+    // The folder of the installed templates, where the template command's dialog starts while no
+    // template has been chosen; empty for none.
+    void setTemplateFolder(std::string folder) { templateFolder_ = std::move(folder); }
+
     // How the print command learns whether the printer turns the extents of turned text; tests replace
     // the library's measurement.
     void setTurnedTextTest(std::function<int(HDC)> test) { turnedTextTest_ = std::move(test); }
@@ -117,6 +121,7 @@ private:
     SaveAnswer answer_ = SaveAnswer::NotSaved;
     bool saveNotDone_ = false;
     std::function<int(HDC)> turnedTextTest_;
+    std::string templateFolder_;
 };
 
 // The text of the save question for a document of that name (CP932), in UTF-8.
