@@ -1,6 +1,7 @@
 #include "qtuiport.h"
 
 #include "cp932.h"
+#include "fixed_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,6 +108,9 @@ int QtUiPort::messageBox(const std::string& text, const std::string& caption, un
     box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));
     // Esc and the close box pick Qt's choice: Cancel where there is one, else No, else the only button.
     ArrowWhileAsking arrow(waitDepth_ > 0);
+    // A message box keeps its size as the forms do.
+    box.winId();
+    markFixedSize(&box);
     box.exec();
     for (auto& [b, id] : buttons)
         if (box.clickedButton() == b) return id;
