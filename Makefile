@@ -17,7 +17,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install uninstall package
+.PHONY: setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup bench-thumbnail fuzz clean format format-check install uninstall package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -122,6 +122,10 @@ bench-peers: build bench-setup
 # offscreen platform, against the target of 150 ms.
 bench-startup: build bench-setup
 	bench/startup.sh $(BUILD)/bin/zepgraph
+
+# The thumbnailer on every example graph at 256 and 512 pixels, against 200 ms a thumbnail.
+bench-thumbnail: build bench-setup
+	bench/thumbnail.sh $(BUILD)/bin/zepgraph
 
 # The sources in the repository's clang-format style: `format` rewrites them, `format-check` only reports.
 FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
