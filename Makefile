@@ -3,10 +3,13 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
-PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
+PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev libxcb1-dev pkgconf qt6-wayland dpkg-dev
-# What only the tests need: the package checker and a Wayland compositor with a headless backend.
-TEST_PACKAGES := lintian weston desktop-file-utils
+# The programs the outputs are read back with in the tests (poppler, LibreOffice, Inkscape) and
+# fontconfig's tools for the face aliases, the package checker, and a Wayland compositor with a
+# headless backend; only `make test` installs them, never `make run`.
+TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig \
+                 lintian weston desktop-file-utils
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).
@@ -17,7 +20,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup bench-thumbnail fuzz clean format format-check install uninstall package
+.PHONY: setup setup-fuzz setup-test bench-setup build build-asan test run bench bench-peers bench-startup bench-thumbnail fuzz clean format format-check install uninstall package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -42,11 +45,12 @@ setup-test: setup
 setup-fuzz: setup
 	$(call install_missing,$(FUZZ_PACKAGES))
 
+# The project's own builds treat compiler warnings as errors (ZEP_WERROR).
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEP_WERROR=ON
 
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEP_SANITIZE=ON -DZEP_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEP_SANITIZE=ON -DZEP_BENCH=OFF -DZEP_WERROR=ON
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -54,8 +58,9 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# Both builds run every test; any failure or sanitizer report fails the target.
-test: setup-test build build-asan
+# The sources must be formatted; both builds (warnings are errors) run every test; any failure or
+# sanitizer report fails the target.
+test: setup-test format-check build build-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
@@ -110,13 +115,15 @@ bench: build
 
 # The peers zepbatch is timed against, the whole-process timer, and the X server with a window manager
 # that the window's start is timed on; only the benchmarks need them.
-BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils
+BENCH_PACKAGES := hyperfine grace gnuplot-nox jq bc time xvfb openbox x11-utils python3 python3-matplotlib
 bench-setup:
 	$(call install_missing,$(BENCH_PACKAGES))
 
-# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios from one hyperfine run.
+# zepbatch against gracebat and gnuplot on the same 16000 points, as ratios within interleaved rounds;
+# then a thousand graph files drawn by zepbatch --each against loops of the peers and of zepbatch.
 bench-peers: build bench-setup
 	bench/peers.sh $(BUILD)/bin/zepbatch
+	bench/many.sh $(BUILD)/bin/zepbatch
 
 # The start of zepgraph on the example graph to the first drawn graph, on Xvfb with openbox and on the
 # offscreen platform, against the target of 150 ms.

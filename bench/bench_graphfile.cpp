@@ -1,6 +1,7 @@
 // A 16000-line, two-column data file read into a document and saved as a graph file, and that graph
 // file loaded back. The parts are measured on their own as well: the reading alone, the text of the
 // graph file alone (no disk), and the save with its flush and rename.
+#include "io/filecmds.h"
 #include "io/graphfile.h"
 #include "io/reading.h"
 #include "model/document.h"

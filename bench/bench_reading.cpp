@@ -1,6 +1,6 @@
 // Reading a data file of 16000 lines into a graph and saving it as a graph file; loading that graph
 // file back.
-#include "io/graphfile.h"
+#include "io/filecmds.h"
 #include "io/reading.h"
 
 #include <benchmark/benchmark.h>

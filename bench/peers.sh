@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # zepbatch against two public graphing programs that draw the same points in batch: gracebat (Grace)
-# and gnuplot. Makes a 16000-point data file, times every command as a whole process with hyperfine
-# in one run, and prints each of zepbatch's times as a ratio of its peer's, with the peak memory of
-# each command beside it.
+# and gnuplot. Makes a 16000-point data file and times every command as a whole process in
+# interleaved rounds (bench/rounds.py: each command once per round, in a new random order each round,
+# ratios taken within the round), and prints the medians and quartiles of the times and of zepbatch's
+# ratios to its peers, with the peak memory of each command beside it and the floor of a bare
+# QGuiApplication process that holds the page image (bench/page_floor.cpp), measured in the same run.
 #
 #   bench/peers.sh [ZEPBATCH]      (default build/bin/zepbatch; `make bench-peers` builds it first)
 #
-# Environment: RUNS (hyperfine runs per command, default 20), WARMUP (default 3), OUT (a directory
-# for the data, the outputs and hyperfine's JSON; default a temporary one, removed at the end).
+# Environment: ROUNDS (default 30), WARMUP (default 3), PYTHON (default /usr/bin/python3), OUT (a
+# directory for the data, the outputs and the JSON of the times; default a temporary one, removed at
+# the end).
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 zepbatch=${1:-build/bin/zepbatch}
-runs=${RUNS:-20}
+rounds=${ROUNDS:-30}
 warmup=${WARMUP:-3}
+python=${PYTHON:-/usr/bin/python3}
 
-for tool in hyperfine gracebat gnuplot jq /usr/bin/time; do
+for tool in gracebat gnuplot "$python"; do
     if ! command -v "$tool" >/dev/null; then
-        echo "peers.sh: $tool is missing; install it with: apt-get install hyperfine grace gnuplot-nox jq time" >&2
+        echo "peers.sh: $tool is missing; install it with: apt-get install grace gnuplot-nox python3" >&2
         exit 2
     fi
 done
@@ -25,6 +30,11 @@ if [ ! -x "$zepbatch" ]; then
     exit 2
 fi
 zepbatch=$(cd "$(dirname "$zepbatch")" && pwd)/$(basename "$zepbatch")
+floor=$(dirname "$zepbatch")/page_floor
+if [ ! -x "$floor" ]; then
+    echo "peers.sh: no page_floor beside zepbatch (cmake --build build --target page_floor)" >&2
+    exit 2
+fi
 
 if [ -n "${OUT:-}" ]; then
     work=$OUT
@@ -70,6 +80,8 @@ add gnuplot-svg "gnuplot svg.gp"
 add zep-pdf "$z -o zep.pdf"
 add gnuplot-pdf "gnuplot pdf.gp"
 
+add floor "$floor"
+
 # Every command once first: one that fails would make the timing meaningless.
 for i in "${!cmds[@]}"; do
     if ! bash -c "${cmds[$i]}" >/dev/null 2>"$work/${names[$i]}.err"; then
@@ -80,30 +92,21 @@ for i in "${!cmds[@]}"; do
 done
 
 args=()
-for i in "${!cmds[@]}"; do args+=(-n "${names[$i]}" "${cmds[$i]}"); done
-hyperfine -N --runs "$runs" --warmup "$warmup" --export-json times.json --style basic "${args[@]}" >hyperfine.txt
+for i in "${!cmds[@]}"; do args+=(--cmd "${names[$i]}" "${cmds[$i]}"); done
+status=0
+"$python" "$here/rounds.py" --rounds "$rounds" --warmup "$warmup" --json times.json "${args[@]}" \
+    --ratio zep-png grace-png "at most 0.5x" --ratio zep-png gnuplot-png - \
+    --ratio zep-svg gnuplot-svg "at most 0.6x" --ratio zep-pdf gnuplot-pdf "at most 0.4x" || status=$?
+[ "$status" = 1 ] && exit 1
 
-median() { jq -r --arg n "$1" '.results[] | select(.command == $n) | .median' times.json; }
-peak() { # peak resident memory in KiB, the largest of three runs
-    local best=0 kb
-    for _ in 1 2 3; do
-        /usr/bin/time -o peak.txt -f '%M' bash -c "exec $1" >/dev/null 2>&1
-        kb=$(tail -1 peak.txt)
-        [ "$kb" -gt "$best" ] && best=$kb
-    done
-    echo "$best"
-}
-
-echo "Medians of $runs runs each, whole processes, in one hyperfine run:"
-for i in "${!cmds[@]}"; do
-    printf '  %-12s %7.1f ms  peak %6.1f MiB\n' "${names[$i]}" \
-        "$(echo "$(median "${names[$i]}") * 1000" | bc -l)" "$(echo "$(peak "${cmds[$i]}") / 1024" | bc -l)"
+# Peak memory against the floor: at most 4 MiB above it.
+peak() { "$python" -c "import json,sys; print(json.load(open('times.json'))['peaks_kib'][sys.argv[1]])" "$1"; }
+base=$(peak floor)
+echo "Peak memory above the floor of a bare QGuiApplication with the page image ($(echo "$base / 1024" | bc -l | xargs printf '%.1f') MiB):"
+for n in zep-png zep-svg zep-pdf; do
+    over=$(echo "($(peak $n) - $base) / 1024" | bc -l)
+    verdict=met
+    if [ "$(echo "$over > 4" | bc -l)" = 1 ]; then verdict=MISSED; status=3; fi
+    printf '  %-12s %+6.1f MiB  (target at most +4 MiB) %s\n' "$n" "$over" "$verdict"
 done
-ratio() {
-    printf '  %-26s %5.2fx   (target %s)\n' "$1 / $2" "$(echo "$(median "$1") / $(median "$2")" | bc -l)" "$3"
-}
-echo "Ratios of zepbatch to its peers:"
-ratio zep-png grace-png "at most 0.6x"
-ratio zep-png gnuplot-png "-"
-ratio zep-svg gnuplot-svg "at most 0.8x"
-ratio zep-pdf gnuplot-pdf "at most 0.5x"
+exit "$status"

@@ -4,12 +4,16 @@
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/<multiarch>/zepgraph/            libzepdll.so and libzepplatform.so, private to the programs
 #                                        (lib/zepgraph/ where the system names no multiarch folder)
-#   share/zepgraph/help/                 the help pages that F1 shows
+#   share/zepgraph/help/                 the help pages that F1 shows, the English ones in en/
+#   share/zepgraph/translations/         the compiled translations of the interface (.qm)
 #   share/zepgraph/templates/            the starting graphs of the template command
 #   share/doc/zepgraph/, .../examples/   the manuals, the example graphs and data, the copyright
 #                                        file and the changelog
 #   share/man/man1/                      zepgraph.1.gz, zepbatch.1.gz
 #   share/applications, icons, mime, metainfo   the desktop entry, icons, file type, AppStream data
+#   share/fontconfig/conf.avail/         the aliases of the Windows face names (30-zepgraph-faces.conf),
+#                                        linked from the directory of rules the system's fontconfig
+#                                        reads (ZEP_FONTCONFIG_CONFD, /etc/fonts/conf.d)
 #
 # The programs find the libraries through a RUNPATH relative to themselves, so the installed tree works
 # wherever it is put (DESTDIR, another PREFIX). The program's own search for libzepdll.so still tries
@@ -32,8 +36,12 @@ set_target_properties(zepdll zepplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS zepgraph zepbatch RUNTIME DESTINATION bin)
 install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
 
-file(GLOB ZEP_INSTALL_HELP CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
+file(GLOB ZEP_INSTALL_HELP LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)
+file(GLOB ZEP_INSTALL_HELP_EN LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/en/*)
+install(FILES ${ZEP_INSTALL_HELP_EN} DESTINATION share/zepgraph/help/en)
+get_property(ZEP_INSTALL_QM GLOBAL PROPERTY ZEP_QM_FILES)
+install(FILES ${ZEP_INSTALL_QM} DESTINATION share/zepgraph/translations)
 
 # The starting graphs the template command offers.
 file(GLOB ZEP_INSTALL_TEMPLATES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/desktop/templates/*.zep)
@@ -63,6 +71,32 @@ install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/ch
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/doc-base.in ${CMAKE_BINARY_DIR}/debian/zepgraph @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/debian/zepgraph DESTINATION share/doc-base)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION ${ZEP_INSTALL_DOCDIR}/html)
+# The face aliases are rules of their own: the system's and the user's rules stay as they were, and a
+# font of the named face, where one is installed, still comes first. fontconfig reads rules from
+# /etc/fonts/conf.d whatever the prefix, so the link goes there (below DESTDIR when it is given). The
+# link names its target by its absolute path, as Debian wants of a link from /etc into /usr; in a
+# staged tree it points where the file will be once the tree is installed.
+set(ZEP_FONTCONFIG_CONFD /etc/fonts/conf.d
+    CACHE PATH "The directory of font rules the system's fontconfig reads, where the face aliases are linked")
+set(ZEP_FONTCONFIG_RULES 30-zepgraph-faces.conf)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/${ZEP_FONTCONFIG_RULES} DESTINATION share/fontconfig/conf.avail)
+install(CODE "
+  set(rules \"\${CMAKE_INSTALL_PREFIX}/share/fontconfig/conf.avail/${ZEP_FONTCONFIG_RULES}\")
+  set(target \"\${rules}\")
+  set(link \"\$ENV{DESTDIR}${ZEP_FONTCONFIG_CONFD}/${ZEP_FONTCONFIG_RULES}\")
+  message(STATUS \"Installing: \${link} -> \${target}\")
+  execute_process(COMMAND \"\${CMAKE_COMMAND}\" -E make_directory \"\$ENV{DESTDIR}${ZEP_FONTCONFIG_CONFD}\"
+                  ERROR_QUIET)
+  file(CREATE_LINK \"\${target}\" \"\${link}\" RESULT failed SYMBOLIC)
+  # In the manifest, so that make uninstall takes the link away again.
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"${ZEP_FONTCONFIG_CONFD}/${ZEP_FONTCONFIG_RULES}\")
+  if(failed)
+    # An install without the right to the system's rules (a prefix in the user's home) still works;
+    # the user can take the aliases in by their own fontconfig rules.
+    message(WARNING \"The face aliases could not be linked from ${ZEP_FONTCONFIG_CONFD} (\${failed}); \"
+                    \"link \${rules} from ~/.config/fontconfig/conf.d to use them.\")
+  endif()
+")
 
 # The Debian package: installed under /usr, its library dependencies found by dpkg-shlibdeps from
 # the programs themselves, the fonts that the graph's faces map to named beside them.
@@ -70,13 +104,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zepgraph)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Staged through DESTDIR, so that the link in /etc/fonts/conf.d lands in the package too.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_PACKAGE_CONTACT "${ZEP_MAINTAINER}")
 set(CPACK_PACKAGE_VENDOR "Zep-Graph developers")
 set(CPACK_RPM_PACKAGE_LICENSE ${ZEP_LICENSE})
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 endif()
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese interface)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of measured data for papers and reports (Japanese and English interface)")
 # Lines of the description stay within 79 columns, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
     "Zep-Graph lays out one graph on a sheet of paper from numeric data read from

@@ -69,10 +69,15 @@ std::string configText() {
     return text;
 }
 
+bool mappedShortConfig = false;
+
 } // namespace
 
+bool mappedFontsInUse() { return mappedShortConfig; }
+
 bool useMappedFontsOnly() {
-    static bool done = false, used = false;
+    static bool done = false;
+    bool& used = mappedShortConfig;
     if (done) return used;
     done = true;
     if (!QGuiApplication::instance() || std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH"))

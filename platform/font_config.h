@@ -15,5 +15,7 @@ namespace zp {
 // (FONTCONFIG_FILE, FONTCONFIG_PATH). Returns whether it did. It takes effect only when called before
 // anything in the process has filled the font database (the first text measured or drawn does).
 bool useMappedFontsOnly();
+// Whether the short configuration is the one in use (a call above made it so).
+bool mappedFontsInUse();
 
 } // namespace zp

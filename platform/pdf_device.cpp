@@ -1,6 +1,7 @@
 #include "pdf_device.h"
 
 #include "device_units.h"
+#include "pdf_finish.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,12 +32,28 @@ std::unique_ptr<QPaintDevice> pdfWriter(QIODevice* out, double widthMm, double h
 
 } // namespace
 
-PdfDevice::PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title)
-    : VectorPageDevice(pdfWriter(out, widthMm, heightMm, dpi, title), dpi, pixelsFor(widthMm, dpi),
-                       pixelsFor(heightMm, dpi)) {}
+PdfDraft::PdfDraft() : buffer(&bytes) { buffer.open(QIODevice::WriteOnly); }
 
-HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title) {
-    return createVectorPageDC<PdfDevice>(out, widthMm, heightMm, dpi, title);
+PdfDevice::PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                     const QString& author)
+    : VectorPageDevice(pdfWriter(&buffer, widthMm, heightMm, dpi, title), dpi, pixelsFor(widthMm, dpi),
+                       pixelsFor(heightMm, dpi)),
+      out_(out), author_(author) {}
+
+// A DC deleted without being closed still writes its document, as the writer alone would have.
+PdfDevice::~PdfDevice() { finish(); }
+
+bool PdfDevice::finish() {
+    if (!VectorPageDevice::finish()) return false;
+    // A document the pass cannot read goes out as Qt wrote it.
+    const QByteArray finished = finishQtPdf(bytes, author_).value_or(bytes);
+    bytes.clear();
+    return out_->write(finished) == finished.size();
+}
+
+HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+                const QString& author) {
+    return createVectorPageDC<PdfDevice>(out, widthMm, heightMm, dpi, title, author);
 }
 
 bool closePdfDC(HDC hdc) { return closeVectorPageDC<PdfDevice>(hdc); }

@@ -1,20 +1,40 @@
 // The PDF device: a DC over QPdfWriter, one page of a given size in millimetres, drawn in device pixels
-// at the given resolution. It stands where the printer stands: its technology is DT_RASPRINTER.
+// at the given resolution. It stands where the printer stands: its technology is DT_RASPRINTER. The
+// document is kept until the page is finished, then goes through the finishing pass of pdf_finish.h.
 #pragma once
 #include "vector_page_device.h"
+
+#include <QBuffer>
 
 class QIODevice;
 
 namespace zp {
 
-class PdfDevice final : public VectorPageDevice {
+// The document as QPdfWriter writes it, before the finishing pass: made before the writer, gone after it.
+struct PdfDraft {
+    PdfDraft();
+    QByteArray bytes;
+    QBuffer buffer;
+};
+
+class PdfDevice final : private PdfDraft, public VectorPageDevice {
 public:
     // Writes to out, which must stay open for the life of the device.
-    PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title);
+    PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
+              const QString& author = {});
+    ~PdfDevice() override;
+    // Ends the page and writes the finished document to out; false when the output failed.
+    bool finish();
+
+private:
+    QIODevice* out_;
+    QString author_;
 };
 
 // A DC that draws one PDF page of widthMm x heightMm at dpi into out; 0 when the writer cannot start.
-HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title = {});
+// The document information names the title and, when given, the author.
+HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title = {},
+                const QString& author = {});
 // Finishes the document and deletes the DC; false when the PDF could not be completed.
 bool closePdfDC(HDC hdc);
 

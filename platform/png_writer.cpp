@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zl {
@@ -81,38 +83,20 @@ private:
     int count_ = 0;
 };
 
-// Whether the pixels have red, green and blue alike: each pixel's three bytes equal their neighbours.
-bool greyPixels(const QRgb* px, uint32_t w) {
+// A grey row filtered "Up" into out: each pixel's grey (its blue byte, as red and green are alike) less
+// the grey above it, which above then takes over for the next row. False when a pixel of the row is
+// not grey (out and above are then of no use).
+bool filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
     uint32_t x = 0, odd = 0;
 #ifdef __SSE2__
-    const __m128i low16 = _mm_set1_epi32(0xffff);
-    __m128i acc = _mm_setzero_si128();
-    for (; x + 4 <= w; x += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
-        acc = _mm_or_si128(acc, _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(c, 8), c), low16));
-    }
-    odd = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(acc, _mm_setzero_si128())) != 0xffff);
-#endif
-    for (; x < w; ++x) odd |= ((px[x] >> 8) ^ px[x]) & 0xffff;
-    return odd == 0;
-}
-
-bool allGrey(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        if (!greyPixels(reinterpret_cast<const QRgb*>(image.constScanLine(y)), uint32_t(image.width())))
-            return false;
-    return true;
-}
-
-// A grey row filtered "Up" into out: each pixel's grey (its blue byte, as red and green are alike) less
-// the grey above it, which above then takes over for the next row.
-void filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
-    uint32_t x = 0;
-#ifdef __SSE2__
-    const __m128i lowByte = _mm_set1_epi32(0xff);
+    const __m128i lowByte = _mm_set1_epi32(0xff), low16 = _mm_set1_epi32(0xffff);
+    __m128i colour = _mm_setzero_si128();
     for (; x + 16 <= w; x += 16) {
         auto quad = [&](uint32_t at) {
-            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at)), lowByte);
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + at));
+            // Red, green and blue alike: each byte equals the one above it in the pixel.
+            colour = _mm_or_si128(colour, _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(c, 8), c), low16));
+            return _mm_and_si128(c, lowByte);
         };
         const __m128i grey = _mm_packus_epi16(_mm_packs_epi32(quad(x), quad(x + 4)),
                                               _mm_packs_epi32(quad(x + 8), quad(x + 12)));
@@ -120,12 +104,15 @@ void filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_sub_epi8(grey, _mm_loadu_si128(up)));
         _mm_storeu_si128(up, grey);
     }
+    odd = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(colour, _mm_setzero_si128())) != 0xffff);
 #endif
     for (; x < w; ++x) {
+        odd |= ((px[x] >> 8) ^ px[x]) & 0xffff;
         const uint8_t grey = uint8_t(px[x]);
         out[x] = uint8_t(grey - above[x]);
         above[x] = grey;
     }
+    return odd == 0;
 }
 
 // A palette for the image when it has at most 256 colours.
@@ -154,17 +141,18 @@ public:
     }
 
     void feed(const uint8_t* p, size_t n) {
-        adler_ = adler32(adler_, p, uInt(n));
         size_t i = 0;
         while (i < n) {
             if (started_ && p[i] == last_) {
                 const size_t end = runEnd(p, i, n, last_);
+                checkRun(last_, end - i);
                 run_ += end - i;
                 i = end;
                 for (; run_ >= kMaxCopy; run_ -= kMaxCopy) copy(kMaxCopy);
                 continue;
             }
             flushRun();
+            checkByte(p[i]);
             literal(p[i]);
             last_ = p[i++];
             started_ = true;
@@ -172,21 +160,46 @@ public:
     }
 
     // The stream's bytes, ended.
-    const std::vector<uint8_t>& finish() {
+    std::vector<uint8_t> finish() {
         flushRun();
         put(0, 7); // the end of the block
         if (bits_ > 0) put(0, 8 - bits_ % 8);
-        for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(uint8_t(adler_ >> shift));
-        return out_;
+        const uint32_t adler = (b_ << 16) | a_;
+        for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(uint8_t(adler >> shift));
+        return std::move(out_);
     }
 
 private:
     static constexpr size_t kMaxCopy = 258;
+    static constexpr uint32_t kAdlerBase = 65521;
+
+    // The stream's Adler-32 check, taken as the bytes go by: one byte, or a run of n bytes of one value
+    // at once (a grows by n v, b by n a + v n (n + 1) / 2), so that the zeros of a page cost nothing.
+    void checkByte(uint8_t v) {
+        a_ += v;
+        if (a_ >= kAdlerBase) a_ -= kAdlerBase;
+        b_ += a_;
+        if (b_ >= kAdlerBase) b_ -= kAdlerBase;
+    }
+    void checkRun(uint8_t v, size_t n) {
+        const uint64_t m = n % kAdlerBase, t = (uint64_t(n) * (n + 1) / 2) % kAdlerBase;
+        b_ = uint32_t((b_ + m * a_ + v * t) % kAdlerBase);
+        a_ = uint32_t((a_ + m * v) % kAdlerBase);
+    }
 
     // The first byte at or after i (before n) that is not v; n when there is none.
     static size_t runEnd(const uint8_t* p, size_t i, size_t n, uint8_t v) {
 #ifdef __SSE2__
         const __m128i vv = _mm_set1_epi8(char(v));
+        // Four blocks at a time while all are the value: most of a page is long runs of zeros.
+        for (; i + 64 <= n; i += 64) {
+            auto same = [&](size_t at) {
+                return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), vv);
+            };
+            const __m128i all = _mm_and_si128(_mm_and_si128(same(i), same(i + 16)),
+                                              _mm_and_si128(same(i + 32), same(i + 48)));
+            if (_mm_movemask_epi8(all) != 0xffff) break;
+        }
         for (; i + 16 <= n; i += 16) {
             const int same = _mm_movemask_epi8(
                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), vv));
@@ -207,20 +220,31 @@ private:
             bits_ -= 8;
         }
     }
-    static uint32_t reversed(uint32_t code, int count) {
+    static constexpr uint32_t reversed(uint32_t code, int count) {
         uint32_t r = 0;
         for (int k = 0; k < count; ++k) r |= ((code >> k) & 1u) << (count - 1 - k);
         return r;
     }
+    // The fixed code of each literal/length symbol, bits already in the order they go out, and its
+    // length.
+    struct FixedCode {
+        uint16_t bits;
+        uint8_t length;
+    };
+    static constexpr std::array<FixedCode, 288> fixedCodes() {
+        std::array<FixedCode, 288> t{};
+        for (int sym = 0; sym < 288; ++sym) {
+            const auto [code, length] = sym < 144   ? std::pair{0x30 + sym, 8}
+                                        : sym < 256 ? std::pair{0x190 + sym - 144, 9}
+                                        : sym < 280 ? std::pair{sym - 256, 7}
+                                                    : std::pair{0xc0 + sym - 280, 8};
+            t[size_t(sym)] = {uint16_t(reversed(uint32_t(code), length)), uint8_t(length)};
+        }
+        return t;
+    }
     void symbol(int sym) {
-        if (sym < 144)
-            put(reversed(0x30 + uint32_t(sym), 8), 8);
-        else if (sym < 256)
-            put(reversed(0x190 + uint32_t(sym - 144), 9), 9);
-        else if (sym < 280)
-            put(reversed(uint32_t(sym - 256), 7), 7);
-        else
-            put(reversed(0xc0 + uint32_t(sym - 280), 8), 8);
+        static constexpr std::array<FixedCode, 288> kCodes = fixedCodes();
+        put(kCodes[size_t(sym)].bits, kCodes[size_t(sym)].length);
     }
     void literal(uint8_t b) { symbol(b); }
 
@@ -249,11 +273,58 @@ private:
     std::vector<uint8_t> out_;
     uint64_t acc_ = 0;
     int bits_ = 0;
-    uLong adler_ = adler32(0L, nullptr, 0);
+    uint32_t a_ = 1, b_ = 0;
     bool started_ = false;
     uint8_t last_ = 0;
     size_t run_ = 0;
 };
+
+// The zlib stream of the image's rows, each filtered "Up" (what changes from the row above: the white
+// of the page becomes runs of zeros) in the colour type's samples. For grey, nothing when a row is not.
+std::optional<std::vector<uint8_t>> deflateRows(const QImage& image, uint8_t colourType, Palette& palette) {
+    const uint32_t w = uint32_t(image.width()), h = uint32_t(image.height());
+    const size_t bytesPerPixel = colourType == kRgb ? 3 : 1;
+    std::vector<uint8_t> row(size_t(w) * bytesPerPixel + 1);
+    // The samples of the row above, unfiltered; the row above the first counts as zeros.
+    std::vector<uint8_t> samples(size_t(w) * bytesPerPixel), above(size_t(w) * bytesPerPixel, 0);
+    RunDeflater deflater;
+    // The filtered row of a row just like the one above: nothing but zeros.
+    std::vector<uint8_t> unchanged(row.size(), 0);
+    unchanged[0] = 2;
+    const QRgb* previous = nullptr;
+    for (uint32_t y = 0; y < h; ++y) {
+        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
+        // Filter "Up": what changes from the row above; the white of the page becomes runs of zeros.
+        row[0] = 2;
+        if (previous && std::memcmp(px, previous, size_t(w) * sizeof(QRgb)) == 0) {
+            // The samples above stay what they are.
+            deflater.feed(unchanged.data(), unchanged.size());
+        } else if (colourType == kGrey) {
+            if (!filterGreyRow(px, w, above.data(), row.data() + 1)) return std::nullopt;
+            deflater.feed(row.data(), row.size());
+        } else {
+            uint8_t* s = samples.data();
+            if (colourType == kRgb) {
+                for (uint32_t x = 0; x < w; ++x, s += 3) {
+                    s[0] = uint8_t(px[x] >> 16);
+                    s[1] = uint8_t(px[x] >> 8);
+                    s[2] = uint8_t(px[x]);
+                }
+            } else {
+                uint8_t index = 0;
+                for (uint32_t x = 0; x < w; ++x) {
+                    if (x == 0 || px[x] != px[x - 1]) index = uint8_t(palette.indexOf(px[x]));
+                    s[x] = index;
+                }
+            }
+            for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
+            std::swap(samples, above);
+            deflater.feed(row.data(), row.size());
+        }
+        previous = px;
+    }
+    return deflater.finish();
+}
 
 } // namespace
 
@@ -265,10 +336,16 @@ std::optional<QByteArray> encodePng(const QImage& source) {
     const uint32_t w = uint32_t(image.width()), h = uint32_t(image.height());
 
     // The smallest sample layout that holds every pixel as it is: grey when red, green and blue are
-    // alike everywhere, a palette for a page of at most 256 colours, else RGB.
+    // alike everywhere, a palette for a page of at most 256 colours, else RGB. Most pages are grey: the
+    // rows are filtered as grey while they are found to be, and only a page that is not is looked at
+    // again for its colours.
     auto palette = std::make_unique<Palette>();
-    const uint8_t colourType = allGrey(image) ? kGrey : fewColours(image, *palette) ? kPalette : kRgb;
-    const size_t bytesPerPixel = colourType == kRgb ? 3 : 1;
+    uint8_t colourType = kGrey;
+    std::optional<std::vector<uint8_t>> packed = deflateRows(image, kGrey, *palette);
+    if (!packed) {
+        colourType = fewColours(image, *palette) ? kPalette : kRgb;
+        packed = deflateRows(image, colourType, *palette);
+    }
 
     QByteArray out;
     out.append("\x89PNG\r\n\x1a\n", 8);
@@ -299,48 +376,8 @@ std::optional<QByteArray> encodePng(const QImage& source) {
         chunk(out, "pHYs", phys, sizeof phys);
     }
 
-    std::vector<uint8_t> row(size_t(w) * bytesPerPixel + 1);
-    // The samples of the row above, unfiltered; the row above the first counts as zeros.
-    std::vector<uint8_t> samples(size_t(w) * bytesPerPixel), above(size_t(w) * bytesPerPixel, 0);
-    RunDeflater deflater;
-    // The filtered row of a row just like the one above: nothing but zeros.
-    std::vector<uint8_t> unchanged(row.size(), 0);
-    unchanged[0] = 2;
-    const QRgb* previous = nullptr;
-    for (uint32_t y = 0; y < h; ++y) {
-        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
-        // Filter "Up": what changes from the row above; the white of the page becomes runs of zeros.
-        row[0] = 2;
-        if (previous && std::memcmp(px, previous, size_t(w) * sizeof(QRgb)) == 0) {
-            // The samples above stay what they are.
-            deflater.feed(unchanged.data(), unchanged.size());
-        } else if (colourType == kGrey) {
-            filterGreyRow(px, w, above.data(), row.data() + 1);
-            deflater.feed(row.data(), row.size());
-        } else {
-            uint8_t* s = samples.data();
-            if (colourType == kRgb) {
-                for (uint32_t x = 0; x < w; ++x, s += 3) {
-                    s[0] = uint8_t(px[x] >> 16);
-                    s[1] = uint8_t(px[x] >> 8);
-                    s[2] = uint8_t(px[x]);
-                }
-            } else {
-                uint8_t index = 0;
-                for (uint32_t x = 0; x < w; ++x) {
-                    if (x == 0 || px[x] != px[x - 1]) index = uint8_t(palette->indexOf(px[x]));
-                    s[x] = index;
-                }
-            }
-            for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
-            std::swap(samples, above);
-            deflater.feed(row.data(), row.size());
-        }
-        previous = px;
-    }
-    const std::vector<uint8_t>& packed = deflater.finish();
-    for (size_t at = 0; at < packed.size(); at += kIdatPiece)
-        chunk(out, "IDAT", packed.data() + at, std::min(kIdatPiece, packed.size() - at));
+    for (size_t at = 0; at < packed->size(); at += kIdatPiece)
+        chunk(out, "IDAT", packed->data() + at, std::min(kIdatPiece, packed->size() - at));
     chunk(out, "IEND", nullptr, 0);
     return out;
 }

@@ -8,161 +8,35 @@
 // writes its runs of pixels there, keeping the larger coverage, and the runs are blended into the image
 // once the stroke has gone well past them (still in the cache, with both sides of a joint in them). A
 // short one (a dash, a mark, a box) skips the mask: its rows go in blocks of four, each pixel of the
-// block's run measured against the few segments near it, four pixels at a time with SSE2 or eight with
-// AVX2 (stroke_raster_wide.cpp), both giving the same pixels. One-pixel lines split each column's ink
-// between the two pixels nearest the line; boxes, ellipses and convex polygons cover their edge pixels
-// by the part of them inside, from the distance to the outline.
+// block's run measured against the few segments near it. The loops over the pixels themselves are the
+// kernels of stroke_kernels.h: one, four (SSE2) or eight (AVX2) pixels at a time. One-pixel lines split each
+// column's ink between the two pixels nearest the line; boxes, ellipses and convex polygons cover their edge
+// pixels by the part of them inside, from the distance to the outline.
 #include "stroke_raster.h"
 
 #include "segment_clip.h"
-#include "stroke_groups.h"
+#include "stroke_kernels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace zp {
 namespace {
 
+using strokepx::CoverRun;
 using strokepx::GroupRun;
+using strokepx::Kernels;
 using strokepx::put;
-using strokepx::wideGroups;
-using strokepx::wideGroupsAvailable;
 
 // The most mask bytes one band may take; taller strokes go through in bands of rows.
 constexpr size_t kMaskBytes = size_t(1) << 22;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Whether groups of eight pixels may be drawn with the processor's wider instructions.
-bool wideLanesAllowed = true;
-
-bool wideLanes() { return wideLanesAllowed && wideGroupsAvailable(); }
-
-#if defined(__SSE2__)
-// Four pixels at px, the colour (s16: its channels in 16-bit lanes) over them by the alphas in the bytes of
-// a4. An alpha of 0 leaves its pixel as it is.
-inline void blend4(uint32_t* px, uint32_t a4, __m128i s16) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), round = _mm_set1_epi16(128);
-    const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(a4)), zero);
-    const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-    __m128i out[2];
-    for (int h = 0; h < 2; ++h) {
-        const __m128i a = h ? _mm_unpackhi_epi32(pairs, pairs) : _mm_unpacklo_epi32(pairs, pairs);
-        const __m128i d = h ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
-        t = _mm_add_epi16(t, round);
-        out[h] = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(out[0], out[1]));
-}
-#endif
-
-// Coverage of n pixels in each of Rows rows, one under the other, by the capsule of radius r around a
-// segment of length len, kept in m (rows stride apart) where more than m holds. s and c are the first
-// pixel centre's distance along and across the segment; they grow by ds and dc from pixel to pixel and
-// by rs and rc from row to row. Across says that the nearest point of the segment lies between its ends
-// for every pixel that has coverage, so that the distance is the distance across. Each row has room
-// for that many pixels from its start on.
-template <int Rows, bool Across>
-inline void coverRows(uint8_t* m, ptrdiff_t stride, int n, int room, float s, float c, float ds, float dc,
-                      float rs, float rc, float len, float r) {
-#if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
-                 half = _mm_set1_ps(0.5f);
-    const __m128 vr = _mm_set1_ps(r), vl = _mm_set1_ps(len), lanes = _mm_set_ps(3, 2, 1, 0);
-    const __m128 tiny = _mm_set1_ps(1e-12f), sign = _mm_set1_ps(-0.0f);
-    const __m128 vds = _mm_set1_ps(4 * ds), vdc = _mm_set1_ps(4 * dc);
-    __m128 vs[Rows], vc[Rows];
-    for (int k = 0; k < Rows; ++k) {
-        vs[k] = _mm_add_ps(_mm_set1_ps(s + float(k) * rs), _mm_mul_ps(lanes, _mm_set1_ps(ds)));
-        vc[k] = _mm_add_ps(_mm_set1_ps(c + float(k) * rc), _mm_mul_ps(lanes, _mm_set1_ps(dc)));
-    }
-    for (int i = 0; i < n; i += 4) {
-        for (int k = 0; k < Rows; ++k) {
-            __m128 d;
-            if (Across) {
-                d = _mm_andnot_ps(sign, vc[k]);
-            } else {
-                const __m128 e = _mm_sub_ps(vs[k], _mm_min_ps(_mm_max_ps(vs[k], zero), vl));
-                // d = d2 / sqrt(d2) by the quick reciprocal root: well within 1/1000 pixel here
-                const __m128 d2 = _mm_max_ps(_mm_add_ps(_mm_mul_ps(vc[k], vc[k]), _mm_mul_ps(e, e)), tiny);
-                d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
-            }
-            const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
-            __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
-            v = _mm_packs_epi32(v, v);
-            v = _mm_packus_epi16(v, v);
-            uint8_t* at = m + k * stride + i;
-            if (room - i >= 4) { // pixels past the run lie outside the capsule: their coverage is none
-                uint32_t old;
-                std::memcpy(&old, at, 4);
-                const uint32_t kept =
-                    uint32_t(_mm_cvtsi128_si32(_mm_max_epu8(v, _mm_cvtsi32_si128(int(old)))));
-                std::memcpy(at, &kept, 4);
-            } else {
-                const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v));
-                for (int b = 0; b < n - i; ++b) at[b] = std::max(at[b], uint8_t(bytes >> (8 * b)));
-            }
-            vs[k] = _mm_add_ps(vs[k], vds);
-            vc[k] = _mm_add_ps(vc[k], vdc);
-        }
-    }
-#else
-    (void)room;
-    for (int k = 0; k < Rows; ++k) {
-        float rowS = s + float(k) * rs, rowC = c + float(k) * rc;
-        for (int i = 0; i < n; ++i, rowS += ds, rowC += dc) {
-            const float e = Across ? 0.0f : rowS - std::clamp(rowS, 0.0f, len);
-            const float cover = std::clamp(r - std::sqrt(rowC * rowC + e * e), 0.0f, 1.0f);
-            const uint8_t v = uint8_t(cover * 255 + 0.5f);
-            uint8_t& at = m[k * stride + i];
-            at = std::max(at, v);
-        }
-    }
-#endif
-}
-
-// The colour (opaque) blended into n pixels by the coverage in m, which is cleared. The row has room for
-// that many pixels from px and m on.
-inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
-    for (; i < n && room - i >= 4; i += 4) {
-        uint32_t a4, keep = 0;
-        std::memcpy(&a4, m + i, 4);
-        if (n - i < 4) { // the pixels past the run stay as they are
-            const uint32_t run = (1u << (8 * (n - i))) - 1;
-            keep = a4 & ~run;
-            a4 &= run;
-        }
-        if (!a4) continue;
-        std::memcpy(m + i, &keep, 4);
-        blend4(px + i, a4, s16);
-    }
-#endif
-    for (; i < n; ++i) {
-        if (const int a = m[i]) {
-            m[i] = 0;
-            put(px + i, src, a);
-        }
-    }
-}
-
-// The pixels [from, to) set to one value, four at a time.
-inline void fillPixels(uint32_t* from, uint32_t* to, uint32_t value) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(int(value));
-    for (; to - from >= 4; from += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(from), v);
-#endif
-    for (; from < to; ++from) *from = value;
-}
+// The kernels in use: the widest the processor has, unless a test chose others.
+const Kernels* active =
+    strokepx::eightLanesAvailable() ? &strokepx::eightLaneKernels() : &strokepx::fourLaneKernels();
 
 // Asks for the memory at p to be brought near, for writing.
 inline void prefetch(const void* p) {
@@ -216,7 +90,17 @@ inline double overlap(int i, double lo, double hi) {
 
 } // namespace
 
-void StrokeRaster::allowWideLanes(bool on) { wideLanesAllowed = on; }
+bool StrokeRaster::useLanes(int lanes) {
+    switch (lanes) {
+    case 1: active = &strokepx::plainKernels(); return true;
+    case 4: active = &strokepx::fourLaneKernels(); return true;
+    case 8:
+        if (!strokepx::eightLanesAvailable()) return false;
+        active = &strokepx::eightLaneKernels();
+        return true;
+    default: return false;
+    }
+}
 
 bool StrokeRaster::handles(const QImage& image) {
     return !image.isNull() &&
@@ -303,19 +187,12 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
     constexpr int kMax = 16, kBlock = 4;
     constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
     const int left = area.left(), right = area.right(), bottom = area.bottom();
-#if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
-                 half = _mm_set1_ps(0.5f), vr = _mm_set1_ps(r), tiny = _mm_set1_ps(1e-12f),
-                 lanes = _mm_set_ps(3.5f, 2.5f, 1.5f, 0.5f), big = _mm_set1_ps(float(kInf)),
-                 sign = _mm_set1_ps(-0.0f);
-    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
-#endif
     struct Run {
         int i0, i1;
         unsigned segs; // the segments that reach into it, one bit each
     };
-    [[maybe_unused]] const bool wide = wideLanes();
-    [[maybe_unused]] GroupRun group; // the fields that stay for the whole shape set once
+    const auto groups = active->groups;
+    GroupRun group; // the fields that stay for the whole shape set once
     group.right = right;
     group.pitch = bytesPerLine / 4;
     group.r = r;
@@ -372,10 +249,8 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
             nruns = merged + 1;
         }
         uint32_t* const line = row(bits, bytesPerLine, j);
-        const size_t pitch = bytesPerLine / 4;
         for (int q = 0; q < nruns; ++q) {
             const Run run = runs[q];
-#if defined(__SSE2__)
             group.i0 = run.i0;
             group.i1 = run.i1;
             group.rows = rows;
@@ -392,88 +267,7 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
             group.count = nnear;
             const bool across = nnear == 1 && top >= seg[__builtin_ctz(run.segs)].midLo &&
                                 last <= seg[__builtin_ctz(run.segs)].midHi;
-            if (wide) {
-                wideGroups(group, across);
-                continue;
-            }
-            __m128 ux[kMax], uy[kMax], len[kMax], s0[kMax], c0[kMax];
-            for (int m = 0; m < nnear; ++m) {
-                ux[m] = _mm_set1_ps(group.ux[m]);
-                uy[m] = _mm_set1_ps(group.uy[m]);
-                len[m] = _mm_set1_ps(group.len[m]);
-                s0[m] = _mm_set1_ps(group.s0[m]);
-                c0[m] = _mm_set1_ps(group.c0[m]);
-            }
-            // N segments near the run, known when the code is made (0: any number, nnear). Across: one
-            // segment, and the pixels of the block near its line lie beside it, not beyond its ends, so
-            // that the distance is the distance across.
-            auto groups = [&]<int N, bool Across = false>() {
-                const int count = N ? N : nnear;
-                for (int i = run.i0; i <= run.i1; i += 4) {
-                    const __m128 x = _mm_add_ps(_mm_set1_ps(float(i)), lanes);
-                    __m128 s[N ? N : kMax], c[N ? N : kMax];
-                    for (int m = 0; m < count; ++m) {
-                        s[m] = _mm_add_ps(_mm_mul_ps(x, ux[m]), s0[m]);
-                        c[m] = _mm_add_ps(_mm_mul_ps(x, uy[m]), c0[m]);
-                    }
-                    const int rest = run.i1 - i + 1;
-                    const uint32_t inRun = rest < 4 ? (1u << (8 * rest)) - 1 : ~0u; // past it: another's
-                    for (int k = 0; k < rows; ++k) {
-                        __m128 d;
-                        if (Across) {
-                            d = _mm_andnot_ps(sign, c[0]);
-                            c[0] = _mm_sub_ps(c[0], ux[0]);
-                        } else {
-                            __m128 d2 = big;
-                            for (int m = 0; m < count; ++m) {
-                                const __m128 e = _mm_sub_ps(s[m], _mm_min_ps(_mm_max_ps(s[m], zero), len[m]));
-                                d2 = _mm_min_ps(d2, _mm_add_ps(_mm_mul_ps(c[m], c[m]), _mm_mul_ps(e, e)));
-                                s[m] = _mm_add_ps(s[m], uy[m]);
-                                c[m] = _mm_sub_ps(c[m], ux[m]);
-                            }
-                            d2 = _mm_max_ps(d2, tiny);
-                            d = _mm_mul_ps(d2, _mm_rsqrt_ps(d2));
-                        }
-                        const __m128 cover = _mm_min_ps(_mm_max_ps(_mm_sub_ps(vr, d), zero), one);
-                        __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cover, full), half));
-                        v = _mm_packs_epi32(v, v);
-                        v = _mm_packus_epi16(v, v);
-                        const uint32_t a4 = uint32_t(_mm_cvtsi128_si32(v)) & inRun;
-                        if (!a4) continue;
-                        uint32_t* px = line + size_t(k) * pitch + i;
-                        if (right - i + 1 >= 4) {
-                            blend4(px, a4, s16);
-                        } else {
-                            for (int b = 0; b < std::min(4, rest); ++b)
-                                put(px + b, src, int((a4 >> (8 * b)) & 0xff));
-                        }
-                    }
-                }
-            };
-            switch (nnear) {
-            case 1: across ? groups.template operator()<1, true>() : groups.template operator()<1>(); break;
-            case 2: groups.template operator()<2>(); break;
-            case 3: groups.template operator()<3>(); break;
-            default: groups.template operator()<0>(); break;
-            }
-#else
-            for (int k = 0; k < rows; ++k) {
-                const float py = top + float(k);
-                uint32_t* px = line + size_t(k) * pitch;
-                for (int i = run.i0; i <= run.i1; ++i) {
-                    const float x = float(i) + 0.5f;
-                    float d2 = kInf;
-                    for (unsigned b = run.segs; b; b &= b - 1) {
-                        const FewSegment& g = seg[__builtin_ctz(b)];
-                        const float s = x * g.ux + py * g.uy + g.k1, c = x * g.uy - py * g.ux + g.k2;
-                        const float e = s - std::clamp(s, 0.0f, g.len);
-                        d2 = std::min(d2, c * c + e * e);
-                    }
-                    const float cover = std::clamp(r - std::sqrt(d2), 0.0f, 1.0f);
-                    put(px + i, src, int(cover * 255 + 0.5f));
-                }
-            }
-#endif
+            groups(group, across);
         }
     }
 }
@@ -635,22 +429,8 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             // The coverage of the rows to come, asked for in time.
             const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
-            if (rows == 4) {
-                if (middle)
-                    coverRows<4, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-                else
-                    coverRows<4, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-            } else if (rows == 2) {
-                if (middle)
-                    coverRows<2, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-                else
-                    coverRows<2, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-            } else {
-                if (middle)
-                    coverRows<1, true>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-                else
-                    coverRows<1, false>(m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr);
-            }
+            active->coverRows(CoverRun{m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr}, rows,
+                              middle);
             for (int k = j; k <= last; ++k) {
                 spans[count++] = {k, i0, i1};
                 // The image's pixels are wanted when the runs go in: fetched now, they are at hand then.
@@ -667,18 +447,10 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
 
 // Blends the colour into every pixel of the recorded runs by the mask, and clears the mask behind it.
 void StrokeRaster::composite(const QRect& band, QRgb color, size_t first, size_t end) {
-    uchar* const bits = bits_;
-    const size_t bytesPerLine = bytesPerLine_;
-    const ptrdiff_t stride = maskStride_;
-    const int left = band.left(), top = band.top(), right = band.right();
-    uint8_t* const mask = mask_.data();
-    const Span* const spans = spans_.data();
-    for (size_t k = first; k < end; ++k) {
-        const Span sp = spans[k];
-        uint32_t* px = reinterpret_cast<uint32_t*>(bits + size_t(sp.y) * bytesPerLine) + sp.x0;
-        uint8_t* m = mask + (sp.y - top) * stride + (sp.x0 - left);
-        blendRun(px, m, sp.x1 - sp.x0 + 1, right - sp.x0 + 1, color);
-    }
+    if (end <= first) return;
+    active->blendMask({spans_.data() + first, end - first, bits_, bytesPerLine_, mask_.data(), maskStride_,
+                       band.left(), band.top(), band.right()},
+                      color);
 }
 
 void StrokeRaster::thinLine(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed,
@@ -773,7 +545,7 @@ void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box,
         if (i1 > i0) {
             const int a = int(cy * 255 + 0.5);
             if (a >= 255)
-                fillPixels(px + i0 + 1, px + i1, src);
+                active->fillPixels(px + i0 + 1, px + i1, src);
             else
                 for (int i = i0 + 1; i < i1; ++i) put(px + i, src, a);
             put(px + i1, src, int(last * cy * 255 + 0.5));
@@ -819,7 +591,7 @@ bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, 
                 // The middle of the run holds only the brush.
                 const int last = std::min(i1, int(std::floor(cx + inner - 0.5)));
                 if (last >= i) {
-                    if (filled) fillPixels(px + i, px + last + 1, brushSrc);
+                    if (filled) active->fillPixels(px + i, px + last + 1, brushSrc);
                     i = last;
                     continue;
                 }
@@ -939,7 +711,7 @@ bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* p
         const float x0 = float(a0) + 0.5f;
         for (int i = a0; i <= a1; ++i) {
             if (i == f0) {
-                fillPixels(px + f0, px + f1 + 1, src);
+                active->fillPixels(px + f0, px + f1 + 1, src);
                 i = f1;
                 continue;
             }

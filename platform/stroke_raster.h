@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include "stroke_kernels.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +17,10 @@ namespace zp {
 
 class StrokeRaster {
 public:
-    // Eight pixels at a time where the processor has the instructions (the default); off, four at a time
-    // draw the same pixels.
-    static void allowWideLanes(bool on);
+    // The pixel kernels by how many pixels they take at a time: 1 (plain), 4 (SSE2) or 8 (AVX2). The
+    // widest the processor has is the default; the tests draw with each. False, changing nothing, for
+    // a set this processor lacks.
+    static bool useLanes(int lanes);
     // Whether this image takes direct drawing (opaque colour blended into 32-bit pixels).
     static bool handles(const QImage& image);
 
@@ -47,9 +50,7 @@ public:
     bool fillConvex(QImage& image, const QRect& clip, const QPointF* pts, int n, QRgb color);
 
 private:
-    struct Span {
-        int y, x0, x1;
-    };
+    using Span = strokepx::MaskRun;
     struct Waiting {
         size_t end;    // of the segment's runs in spans_
         double length; // of the segment

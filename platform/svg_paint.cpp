@@ -404,10 +404,12 @@ private:
         mm(widthMm_);
         buf_ += "\" height=\"";
         mm(heightMm_);
+        // The view box in CSS pixels of the stated size, so that readers that size by it (Inkscape)
+        // and those that size by width and height agree at every reduction.
         buf_ += "\" viewBox=\"0 0 ";
-        six(w);
+        six(w * statedScale_);
         buf_ += ' ';
-        six(h);
+        six(h * statedScale_);
         buf_ += "\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" "
                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n<title>";
         appendEscaped(buf_, title_);
@@ -417,7 +419,7 @@ private:
         appendAttr(buf_, "width", w / unitsPerPixel_);
         appendAttr(buf_, "height", h / unitsPerPixel_);
         buf_ += "/></clipPath></defs>\n<g transform=\"scale(";
-        appendNumber(buf_, unitsPerPixel_);
+        appendNumber(buf_, unitsPerPixel_ * statedScale_);
         buf_ += ")\" clip-path=\"url(#page)\">\n";
     }
 

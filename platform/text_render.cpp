@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -252,6 +254,38 @@ void drawPieceText(QPainter& p, const Piece& piece, bool kept, const QPointF& at
     p.setTransform(before);
 }
 
+// A PDF page draws a text of pieces with their own advances (a metafile's ExtTextOut) as one run of
+// glyphs at those advances: Qt's PDF engine then writes it as one text item, which the finishing pass
+// joins into one string, where a piece drawn on its own would stand alone. The run is made only where
+// it draws the glyphs drawText would draw: one glyph for each character, all from the font itself, no
+// synthesized style, no lines. Raster and SVG pages draw piece by piece as before.
+bool drawAsGlyphRun(QPainter& p, const QFont& font, const Layout& layout, const QPointF& at) {
+    if (layout.pieces.size() < 2 || !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Pdf)
+        return false;
+    if (font.bold() || font.italic() || font.underline() || font.strikeOut() || font.overline()) return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return false;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    double pen = 0;
+    for (const Piece& piece : layout.pieces) {
+        if (piece.upright || piece.text.size() != 1 || !shapesLikeDrawText(font, piece.text) ||
+            !raw.supportsCharacter(piece.text[0]))
+            return false;
+        const QList<quint32> glyph = raw.glyphIndexesForString(piece.text);
+        if (glyph.size() != 1 || glyph[0] == 0) return false;
+        glyphs += glyph;
+        positions.append(QPointF(pen, 0));
+        pen += piece.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    p.drawGlyphRun(at, run);
+    return true;
+}
+
 } // namespace
 
 void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int dpiY, int x, int y,
@@ -290,6 +324,10 @@ void paintText(QPainter& p, const DcState& st, const QTransform& toDevice, int d
     if (st.bkMode == OPAQUE) p.fillRect(QRectF(ox, oy - rf.ascent, layout.width, rf.cell), background);
     p.setFont(rf.font);
     p.setPen(QColor(GetRValue(st.textColor), GetGValue(st.textColor), GetBValue(st.textColor)));
+    if (drawAsGlyphRun(p, rf.font, layout, QPointF(ox, oy))) {
+        p.restore();
+        return;
+    }
     double pen = ox;
     for (const Piece& piece : layout.pieces) {
         if (!piece.upright) {

@@ -36,8 +36,12 @@ int main(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         return zg::runThumbnail(args);
     }
+    const bool windows = args.renderPath.isEmpty();
+    if (windows) zg::guardWindowStart();
     QApplication app(argc, argv);
+    if (windows) zg::windowStartDone();
     zg::nameApplication();
+    zg::startLanguage(args);
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);
 }

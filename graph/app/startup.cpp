@@ -6,9 +6,11 @@
 #include "graphwin.h"
 #include "io/graphfile.h"
 #include "io/thumbnail.h"
+#include "language_menu.h"
 #include "model/console_uiport.h"
 #include "saisho.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QApplication>
 #include <QImageWriter>
@@ -20,7 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zg {
 
@@ -54,6 +58,16 @@ int qtOptionWords(std::string_view word) {
     for (const char* o : kQtFlagOptions)
         if (word == o) return 1;
     return 0;
+}
+
+// The value of the option `name` at argv[i], given as "--name=VALUE" or as the next word (then i moves
+// on to it): empty when the next word is missing; nothing when argv[i] is not the option.
+std::optional<std::string_view> optionValue(std::string_view name, int& i, int argc, char** argv) {
+    const std::string_view w = argv[i];
+    if (!w.starts_with(name)) return std::nullopt;
+    if (w.size() == name.size()) return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+    if (w[name.size()] != '=') return std::nullopt;
+    return w.substr(name.size() + 1);
 }
 
 // For timing the start as a whole process: once the canvas has painted the graph for the first time, the
@@ -91,17 +105,18 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
             a.help = true;
         } else if (w == "--version") {
             a.version = true;
-        } else if (w == "--render" || w.starts_with("--render=")) {
-            std::string_view value;
-            if (w.size() > 8)
-                value = w.substr(9);
-            else if (i + 1 < argc)
-                value = argv[++i];
-            if (value.empty()) {
+        } else if (std::optional<std::string_view> lang = optionValue("--lang", i, argc, argv)) {
+            a.language = zl::languageNamed(*lang);
+            if (!a.language) {
+                a.error = "--lang takes ja or en";
+                return a;
+            }
+        } else if (std::optional<std::string_view> value = optionValue("--render", i, argc, argv)) {
+            if (value->empty()) {
                 a.error = "--render needs the name of a PNG file";
                 return a;
             }
-            a.renderPath = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+            a.renderPath = QString::fromLocal8Bit(value->data(), qsizetype(value->size()));
         } else if (w == "--thumbnail") {
             // SIZE IN OUT, as a file manager's thumbnailer entry hands them over.
             if (i + 3 >= argc) {
@@ -130,8 +145,8 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
 }
 
 const char* usageText() {
-    return R"(Usage: zepgraph [/T TEMPLATE] [GRAPH]
-       zepgraph --render OUT.png [/T TEMPLATE] GRAPH
+    return R"(Usage: zepgraph [--lang ja|en] [/T TEMPLATE] [GRAPH]
+       zepgraph --render OUT.png [--lang ja|en] [/T TEMPLATE] GRAPH
        zepgraph --thumbnail SIZE GRAPH OUT.png
 Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
 graph, or on the graph file GRAPH.
@@ -144,6 +159,10 @@ graph, or on the graph file GRAPH.
                      draws the page of the graph file GRAPH into a PNG image whose longer
                      side is SIZE pixels (1 to 1024), as file managers ask a thumbnailer
                      to, and ends
+  --lang ja|en       the language of the windows and messages, Japanese or English, for
+                     this run; without it, the language chosen in the window (Settings >
+                     Language), else the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+                     Japanese for ja, English for any other
   --help             this text
   --version          the version
   --                 every word after it is a template or graph, even one that starts
@@ -155,6 +174,43 @@ A later template or graph replaces an earlier one. Qt's own options (-platform N
 Exit status: 0 when the program ended normally or the image was written, 1 when --render
 or --thumbnail could not read the graph or write the image, 2 for a wrong command line.
 )";
+}
+
+const char* noDisplayText() {
+    return "zepgraph: no display to show the window on (DISPLAY is not set or cannot be reached); "
+           "zepgraph --render OUT.png GRAPH draws a graph without one\n";
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+QtMessageHandler qtHandler = nullptr;
+
+void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtFatalMsg) {
+        // Qt aborts after a fatal message; the start ends here instead, with what helps.
+        std::fputs(noDisplayText(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kExitUsage);
+    }
+    heldMessages().push_back({type, msg});
+}
+
+} // namespace
+
+void guardWindowStart() { qtHandler = qInstallMessageHandler(holdOrEnd); }
+
+void windowStartDone() {
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& m : heldMessages()) qt_message_output(m.type, QMessageLogContext(), m.text);
+    heldMessages().clear();
 }
 
 std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }
@@ -175,11 +231,18 @@ bool installQtJapanese() {
     return false;
 }
 
+zl::Language startLanguage(const ProgramArgs& args) {
+    const zl::Language lang = zl::systemLanguage(args.language ? args.language : savedLanguage());
+    // English whose translations are not found stays Japanese, Qt's own dialogs with it.
+    installLanguage(lang);
+    // In Japanese, so do Qt's own dialogs, where their translation is installed; in English they
+    // speak as Qt is written.
+    if (uiLanguage() == zl::Language::Japanese) installQtJapanese();
+    return uiLanguage();
+}
+
 int runWindows(const ProgramArgs& args) {
     static const bool closeAfterFirstPaint = std::getenv("ZEPGRAPH_CLOSE_AFTER_FIRST_PAINT") != nullptr;
-    // The program speaks Japanese whatever the locale: so do Qt's own dialogs where their translation
-    // is installed.
-    installQtJapanese();
     auto* splash = new SaishoWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->stepAsideForDialogs();

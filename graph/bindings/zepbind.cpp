@@ -3,6 +3,9 @@
 #include "cp932.h"
 #include "user.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -39,8 +42,7 @@ void fail(const std::string& file, const std::string& name) {
         failureHandler()(file, name);
         return;
     }
-    std::string text = "ライブラリ " + file + " の " + name + " が見つかりません。\nプログラムを終了します。";
-    std::string cp = zp::utf8ToCp932(text);
+    std::string cp = zp::utf8ToCp932(bindFailureText(file, name));
     MessageBox(0, cp.c_str(), "Zep-Graph", MB_OK | MB_ICONSTOP);
     std::_Exit(1);
 }
@@ -65,6 +67,14 @@ void* library() {
 }
 
 } // namespace
+
+std::string bindFailureText(const std::string& file, const std::string& entry) {
+    // Translated as the logic's texts are (zeplogic_en.ts); the bindings stand below the logic.
+    return QCoreApplication::translate("zb::Bindings",
+                                       "ライブラリ %1 の %2 が見つかりません。\nプログラムを終了します。")
+        .arg(QString::fromStdString(file), QString::fromStdString(entry))
+        .toStdString();
+}
 
 void setBindFailureHandler(BindFailure f) { failureHandler() = std::move(f); }
 std::string libraryPath() { return loadedPath(); }

@@ -11,6 +11,8 @@ namespace zb {
 // shows the message through the message box and ends the program; tests replace it.
 using BindFailure = std::function<void(const std::string& file, const std::string& entry)>;
 void setBindFailureHandler(BindFailure f);
+// The message of the default: the entry of the file cannot be found and the program ends (UTF-8).
+std::string bindFailureText(const std::string& file, const std::string& entry);
 // The address of an entry by its name, matched without regard to case; nullptr after a failure.
 void* entry(const char* name);
 // The file the library was loaded from, empty until it is.

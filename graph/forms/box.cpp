@@ -1,6 +1,6 @@
 #include "box.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "numentry.h"
 #include "object_form.h"
 #include "twips.h"

@@ -1,6 +1,6 @@
 #include "bubun.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "modal.h"
 #include "numentry.h"
 

@@ -345,8 +345,7 @@ void openDataEditor(GraphWindow& w, int curve, bool viewOnly) {
 }
 
 void bindClpdataCommands(GraphWindow& w) {
-    setDataEditorOpener(openDataEditor);
-    w.setCommand("DataHensyu", [&w] { chooseCurveAndAct(w, zl::ChooserMode::DataEditor); });
+    w.setCommand("DataHensyu", [&w] { chooseCurveAndAct(w, zl::ChooserMode::DataEditor, openDataEditor); });
 }
 
 } // namespace zg

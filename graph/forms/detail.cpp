@@ -5,6 +5,7 @@
 #include "numentry.h"
 #include "settings/axis_detail.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +31,13 @@ const char* const kEntryCaptions[zl::kDetailEntryCount] = {
     QT_TRANSLATE_NOOP("zg::DetailForm", "数字とＹ軸の距離(mm)")};
 
 constexpr int kRowTop = 240, kRowPitch = 450, kRowHeight = 330;
-constexpr int kLeftCaption = 240, kLeftEntry = 2760, kRightCaption = 4200, kRightEntry = 6840;
+constexpr int kLeftEntry = 2760, kRightCaption = 4200, kRightEntry = 6840;
 constexpr int kEntryWidth = 960;
 constexpr int kEntryLow = -99, kEntryHigh = 99;
 
 int rowY(int row) { return kRowTop + row * kRowPitch; }
+// The English captions of the left column start nearer the edge, to have room for their words.
+int leftCaption() { return byLanguage(240, 120); }
 
 class DetailForm : public FormBase {
     Q_DECLARE_TR_FUNCTIONS(zg::DetailForm)
@@ -47,7 +50,7 @@ public:
         for (int k = 0; k < zl::kDetailEntryCount; ++k) {
             const bool left = k < 7;
             const int y = rowY(left ? k : k - 7 + 2);
-            const int caption = left ? kLeftCaption : kRightCaption, entry = left ? kLeftEntry : kRightEntry;
+            const int caption = left ? leftCaption() : kRightCaption, entry = left ? kLeftEntry : kRightEntry;
             addLabel("", tr(kEntryCaptions[k]), twips(caption, y, entry - caption - 60, kRowHeight));
             const QByteArray name = QString("Text%1").arg(k + 1).toLatin1();
             entries_[k] =
@@ -102,7 +105,7 @@ private:
 
 } // namespace
 
-bool runDetailForm(QWidget* parent, std::array<float, 18>& opval, zl::UiPort& ui) {
+bool runDetailForm(QWidget* parent, zl::OpvalValues& opval, zl::UiPort& ui) {
     DetailForm form(parent, ui);
     form.fill(zl::loadAxisDetail(opval));
     if (runModal(form) != QDialog::Accepted) return false;

@@ -5,11 +5,13 @@
 #include "curve_editor.h"
 #include "graphwin.h"
 #include "gsettei.h"
+#include "hanrei.h"
 #include "hasen.h"
 #include "info.h"
 #include "insatsu.h"
 #include "kankyou.h"
 #include "kigou.h"
+#include "language_menu.h"
 #include "metadia.h"
 #include "msettei.h"
 #include "objmenu.h"
@@ -34,6 +36,7 @@ void bindFormCommands(GraphWindow& w) {
     bindClpdataCommands(w);
     bindYomikomiCommands(w);
     bindKigouCommands(w);
+    bindHanreiCommands(w);
     bindBoxCommands(w);
     bindZukeiCommands(w);
     bindSubscriCommands(w);
@@ -43,6 +46,7 @@ void bindFormCommands(GraphWindow& w) {
     bindInsatsuCommands(w);
     bindObjmenuCommands(w);
     bindCurveEditCommands(w);
+    bindLanguageCommands(w);
 }
 
 } // namespace zg

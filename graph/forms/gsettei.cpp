@@ -13,6 +13,7 @@
 #include "painter_device.h"
 #include "panel3d.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,10 @@
 namespace zg {
 
 namespace {
+
+// The English entries of the curve styles ("6 - Smooth quasi-Hermite") and the least-squares
+// button's caption need a wider right column: the form grows by as much.
+int extra() { return byLanguage(0, 360); }
 
 constexpr int kNumberColumnTwips = 500, kStyleColumnTwips = 1000;
 constexpr int kHeaderTwips = 400, kRowTwips = 220;
@@ -152,12 +157,12 @@ void StyleSample::paintEvent(QPaintEvent*) {
 
 GsetteiForm::GsetteiForm(zl::CurveStyles& styles, const zl::Document& doc, zl::UiPort& ui,
                          std::function<void(int)> showCurve, QWidget* parent)
-    : FormBase("Form4", tr("グラフの設定"), 9936, 3336, parent), styles_(styles), doc_(doc), ui_(ui),
-      showCurve_(std::move(showCurve)) {
+    : FormBase("Form4", tr("グラフの設定"), 9936 + extra(), 3336, parent), styles_(styles), doc_(doc),
+      ui_(ui), showCurve_(std::move(showCurve)) {
     buildGrid();
 
     auto* comboPanel = new Panel3D(this, Panel3D::Bevel::Inset, 1);
-    comboPanel->setGeometry(twRect(7320, 96, 2532, 420));
+    comboPanel->setGeometry(twRect(7320, 96, 2532 + extra(), 420));
     combo_ = new QComboBox(comboPanel);
     combo_->setObjectName("Combo1");
     combo_->setGeometry(comboPanel->rect().adjusted(2, 2, -2, -2));
@@ -170,14 +175,15 @@ GsetteiForm::GsetteiForm(zl::CurveStyles& styles, const zl::Document& doc, zl::U
     connect(combo_, &QComboBox::currentIndexChanged, this, &GsetteiForm::entryChosen);
 
     auto* picturePanel = new Panel3D(this, Panel3D::Bevel::Inset, 1);
-    picturePanel->setGeometry(twRect(7320, 600, 2484, 1404));
+    picturePanel->setGeometry(twRect(7320, 600, 2484 + extra(), 1404));
     sample_ = new StyleSample(doc_, picturePanel);
     sample_->setObjectName("Picture1");
     sample_->setGeometry(picturePanel->rect().adjusted(2, 2, -2, -2));
 
-    kyokusen_ = addButton("KyokusenButton", QString(), twips(7320, 2205, 2535, 390));
+    kyokusen_ = addButton("KyokusenButton", QString(), twips(7320, 2205, 2535 + extra(), 390));
     connect(kyokusen_, &QPushButton::clicked, this, &GsetteiForm::curveButtonClicked);
-    addOkCancel(twips(7320, 2760, 1200, 390), twips(8655, 2760, 1200, 390), "OK", "cancel");
+    addOkCancel(twips(7320, 2760, 1200 + extra() / 2, 390),
+                twips(8655 + extra() / 2, 2760, 1200 + extra() / 2, 390), "OK", "cancel");
 
     connect(grid_, &QTableWidget::currentCellChanged, this, &GsetteiForm::cellSelected);
     selectCell(1, 1);
@@ -191,7 +197,7 @@ void GsetteiForm::buildGrid() {
     grid_ = new QTableWidget(curves, zl::kStyleColumns, panel);
     grid_->setObjectName("Grid1");
     grid_->setGeometry(panel->rect().adjusted(1, 1, -1, -1));
-    grid_->setFont(faceFont("ＭＳ ゴシック", kGridPoints));
+    grid_->setFont(interfaceFont("ＭＳ ゴシック", kGridPoints));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);

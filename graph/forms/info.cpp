@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "panel3d.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +26,7 @@ InfoForm::InfoForm(QWidget* parent) : FormBase("Form10", tr("Zep-Graph につい
     auto text = [panel](const char* name, const QString& s, int x, int y, const char* face, double pt) {
         auto* l = new QLabel(s, panel);
         l->setObjectName(name);
-        l->setFont(faceFont(face, pt));
+        l->setFont(interfaceFont(face, pt));
         l->move(tw(x), tw(y));
         l->adjustSize();
         return l;

@@ -4,6 +4,7 @@
 #include "modal.h"
 #include "printing.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,7 +23,7 @@ InsatsuDialog::InsatsuDialog(QWidget* parent) : FormBase("Form11", tr("グラフ
     int y = tw(1140);
     for (const char* n : notes) {
         auto* l = new QLabel(tr(n), this);
-        l->setFont(faceFont("ＭＳ 明朝", 9.6));
+        l->setFont(interfaceFont("ＭＳ 明朝", 9.6));
         l->setWordWrap(true);
         l->setFixedWidth(tw(5448 - 720 - 300));
         l->move(tw(720), y);

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QRadioButton;
 
@@ -24,8 +25,9 @@ public:
     void setOutput(zl::FigureOutput out);
     void fill(const zl::FigureRatioSettings& s);
     zl::FigureRatioSettings settings() const;
-    // The zoom factor OK accepted.
+    // The zoom factor and the crop OK accepted.
     double zoom() const { return zoom_; }
+    const zl::FigureOptions& figureOptions() const { return figureOptions_; }
 
 protected:
     bool acceptForm() override;
@@ -38,12 +40,20 @@ private:
     QLabel* label1_;
     std::array<QRadioButton*, 4> options_{}; // OP100, OP50, OP25, OPother
     NumEntry* text1_;
+    QCheckBox* crop_;
+    NumEntry* cropMargin_;
     double zoom_ = 0.5;
+    zl::FigureOptions figureOptions_;
 };
 
-// Shows the window's form for the command; the zoom factor on OK, nothing on Cancel. The choice
-// accepted is kept for the next time; a cancelled one is forgotten.
-std::optional<double> runMetadiaForm(GraphWindow& w, zl::FigureOutput out);
+struct FigureChoice {
+    double zoom;
+    zl::FigureOptions options;
+};
+
+// Shows the window's form for the command; the zoom factor and the crop on OK, nothing on Cancel. The
+// choice accepted is kept for the next time; a cancelled one is forgotten.
+std::optional<FigureChoice> runMetadiaForm(GraphWindow& w, zl::FigureOutput out);
 
 // Binds GraphCopyMenu and ZukeiSaveMenu.
 void bindMetadiaCommands(GraphWindow& w);

@@ -2,7 +2,7 @@
 
 #include "axis_pictures.h"
 #include "detail.h"
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
 #include "modal.h"
 #include "msettei2.h"
@@ -113,7 +113,7 @@ void MsetteiForm::runTicks() {
 }
 
 void MsetteiForm::runDetails() {
-    std::array<float, 18> opval = s_.opval;
+    zl::OpvalValues opval = s_.opval;
     if (runDetailForm(this, opval, ui_)) s_.opval = opval;
 }
 

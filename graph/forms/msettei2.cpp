@@ -2,10 +2,11 @@
 
 #include "axis_pictures.h"
 #include "bubun.h"
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "modal.h"
 #include "numentry.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,7 +82,8 @@ Msettei2Form::Msettei2Form(const zl::TickSettings& t, zl::UiPort& ui, QWidget* p
         cc.to = addEntry(l + "MemHani2", twips(1590, 270, 1100, 330), -kLimit, kLimit, g);
         cc.pitch = addEntry(l + "MText", twips(2880, 270, 1000, 330), -kLimit, kLimit, g);
         addLabel(tr("毎"), QPoint(3945, 330), g);
-        cc.off = addCheck(l + "MCheck", tr("打たない"), QPoint(4260, 315), g);
+        // English's "step" takes more room after its entry than the one character of Japanese.
+        cc.off = addCheck(l + "MCheck", tr("打たない"), QPoint(byLanguage(4260, 4380), 315), g);
         connect(cc.off, &QCheckBox::toggled, this, [cc](bool off) {
             for (NumEntry* e : {cc.from, cc.to, cc.pitch}) e->setEnabled(!off);
         });

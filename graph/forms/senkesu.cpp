@@ -4,6 +4,7 @@
 #include "modal.h"
 #include "spinbutton.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,18 +16,13 @@ namespace {
 constexpr const char* kLabelFace = "ＭＳ ゴシック";
 constexpr double kLabelPoints = 9.6;
 
-DataEditorOpener& dataEditorOpener() {
-    static DataEditorOpener opener;
-    return opener;
-}
-
 } // namespace
 
 SenkesuForm::SenkesuForm(const zl::Document& doc, const zl::CurveChoice& choice,
                          std::function<void(int)> highlight, QWidget* parent)
     : FormBase("Form5", tr("線の指定"), 4512, 1476, parent), doc_(doc), choice_(choice),
       highlight_(std::move(highlight)) {
-    const QFont font = faceFont(kLabelFace, kLabelPoints);
+    const QFont font = interfaceFont(kLabelFace, kLabelPoints);
     label1_ = addLabel("Label1", tr(zl::chooserPrompt(choice.mode)), twips(120, 96, 3000, 540));
     label2_ = addLabel("Label2", QString(), twips(240, 720, 1800, 300));
     label3_ = addLabel("Label3", QString(), twips(240, 1050, 1800, 300));
@@ -71,7 +67,7 @@ std::optional<zl::CurveChoice> runSenkesuForm(GraphWindow& w, zl::ChooserMode mo
     return form.choice();
 }
 
-void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode) {
+void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode, const DataEditorOpener& openEditor) {
     if (w.document().Nseries <= 0) return; // nothing to choose from
     std::optional<zl::CurveChoice> choice = runSenkesuForm(w, mode);
     if (!choice) return;
@@ -79,20 +75,15 @@ void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode) {
     const zl::ChoiceOutcome out =
         zl::applyCurveChoice(w.document(), *choice, w.ui(), xFixed && xFixed->isChecked());
     if (out.beginEdit) w.beginCurveEdit(out.beginEdit->curve, out.beginEdit->hermite, out.beginEdit->xFixed);
-    if (out.openEditor && dataEditorOpener())
-        dataEditorOpener()(w, out.openEditor->curve, out.openEditor->viewOnly);
+    if (out.openEditor && openEditor) openEditor(w, out.openEditor->curve, out.openEditor->viewOnly);
     if (out.redraw) w.redraw();
 }
-
-void setDataEditorOpener(DataEditorOpener opener) { dataEditorOpener() = std::move(opener); }
 
 void bindSenkesuCommands(GraphWindow& w) {
     using zl::ChooserMode;
     w.setCommand("ECurveEditMenu", [&w] { chooseCurveAndAct(w, ChooserMode::CurveEdit); });
     w.setCommand("OneCopyMenu", [&w] { chooseCurveAndAct(w, ChooserMode::CopyOne); });
     w.setCommand("Ichibu", [&w] { chooseCurveAndAct(w, ChooserMode::EraseOne); });
-    if (dataEditorOpener())
-        w.setCommand("DataHensyu", [&w] { chooseCurveAndAct(w, ChooserMode::DataEditor); });
 }
 
 } // namespace zg

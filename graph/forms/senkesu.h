@@ -48,16 +48,15 @@ private:
 // Cancel. The chosen curve is drawn red while the form is open and in its normal colour afterwards.
 std::optional<zl::CurveChoice> runSenkesuForm(GraphWindow& w, zl::ChooserMode mode);
 
-// The chooser for a command: nothing without curves; on OK the mode's action, the window's share of
-// it (curve editing, the data editor) and the redraw.
-void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode);
-
-// The data editor opens the chosen curve through this (viewOnly: its OK is disabled). The data editor
-// installs it and binds DataHensyu itself (bindClpdataCommands), whichever is bound first.
+// What opens the data editor on the chosen curve (viewOnly: its OK is disabled): the data editor's
+// command (bindClpdataCommands) hands its own to the chooser.
 using DataEditorOpener = std::function<void(GraphWindow& w, int curve, bool viewOnly)>;
-void setDataEditorOpener(DataEditorOpener opener);
 
-// ECurveEditMenu, OneCopyMenu, Ichibu and, once the data editor is there, DataHensyu.
+// The chooser for a command: nothing without curves; on OK the mode's action, the window's share of
+// it (curve editing, the data editor through openEditor) and the redraw.
+void chooseCurveAndAct(GraphWindow& w, zl::ChooserMode mode, const DataEditorOpener& openEditor = {});
+
+// ECurveEditMenu, OneCopyMenu and Ichibu; DataHensyu is the data editor's (bindClpdataCommands).
 void bindSenkesuCommands(GraphWindow& w);
 
 } // namespace zg

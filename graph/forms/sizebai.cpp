@@ -1,6 +1,6 @@
 #include "sizebai.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
 #include "modal.h"
 #include "numentry.h"

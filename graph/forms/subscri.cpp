@@ -6,6 +6,7 @@
 #include "painter_device.h"
 #include "spinbutton.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -68,9 +69,10 @@ SubscriForm::SubscriForm(QWidget* parent) : FormBase("Form21", tr("上下つき�
     };
     text(tr("文字列の中に上付きの文字を入れる場合は、その文字の前に＾（ハット記号)を書きます。"), 120);
     text(tr("下つきの文字を入れる場合は＿（アンダーライン）をつけます。"), 720);
-    addLabel(tr("例"), QPoint(480, 1560));
+    // "Example" starts nearer the edge, and the sample stands a little to the right, to keep them apart.
+    addLabel(tr("例"), QPoint(byLanguage(480, 120), 1560));
     picture_ = new SubscriptPicture(this);
-    picture_->setGeometry(twRect(840, 1320, 3012, 1212));
+    picture_->setGeometry(twRect(byLanguage(840, 990), 1320, 3012, 1212));
     for (int row = 0; row < zl::kSubscriptRows; ++row) {
         const int y = kRows[row].y;
         addLabel("", tr(kRows[row].caption), twips(4080, y, 1380, 372))

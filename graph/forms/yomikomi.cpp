@@ -1,7 +1,9 @@
 #include "yomikomi.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
+#include "hanrei.h"
+#include "io/header_names.h"
 #include "modal.h"
 #include "muladd.h"
 #include "numentry.h"
@@ -214,6 +216,8 @@ void readNamedDataFile(GraphWindow& w, const std::string& path) {
     if (!runYomikomiForm(w, QString::fromStdString(path), QString::fromStdString(*preview))) return;
     const int16_t before = w.document().Nseries;
     zl::readDataFile(w.document(), w.readingState(), path, w.ui());
+    // The legend command names the new curves after the file's header line.
+    noteHeaderNames(w, before, zl::headerCurveNamesOfFile(path, w.readingState().settings));
     finishReading(w, before);
 }
 
@@ -229,6 +233,7 @@ void readClipboard(GraphWindow& w) {
     if (!runYomikomiForm(w, QString(), QString::fromStdString(zl::previewClipboard(text)))) return;
     const int16_t before = w.document().Nseries;
     zl::readClipboardText(w.document(), w.readingState(), text, w.ui());
+    noteHeaderNames(w, before, zl::headerCurveNames(text, w.readingState().settings));
     finishReading(w, before);
 }
 

@@ -1,10 +1,11 @@
 #include "youshi.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "graphwin.h"
 #include "modal.h"
 #include "numentry.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -34,8 +35,9 @@ YoushiForm::YoushiForm(const zl::PaperSettings& s, const zl::Document& doc, QWid
     // A4 stands chosen until the document's paper is shown.
     ptype_->setCurrentIndex(1);
 
-    yokooki_ = addOption("Yokooki", tr("横置き"), QPoint(4320, 1200));
-    tateoki_ = addOption("Tateoki", tr("縦置き"), QPoint(4320, 1560));
+    // "Landscape" needs more room than "横置き" before the form's edge.
+    yokooki_ = addOption("Yokooki", tr("横置き"), QPoint(byLanguage(4320, 4020), 1200));
+    tateoki_ = addOption("Tateoki", tr("縦置き"), QPoint(byLanguage(4320, 4020), 1560));
     auto* orientation = new QButtonGroup(this);
     orientation->addButton(yokooki_, 0);
     orientation->addButton(tateoki_, 1);
@@ -71,7 +73,8 @@ YoushiForm::YoushiForm(const zl::PaperSettings& s, const zl::Document& doc, QWid
 
 NumEntry* YoushiForm::addRow(QGroupBox* frame, int row, const QString& caption, const char* name) {
     const int y = kRowTop[row];
-    addLabel("", caption, twips(240, y, 540, kRowHeight), frame);
+    // English captions ("Bottom") start nearer the frame's edge, to have room before the entry.
+    addLabel("", caption, twips(byLanguage(240, 120), y, byLanguage(540, 700), kRowHeight), frame);
     NumEntry* e = addEntry(name, kEntryTwips.translated(0, y), 0, 0, frame);
     addLabel("", tr("mm"), twips(2100, y, 420, kRowHeight), frame);
     return e;

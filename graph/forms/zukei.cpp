@@ -1,6 +1,6 @@
 #include "zukei.h"
 
-#include "entry_text.h"
+#include "entry_ascii.h"
 #include "model/number_entry_rule.h"
 #include "object_form.h"
 #include "spinbutton.h"

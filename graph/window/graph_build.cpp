@@ -6,6 +6,7 @@
 #include "icons.h"
 #include "panel3d.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -131,7 +132,7 @@ void GraphWindow::buildToolbar() {
 
     changeLabel_ = new QLabel(tr("文字列の変更："), toolStrip_);
     changeLabel_->setObjectName("Label1");
-    changeLabel_->setFont(faceFont("ＭＳ 明朝", 9));
+    changeLabel_->setFont(interfaceFont("ＭＳ 明朝", 9));
     changeLabel_->adjustSize();
     changeLabel_->move(tw(4044), (tw(420) - changeLabel_->height()) / 2);
     changeLabel_->hide();
@@ -223,7 +224,7 @@ void GraphWindow::buildStatus() {
     statusBar_->setObjectName("StatusBar");
     statusLabel_ = new FittingLabel(tr("F1 を押すとヘルプが表示されます"), statusBar_);
     statusLabel_->setObjectName("StatusLabel");
-    statusLabel_->setFont(faceFont("ＭＳ 明朝", 9));
+    statusLabel_->setFont(interfaceFont("ＭＳ 明朝", 9));
     statusLabel_->move(tw(96), tw(72));
     statusLabel_->adjustSize();
 }

@@ -8,6 +8,7 @@
 #include "edit/object_editing.h"
 #include "helpviewer.h"
 #include "label_entries.h"
+#include "model/language.h"
 #include "model/page_map.h"
 #include "painter_device.h"
 #include "panel3d.h"
@@ -438,14 +439,22 @@ namespace {
 // the first that holds the file named.
 QString dataDirectory(const QString& name, const QString& file) {
     const QString app = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {app + "/" + name, app + "/../share/zepgraph/" + name})
+    QStringList candidates = {app + "/" + name, app + "/../share/zepgraph/" + name};
+    for (const QString& dir : candidates)
         if (QFileInfo::exists(dir + "/" + file)) return QDir(dir).absolutePath();
     return {};
 }
 
 } // namespace
 
-QString helpDirectory() { return dataDirectory("help", "index.html"); }
+QString helpDirectory() {
+    // The English pages lie in en/ beside the Japanese ones, which are shown when they are missing.
+    if (zl::installedLanguage() == zl::Language::English) {
+        const QString en = dataDirectory("help/en", "index.html");
+        if (!en.isEmpty()) return en;
+    }
+    return dataDirectory("help", "index.html");
+}
 QString templateDirectory() { return dataDirectory("templates", "linear.zep"); }
 
 // The in-place entries; the window's events reach them once they are set up, right after the parts.

@@ -2,6 +2,7 @@
 
 #include "app_icon.h"
 #include "twips.h"
+#include "ui_language.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,7 +21,7 @@ HelpViewer::HelpViewer(const QString& directory, QWidget* owner) : QWidget(owner
     browser_->setObjectName("HelpBrowser");
     browser_->setSearchPaths({directory});
     browser_->setOpenExternalLinks(true);
-    browser_->document()->setDefaultFont(faceFont("ＭＳ ゴシック", 10.5));
+    browser_->document()->setDefaultFont(interfaceFont("ＭＳ ゴシック", 10.5));
 
     auto* contents = new QPushButton(tr("目次(&C)"), this);
     auto* back = new QPushButton(tr("戻る(&B)"), this);

@@ -1,7 +1,7 @@
 #include "printing.h"
 
 #include "gdi.h"
-#include "io/graphfile.h"
+#include "io/filecmds.h"
 #include "io/print_paper.h"
 #include "user.h"
 

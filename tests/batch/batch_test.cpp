@@ -58,9 +58,10 @@ protected:
         return path(name);
     }
 
-    // Runs zepbatch with args and the given standard input, as the user asUser when not 0.
+    // Runs zepbatch with args and the given standard input, as the user asUser when not 0, in the
+    // Japanese locale whose texts the tests pin.
     Outcome run(const std::vector<std::string>& args, const std::string& input = "", uid_t asUser = 0) {
-        return zt::runProgram(kBin, args, {}, input, "", asUser);
+        return zt::runProgram(kBin, args, zt::kJapaneseLocale, input, "", asUser);
     }
 
     // The graph file written at path, read back.
@@ -132,6 +133,13 @@ TEST_F(Batch, CsvFromASpreadsheetBecomesAGraphFile) {
     EXPECT_EQ(r.err, "zepbatch: warning: データのＸの値が小さすぎます。\n"
                      "  データのＹの値が小さすぎます。\n"
                      "  グラフのスケールを調整しますか？ [はい]\n");
+    // Quiet, the question is answered the same way and not shown.
+    for (const char* quiet : {"--quiet", "-q"}) {
+        Outcome q = run({quiet, kFix + "excel_utf8.csv", "-o", path("quiet.zep")});
+        EXPECT_EQ(q.status, 0) << q.err;
+        EXPECT_EQ(q.err, "") << quiet;
+        EXPECT_EQ(slurp(path("quiet.zep")), slurp(out));
+    }
     std::string bytes = slurp(out);
     EXPECT_TRUE(bytes.starts_with("ZEP GRAPH DATA\r\n"));
     auto d = graph(out);
@@ -166,7 +174,10 @@ TEST_F(Batch, ReadingOptionsApplyToTheInputsAfterThem) {
                      kFix + "with_errors.txt", "-o", out});
     // The first input, a single column read as X and Y, gives no curve.
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: " + kFix + "yvalues.txt: データがありません\n");
+    EXPECT_EQ(r.err, "zepbatch: error: " + kFix +
+                         "yvalues.txt: データがありません\n"
+                         "zepbatch: hint: the numbers stand in one column, which is read as X; --yonly reads "
+                         "them as Y values\n");
     EXPECT_FALSE(fs::exists(out));
 
     r = run({"--yonly", "--xstart", "10", "--xstep", "0.5", kFix + "yvalues.txt", "--skip", "1", "--xerr",
@@ -265,27 +276,97 @@ TEST_F(Batch, MessagesStopTheWorkAndNothingIsWritten) {
     } cases[] = {
         {"missing",
          {path("none.txt"), "-o", out},
-         "zepbatch: warning: " + path("none.txt") + ": ファイル名が無効です (Err=76)"},
-        {"directory", {dir, "-o", out}, "zepbatch: warning: " + dir + ": "},
+         "zepbatch: error: " + path("none.txt") + ": 指定したファイルは存在しません\n"},
+        {"a warning stays one when a later message stops the work",
+         {kFix + "excel_utf8.csv", path("none.txt"), "-o", out},
+         "zepbatch: warning: データのＸの値が小さすぎます。\n"
+         "  データのＹの値が小さすぎます。\n"
+         "  グラフのスケールを調整しますか？ [はい]\n"
+         "zepbatch: error: " +
+             path("none.txt") + ": 指定したファイルは存在しません\n"},
+        {"missing figure",
+         {kFix + "graph_two_points.zep", "--figure", path("none.wmf"), "-o", out},
+         "zepbatch: error: " + path("none.wmf") + ": 指定したファイルは存在しません\n"},
+        {"missing folder",
+         {path("no/none.txt"), "-o", out},
+         "zepbatch: error: " + path("no/none.txt") + ": 指定したファイルは存在しません\n"},
+        {"directory", {dir, "-o", out}, "zepbatch: error: " + dir + ": "},
         {"no numbers",
          {file("t.txt", "a b\nc d\n"), "-o", out},
-         "zepbatch: warning: " + path("t.txt") + ": データがありません"},
+         "zepbatch: error: " + path("t.txt") + ": データがありません"},
         {"not a graph template",
          {"--template", file("t2.txt", "1 2\n"), "-o", out},
-         "zepbatch: warning: " + path("t2.txt") + ": Zep-Graph のデータではありません"},
+         "zepbatch: error: " + path("t2.txt") + ": Zep-Graph のデータではありません"},
         {"damaged graph file",
          {file("bad.zep", text), "-o", out},
-         "zepbatch: warning: " + path("bad.zep") + ": "},
-        {"no output", {kFix + "graph_two_points.zep"}, "zepbatch: nothing written"},
+         "zepbatch: error: " + path("bad.zep") + ": "},
+        {"no output", {kFix + "graph_two_points.zep"}, "zepbatch: error: nothing written"},
         {"unwritable output",
          {kFix + "graph_two_points.zep", "-o", path("no/such/dir/out.zep")},
-         "zepbatch: warning: " + path("no/such/dir/out.zep") + ": "},
+         "zepbatch: error: " + path("no/such/dir/out.zep") + ": 指定したファイルは存在しません\n"},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.args);
         EXPECT_EQ(r.status, 1) << c.name << ": " << r.err;
         EXPECT_TRUE(r.err.starts_with(c.err)) << c.name << ": " << r.err;
         EXPECT_FALSE(fs::exists(out)) << c.name;
+    }
+}
+
+// The graph's messages speak the language of the locale, as the window's do, or of --lang; the usage
+// errors are English in both.
+TEST_F(Batch, TheLocaleChoosesTheLanguageOfTheMessages) {
+    const std::vector<std::string> en = zt::kEnglishLocale, ja = zt::kJapaneseLocale;
+    const std::string missing = path("none.txt"), out = path("out.zep");
+    const std::vector<std::string> bad = {missing, "-o", out}, csv = {kFix + "excel_utf8.csv", "-o", out},
+                                   stdinput = {"-", "-o", out};
+    const std::string badEn = "zepbatch: error: " + missing + ": The file does not exist\n",
+                      badJa = "zepbatch: error: " + missing + ": 指定したファイルは存在しません\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> env, args;
+        std::string err;
+        int status;
+    } cases[] = {
+        {"question, English", en, csv,
+         "zepbatch: warning: The X values of the data are too small.\n"
+         "  The Y values of the data are too small.\n"
+         "  Adjust the scales of the graph? [Yes]\n",
+         0},
+        {"question, Japanese", ja, csv,
+         "zepbatch: warning: データのＸの値が小さすぎます。\n"
+         "  データのＹの値が小さすぎます。\n"
+         "  グラフのスケールを調整しますか？ [はい]\n",
+         0},
+        {"file error, English", en, bad, badEn, 1},
+        {"file error, Japanese", ja, bad, badJa, 1},
+        {"standard input, English", en, stdinput, "zepbatch: error: (standard input): There are no data\n",
+         1},
+        {"standard input, Japanese", ja, stdinput, "zepbatch: error: (標準入力): データがありません\n", 1},
+        // Qt reads LANGUAGE before the locale, and LC_ALL and LC_MESSAGES before LANG.
+        {"LANGUAGE", {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8", "LANGUAGE=ja"}, bad, badJa, 1},
+        {"LC_ALL=C", {"LANGUAGE", "LC_MESSAGES", "LANG=ja_JP.UTF-8", "LC_ALL=C"}, bad, badEn, 1},
+        {"LC_MESSAGES", {"LANGUAGE", "LC_ALL", "LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, bad, badJa, 1},
+        {"German", {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=de_DE.UTF-8"}, bad, badEn, 1},
+        // --lang wins over the locale.
+        {"--lang en", ja, {"--lang", "en", missing, "-o", out}, badEn, 1},
+        {"--lang=ja", en, {"--lang=ja", missing, "-o", out}, badJa, 1},
+        {"--lang fr",
+         ja,
+         {"--lang", "fr", missing},
+         "zepbatch: --lang takes ja or en, not 'fr'\nTry 'zepbatch --help'.\n",
+         2},
+        {"usage error, Japanese",
+         ja,
+         {"--frobnicate"},
+         "zepbatch: unknown option '--frobnicate'\nTry 'zepbatch --help'.\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        // Standard input holds no numbers; only the cases reading "-" read it.
+        Outcome r = zt::runProgram(kBin, c.args, c.env, "a b\n");
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
     }
 }
 
@@ -296,8 +377,8 @@ TEST_F(Batch, TooManyCurvesStopWithTheCurveMaximum) {
     std::string data = file("wide.txt", wide + wide);
     Outcome r = run({data, "-o", path("out.zep")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zepbatch: warning: " + data +
-                         ": データ系列の数が 40以上になりました\n  読み込みを中止します\n");
+    EXPECT_EQ(r.err,
+              "zepbatch: error: " + data + ": データ系列の数が 40以上になりました\n  読み込みを中止します\n");
 }
 
 // Inputs that can be read only once: a FIFO, and a graph file on standard input.
@@ -355,11 +436,11 @@ TEST_F(Batch, FileMessagesNameTheirFile) {
     } cases[] = {
         {"cut graph file",
          {cut, "-o", out},
-         "zepbatch: warning: " + cut +
+         "zepbatch: error: " + cut +
              ": グラフファイルに壊れた部分があります\n  読み込めた部分だけを読み込みました\n"},
         {"figure file that is no metafile",
          {"--figure", junk, "-o", out},
-         "zepbatch: warning: " + junk + ": 指定したファイルはメタファイルではありません\n"},
+         "zepbatch: error: " + junk + ": 指定したファイルはメタファイルではありません\n"},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.args);
@@ -378,7 +459,7 @@ TEST_F(Batch, FileMessagesNameTheirFile) {
     for (const std::string& input : {secret, secretGraph}) {
         Outcome r = run({input, "-o", out}, "", user);
         EXPECT_EQ(r.status, 1) << input;
-        EXPECT_EQ(r.err, "zepbatch: warning: " + input + ": ファイルを読み込めません (Err=70)\n");
+        EXPECT_EQ(r.err, "zepbatch: error: " + input + ": ファイルを読み込めません (Err=70)\n");
     }
 }
 

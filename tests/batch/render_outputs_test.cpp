@@ -89,6 +89,14 @@ TEST_F(BatchRender, PdfAndSvgInOneRun) {
     EXPECT_TRUE(svg.contains("width=\"297mm\" height=\"210mm\""));
 }
 
+// A PDF names an author only when asked to: a figure sent for blind review must not carry a name.
+TEST_F(BatchRender, PdfNamesAnAuthorOnlyWhenGivenOne) {
+    ASSERT_EQ(run({data(), "-o", out("plain.pdf")}).status, 0);
+    EXPECT_FALSE(contents(out("plain.pdf")).contains("/Author"));
+    ASSERT_EQ(run({data(), "--author", "Ada", "-o", out("named.pdf")}).status, 0);
+    EXPECT_TRUE(contents(out("named.pdf")).contains("/Author <FEFF004100640061>"));
+}
+
 TEST_F(BatchRender, WrongResolutionIsAUsageError) {
     for (const char* dpi : {"5", "1201", "high", ""}) {
         Result r = run({data(), "--dpi", dpi, "-o", out("c.png")});

@@ -15,7 +15,7 @@ const char* const kLength = "目盛線の長さは １～４０ mm にして下�
 const char* const kSize = "数字のサイズは ２～５０ mm にして下さい。";
 const char* const kDistance = "目盛と数字の距離は -100～100 mm にして下さい。";
 
-std::array<float, 18> resetOptions() { return zt::newDocument()->Opval; }
+zl::OpvalValues resetOptions() { return zt::newDocument()->Opval; }
 
 TEST(AxisDetail, ShowsTheOptionsOfANewDocument) {
     const zl::AxisDetailSettings s = zl::loadAxisDetail(resetOptions());
@@ -50,10 +50,10 @@ TEST(AxisDetail, LoadsFaceStyleAndSwitches) {
     };
     for (const Case& c : cases) {
         auto o = resetOptions();
-        o[8] = c.face;
-        o[9] = c.style;
-        o[13] = c.align;
-        o[14] = c.zero;
+        o[zl::kOpvalNumberFace] = c.face;
+        o[zl::kOpvalNumberStyle] = c.style;
+        o[zl::kOpvalAlignDecimals] = c.align;
+        o[zl::kOpvalSingleZero] = c.zero;
         const zl::AxisDetailSettings s = zl::loadAxisDetail(o);
         EXPECT_EQ(s.face, c.shownFace) << c.face;
         EXPECT_EQ(s.bold, c.bold) << c.style;
@@ -158,8 +158,8 @@ TEST(AxisDetail, StoresTheEntriesInTheirElements) {
     auto o = resetOptions();
     o[0] = -7; // the elements beyond 14 and element 0 are not the form's
     zl::applyAxisDetail(s, o);
-    const std::array<float, 18> expected = {-7, 1,  2,  3,    4, 0.5f, 0.25f, 0.125f, 1,
-                                            3,  12, -3, 6.5f, 1, 1,    60,    25,     20};
+    const zl::OpvalValues expected = {-7, 1,  2,  3,    4, 0.5f, 0.25f, 0.125f, 1,
+                                      3,  12, -3, 6.5f, 1, 1,    60,    25,     20};
     EXPECT_EQ(o, expected);
 }
 
@@ -174,7 +174,7 @@ TEST(AxisDetail, StoresTheStyleAsBoldPlusTwiceItalic) {
         s.italic = c.italic;
         auto o = resetOptions();
         zl::applyAxisDetail(s, o);
-        EXPECT_EQ(o[9], c.stored);
+        EXPECT_EQ(o[zl::kOpvalNumberStyle], c.stored);
         // Read back, the form shows the same boxes.
         const zl::AxisDetailSettings back = zl::loadAxisDetail(o);
         EXPECT_EQ(back.bold, c.bold);

@@ -44,8 +44,8 @@ std::unique_ptr<zl::Document> axisDocument() {
     doc->LogMemoriMY = 7; // out of range: shown and kept as linear
     doc->LogMemoriSX = 1;
     doc->Parte[4] = 2;
-    doc->Opval[10] = 6;
-    doc->Opval[16] = 40;
+    doc->Opval[zl::kOpvalNumberSize] = 6;
+    doc->Opval[zl::kOpvalSuperscriptRise] = 40;
     return doc;
 }
 
@@ -66,7 +66,7 @@ TEST(AxisSettingsLoad, ShowsTheDocument) {
     EXPECT_EQ(s.ticks.sxMin, "1");
     EXPECT_EQ(s.ticks.syMax, "20");
     EXPECT_FLOAT_EQ(s.ticks.Parte[4], 2);
-    EXPECT_FLOAT_EQ(s.opval[10], 6);
+    EXPECT_FLOAT_EQ(s.opval[zl::kOpvalNumberSize], 6);
 
     const zl::AxisTicks& my = s.ticks.axes[size_t(Axis::MY)];
     EXPECT_EQ(my.classes[0].from, "-4");
@@ -439,9 +439,9 @@ TEST(AxisSettingsApply, WritesEveryField) {
     t.crossX = "2";
     t.Parte[1] = 3;
     zl::commitTickSettings(s, t);
-    s.opval[1] = 1.2f;
-    s.opval[14] = 1;
-    s.opval[15] = 99; // not the details form's: stays
+    s.opval[zl::kOpvalAxisWidth] = 1.2f;
+    s.opval[zl::kOpvalSingleZero] = 1;
+    s.opval[zl::kOpvalScriptSize] = 99; // not the details form's: stays
 
     zl::applyAxisSettings(*doc, s);
     EXPECT_FLOAT_EQ(doc->XScalemin, -5);
@@ -469,9 +469,9 @@ TEST(AxisSettingsApply, WritesEveryField) {
     EXPECT_FLOAT_EQ(doc->SXScalemin, -50);
     EXPECT_FLOAT_EQ(doc->SYScalemax, 7);
     EXPECT_FLOAT_EQ(doc->Parte[1], 3);
-    EXPECT_FLOAT_EQ(doc->Opval[1], 1.2f);
-    EXPECT_FLOAT_EQ(doc->Opval[14], 1);
-    EXPECT_FLOAT_EQ(doc->Opval[15], 60);
+    EXPECT_FLOAT_EQ(doc->Opval[zl::kOpvalAxisWidth], 1.2f);
+    EXPECT_FLOAT_EQ(doc->Opval[zl::kOpvalSingleZero], 1);
+    EXPECT_FLOAT_EQ(doc->Opval[zl::kOpvalScriptSize], 60);
     EXPECT_FALSE(doc->modified); // the main window's OK marks it
 }
 

@@ -122,7 +122,7 @@ TEST(History, SameContentSeesEveryKindOfField) {
         {"a scale", [](zl::Document& d) { d.YScalemin = 1; }},
         {"a point", [](zl::Document& d) { d.Ydata[2] = 7; }},
         {"a curve style", [](zl::Document& d) { d.Gridata[1][zl::kColor] = 3; }},
-        {"an option", [](zl::Document& d) { d.Opval[17] = 1; }},
+        {"an option", [](zl::Document& d) { d.Opval[zl::kOpvalSubscriptDrop] = 1; }},
         {"a label text", [](zl::Document& d) { d.LabelName[1] = "y"; }},
         {"a face", [](zl::Document& d) { d.afontName[1] = "Arial"; }},
         {"a box", [](zl::Document& d) { d.BoxShadowW[50] = 1; }},
@@ -152,9 +152,9 @@ TEST(History, SameContentSeesEveryKindOfField) {
     EXPECT_TRUE(zl::sameContent(*a, *b));
 }
 
-// Every byte of the document from its first field to the figure store belongs to a compared field,
-// but for the padding between fields: a field added to the document and forgotten by the comparison
-// shows here.
+// Every byte of the document from its first field to the figure store belongs to a field of the
+// document's table (document_fields.h), from which the comparison, the copy and the reset are made, but
+// for the padding between fields: a field added to the record outside the table shows here.
 TEST(History, ComparisonCoversEveryField) {
     auto doc = zt::newDocument();
     std::vector<zl::FieldSpan> spans;

@@ -27,7 +27,7 @@ TEST(SubscriptSettings, LoadLimitsAndRoundsTheOptions) {
     };
     for (const auto& c : cases) {
         auto doc = zt::newDocument();
-        for (int k = 0; k < 3; ++k) doc->Opval[15 + k] = c.opval[k];
+        for (int k = 0; k < 3; ++k) doc->Opval[zl::kOpvalScriptSize + k] = c.opval[k];
         EXPECT_EQ(zl::loadSubscriptSettings(*doc).values, c.shown) << c.opval[0];
     }
     EXPECT_EQ(zl::loadSubscriptSettings(*zt::newDocument()).values, (std::array<int, 3>{60, 25, 20}));
@@ -63,11 +63,11 @@ TEST(SubscriptSettings, StandardValuesTextAndOk) {
     auto doc = zt::newDocument();
     doc->modified = false;
     zl::applySubscriptSettings(s, *doc);
-    EXPECT_EQ(doc->Opval[15], 35);
-    EXPECT_EQ(doc->Opval[16], 0);
-    EXPECT_EQ(doc->Opval[17], 70);
-    EXPECT_EQ(doc->Opval[14], 0); // the others stay
-    EXPECT_EQ(doc->Opval[10], 10);
+    EXPECT_EQ(doc->Opval[zl::kOpvalScriptSize], 35);
+    EXPECT_EQ(doc->Opval[zl::kOpvalSuperscriptRise], 0);
+    EXPECT_EQ(doc->Opval[zl::kOpvalSubscriptDrop], 70);
+    EXPECT_EQ(doc->Opval[zl::kOpvalSingleZero], 0); // the others stay
+    EXPECT_EQ(doc->Opval[zl::kOpvalNumberSize], 10);
     EXPECT_TRUE(doc->modified);
 }
 

@@ -52,10 +52,10 @@ TEST(DocumentReset, NewDocumentIsA4LandscapeWithMainAxisTicks) {
         EXPECT_EQ(d.get()->*f.NMCheck, secondary ? -1 : 0);
         EXPECT_EQ(d.get()->*f.SMCheck, secondary ? -1 : 0);
     }
-    EXPECT_FLOAT_EQ(d->Opval[1], 0.8f);
-    EXPECT_FLOAT_EQ(d->Opval[8], 3);
-    EXPECT_FLOAT_EQ(d->Opval[15], 60);
-    EXPECT_FLOAT_EQ(d->Opval[17], 20);
+    EXPECT_FLOAT_EQ(d->Opval[kOpvalAxisWidth], 0.8f);
+    EXPECT_FLOAT_EQ(d->Opval[kOpvalNumberFace], 3);
+    EXPECT_FLOAT_EQ(d->Opval[kOpvalScriptSize], 60);
+    EXPECT_FLOAT_EQ(d->Opval[kOpvalSubscriptDrop], 20);
     EXPECT_FLOAT_EQ(d->ErrorBarBold, 0.7f);
     EXPECT_FLOAT_EQ(d->leng2sa, 2.5f);
     EXPECT_EQ(zp::cp932ToUtf8(d->fileName), "無題");

@@ -319,7 +319,7 @@ TEST(GraphFileRead, DamagedFilesLoadWhatFits) {
                "ErrorData( 0 , 4 ) = 1 ",
                "ErrorData( 1 , 3 ) = 2 "}),
          [](const Document& d) {
-             EXPECT_EQ(d.Opval[2], 9);
+             EXPECT_EQ(d.Opval[kOpvalNumberedTickLength], 9);
              EXPECT_EQ(d.XCurveData[2], 6);
              EXPECT_EQ(d.ErrorData[1][3], 2);
              EXPECT_EQ(d.nErrorBar, 0); // no curve has error bars

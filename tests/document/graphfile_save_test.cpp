@@ -1,4 +1,5 @@
 #include "fake_uiport.h"
+#include "io/filecmds.h"
 #include "io/graphfile.h"
 #include "model/file_io.h"
 #include "rich_document.h"

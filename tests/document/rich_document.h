@@ -35,9 +35,9 @@ inline std::unique_ptr<zl::Document> richDocument() {
     doc.PT = 3;
     doc.Yyohakuyoko = 33.5f;
     applyPaper(doc);
-    doc.Opval[9] = 3;
-    doc.Opval[14] = 1;
-    doc.Opval[10] = 12.5f;
+    doc.Opval[kOpvalNumberStyle] = 3;
+    doc.Opval[kOpvalSingleZero] = 1;
+    doc.Opval[kOpvalNumberSize] = 12.5f;
 
     doc.Labelkazu = 3;
     const char* labels[] = {"  前後に空白  ", "A^2X_1", "Ｙ軸 = 値"};

@@ -3,6 +3,7 @@
 // every name the file system takes can be saved under. Nothing here touches a real device node: the
 // nodes are made in a temporary directory.
 #include "fake_uiport.h"
+#include "io/filecmds.h"
 #include "io/graphfile.h"
 #include "model/file_io.h"
 

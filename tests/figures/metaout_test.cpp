@@ -419,6 +419,8 @@ TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     ASSERT_TRUE(ui.pictures.count(zl::kOfficeWmfMimeType));
     EXPECT_EQ(ui.pictures[zl::kOfficeWmfMimeType], ui.pictures["image/x-wmf"]);
     ASSERT_TRUE(ui.pictures.count("image/x-emf"));
+    ASSERT_TRUE(ui.pictures.count(zl::kOfficeEmfMimeType));
+    EXPECT_EQ(ui.pictures[zl::kOfficeEmfMimeType], ui.pictures["image/x-emf"]);
     const std::vector<uint8_t>& emf = ui.pictures["image/x-emf"];
     ASSERT_GT(emf.size(), 108u);
     EXPECT_EQ(u32(emf.data()), 1u);
@@ -435,6 +437,7 @@ TEST(GraphCopy, ClipboardGetsTheMetafileWithRenderings) {
     const std::string root = svg.substr(at, svg.find('>', at) - at);
     EXPECT_NE(root.find("width=\"148.5mm\""), std::string::npos) << root;
     EXPECT_NE(root.find("height=\"105mm\""), std::string::npos) << root;
+    EXPECT_NE(root.find("viewBox=\"0 0 561.26 396.85\""), std::string::npos) << root;
     EXPECT_EQ(ui.waitDepth, 0);
 
     // What we copy pastes back as a figure of the zoomed page's size.

@@ -3,7 +3,7 @@
 #include "../objects/objects_fixture.h"
 #include "cp932.h"
 #include "figure_support.h"
-#include "io/graphfile.h"
+#include "io/filecmds.h"
 #include "io/render.h"
 
 #include <gtest/gtest.h>

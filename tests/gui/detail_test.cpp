@@ -18,7 +18,7 @@ namespace {
 using gt::click;
 using gt::control;
 
-std::array<float, 18> resetOptions() { return zt::newDocument()->Opval; }
+zl::OpvalValues resetOptions() { return zt::newDocument()->Opval; }
 
 } // namespace
 
@@ -27,12 +27,12 @@ class DetailTest : public QObject {
 private slots:
     void showsTheOptions() {
         auto o = resetOptions();
-        o[1] = 1.25f;
-        o[10] = 12;
-        o[12] = -3;
-        o[8] = 2;
-        o[9] = 2;
-        o[14] = 1;
+        o[zl::kOpvalAxisWidth] = 1.25f;
+        o[zl::kOpvalNumberSize] = 12;
+        o[zl::kOpvalNumberGapY] = -3;
+        o[zl::kOpvalNumberFace] = 2;
+        o[zl::kOpvalNumberStyle] = 2;
+        o[zl::kOpvalSingleZero] = 1;
         zt::FakeUiPort ui;
         gt::ModalScript script;
         script.then([](QDialog& d) {
@@ -82,19 +82,19 @@ private slots:
             click(d, "OKButton");
         });
         QVERIFY(zg::runDetailForm(nullptr, o, ui));
-        QCOMPARE(o[10], 12.5f);
-        QCOMPARE(o[12], -7.0f);
+        QCOMPARE(o[zl::kOpvalNumberSize], 12.5f);
+        QCOMPARE(o[zl::kOpvalNumberGapY], -7.0f);
         QVERIFY(ui.messages.empty());
     }
 
     void defaultButtonRestoresEveryControl() {
         auto o = resetOptions();
         for (int k = 1; k <= 7; ++k) o[k] = 2;
-        o[8] = 0;
-        o[9] = 3;
-        o[10] = 20;
-        o[11] = o[12] = 5;
-        o[13] = o[14] = 1;
+        o[zl::kOpvalNumberFace] = 0;
+        o[zl::kOpvalNumberStyle] = 3;
+        o[zl::kOpvalNumberSize] = 20;
+        o[zl::kOpvalNumberGapX] = o[zl::kOpvalNumberGapY] = 5;
+        o[zl::kOpvalAlignDecimals] = o[zl::kOpvalSingleZero] = 1;
         zt::FakeUiPort ui;
         gt::ModalScript script;
         script.then([](QDialog& d) {
@@ -120,10 +120,10 @@ private slots:
             QVERIFY(!d.isVisible());
         });
         QVERIFY(zg::runDetailForm(nullptr, o, ui));
-        QCOMPARE(o[9], 3.0f);
-        QCOMPARE(o[8], 1.0f);
-        QCOMPARE(o[13], 1.0f);
-        QCOMPARE(o[14], 0.0f);
+        QCOMPARE(o[zl::kOpvalNumberStyle], 3.0f);
+        QCOMPARE(o[zl::kOpvalNumberFace], 1.0f);
+        QCOMPARE(o[zl::kOpvalAlignDecimals], 1.0f);
+        QCOMPARE(o[zl::kOpvalSingleZero], 0.0f);
     }
 
     // Each refusal names its rule, keeps the form open with the value as typed and stores nothing.
@@ -163,7 +163,7 @@ private slots:
     // A distance out of range can come only from a graph file; OK refuses it until it is typed anew.
     void refusesADistanceFromAFile() {
         auto o = resetOptions();
-        o[11] = 150;
+        o[zl::kOpvalNumberGapX] = 150;
         const auto before = o;
         zt::FakeUiPort ui;
         gt::ModalScript script;

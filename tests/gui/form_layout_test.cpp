@@ -1,10 +1,13 @@
 // Every form of the program opened from its menu command or button, on a graph that holds one object
-// of each kind: no text is wider or taller than the control that shows it, no control reaches outside
-// the form or the frame that holds it, and no two controls draw over each other. With ZEP_FORM_SHOTS
-// naming a directory, each form is also saved there as a picture to be looked at.
+// of each kind, in Japanese and in English: no text is wider or taller than the control that shows
+// it, no control reaches outside the form or the frame that holds it, and no two controls draw over
+// each other. With ZEP_FORM_SHOTS naming a directory, each form is also saved there as a picture to
+// be looked at.
+#include "axis_pictures.h"
 #include "form_controls.h"
 #include "gsettei.h"
 #include "gui_test.h"
+#include "language_fixture.h"
 #include "modal_script.h"
 #include "panel3d.h"
 #include "window_fixture.h"
@@ -19,16 +22,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 namespace {
@@ -54,6 +62,11 @@ QString nameOf(const QWidget* c) {
     if (auto* b = qobject_cast<const QAbstractButton*>(c)) n += " \"" + b->text() + "\"";
     if (auto* g = qobject_cast<const QGroupBox*>(c)) n += " \"" + g->title() + "\"";
     return n;
+}
+
+bool isFrame(const QWidget* c) {
+    return qobject_cast<const QGroupBox*>(c) || qobject_cast<const zg::Panel3D*>(c) ||
+           c->metaObject() == &QWidget::staticMetaObject || c->metaObject() == &QFrame::staticMetaObject;
 }
 
 // The part of a control its text or mark takes, in its parent's coordinates; empty when it shows
@@ -133,6 +146,31 @@ QString textFault(const QWidget* c) {
         const int need = QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16;
         if (need > have.width()) return QString("title needs %1 px, has %2").arg(need).arg(have.width());
     }
+    if (auto* box = qobject_cast<const QComboBox*>(c)) {
+        // Each entry in the field beside the arrow, as the closed box shows it.
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        const int room = box->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
+                             .width();
+        const QFontMetrics fm(box->font());
+        for (int k = 0; k < box->count(); ++k) {
+            const int need = fm.horizontalAdvance(box->itemText(k));
+            if (need > room)
+                return QString("entry \"%1\" needs %2 px, has %3").arg(box->itemText(k)).arg(need).arg(room);
+        }
+    }
+    if (auto* list = qobject_cast<const QListWidget*>(c)) {
+        const int room = list->viewport()->width();
+        for (int k = 0; k < list->count(); ++k) {
+            const QListWidgetItem* item = list->item(k);
+            const int need = list->visualItemRect(item).x() +
+                             QFontMetrics(list->font()).horizontalAdvance(item->text()) + 4;
+            if (need > room)
+                return QString("entry \"%1\" needs %2 px, has %3").arg(item->text()).arg(need).arg(room);
+        }
+    }
     return {};
 }
 
@@ -182,8 +220,10 @@ QStringList layoutFaults(QWidget& form) {
         for (int j = i + 1; j < controls.size(); ++j) {
             const QWidget *a = controls[i], *b = controls[j];
             if (a->parentWidget() != b->parentWidget()) continue;
-            if (inkRect(a).intersects(inkRect(b)))
-                faults << QString("%1 and %2 overlap").arg(nameOf(a), nameOf(b));
+            // A frame covers what lies under it: its whole area counts against a text beside it.
+            const QRect ra = isFrame(a) && !isFrame(b) ? a->geometry() : inkRect(a);
+            const QRect rb = isFrame(b) && !isFrame(a) ? b->geometry() : inkRect(b);
+            if (ra.intersects(rb)) faults << QString("%1 and %2 overlap").arg(nameOf(a), nameOf(b));
         }
     return faults;
 }
@@ -235,9 +275,28 @@ void ok(QDialog& d) { static_cast<zg::FormBase&>(d).clickOk(); }
 class FormLayoutTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyFormShowsItsTextsWhole_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("ja") << false;
+        QTest::newRow("en") << true;
+    }
     void everyFormShowsItsTextsWhole() {
+        QFETCH(bool, english);
+        std::optional<gt::English> translation;
+        if (english) translation.emplace();
         using Sel = zl::ObjectSelection;
         const Sel none{};
+        QStringList faults;
+        // Each axis the kind offers shows its own captions in the tick form.
+        auto eachAxis = [&faults](QDialog& d, const char* tag) {
+            for (QWidget* w : d.findChildren<QWidget*>(QRegularExpression("^JikuImage"))) {
+                auto* line = dynamic_cast<zg::AxisSampleLine*>(w);
+                if (!line || !line->isVisible()) continue;
+                QTest::mouseClick(line, Qt::LeftButton);
+                for (const QString& f : layoutFaults(d))
+                    faults << QString("%1 %2 (Form8): %3").arg(tag, line->objectName(), f);
+            }
+        };
         const std::vector<Reach> reaches = {
             {"Msettei",
              "Msettei",
@@ -246,11 +305,21 @@ private slots:
                   gt::click(d, "MemoriButton");
                   gt::click(d, "DetailButton");
               },
-              [](QDialog& d) {
+              [&](QDialog& d) {
+                  eachAxis(d, "Msettei");
                   gt::control<QRadioButton>(d, "ScaleOption3")->click();
                   gt::click(d, "BubunButton");
               },
               leave, leave}},
+            // A lone axis of kind 0 shows where it stands.
+            {"Msettei kind 0",
+             "Msettei",
+             none,
+             {[](QDialog& d) {
+                  QTest::mouseClick(d.findChild<QWidget*>("JikuType0"), Qt::LeftButton);
+                  gt::click(d, "MemoriButton");
+              },
+              [&](QDialog& d) { eachAxis(d, "Msettei kind 0"); }}},
             {"Yousi", "Yousi", none, {leave}},
             {"LineData",
              "LineData",
@@ -283,9 +352,9 @@ private slots:
             {"DataFile", "DataFile", none, {[](QDialog& d) { gt::click(d, "MulAddButton"); }, leave}},
             {"ClipFile", "ClipFile", none, {leave}},
             {"Insatsu", "Insatsu", none, {leave}},
+            {"LegendMenu", "LegendMenu", none, {leave}},
         };
         const QString shots = qEnvironmentVariable("ZEP_FORM_SHOTS");
-        QStringList faults;
         for (const Reach& r : reaches) {
             Everything win;
             if (r.selection.kind != Sel::None) win.w->setSelection(r.selection);
@@ -297,14 +366,46 @@ private slots:
                     for (const QString& f : layoutFaults(d))
                         faults << QString("%1 %2 (%3): %4").arg(r.tag).arg(k).arg(d.objectName(), f);
                     if (!shots.isEmpty())
-                        d.grab().save(QDir(shots).filePath(
-                            QString("%1-%2-%3.png").arg(r.tag).arg(k).arg(d.objectName())));
+                        d.grab().save(QDir(shots).filePath(QString("%1-%2-%3-%4.png")
+                                                               .arg(QTest::currentDataTag(), r.tag)
+                                                               .arg(k)
+                                                               .arg(d.objectName())));
                     step(d);
                 });
             win.w->run(r.command);
             QVERIFY2(script.finished(), r.tag);
         }
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The main window's own texts: the hidden parts of the toolbar fit their places, and every tool's
+    // hint fits the status line.
+    void mainWindowShowsItsTextsWhole_data() { everyFormShowsItsTextsWhole_data(); }
+    void mainWindowShowsItsTextsWhole() {
+        QFETCH(bool, english);
+        std::optional<gt::English> translation;
+        if (english) translation.emplace();
+        gt::Window win;
+        zg::GraphWindow& w = *win.w;
+        QStringList faults;
+        auto* label = w.findChild<QLabel*>("Label1");
+        auto* entry = w.findChild<QLineEdit*>("Text1");
+        if (label->x() + label->sizeHint().width() > entry->x())
+            faults << QString("\"%1\" runs into the entry").arg(label->text());
+        auto* addPoint = w.findChild<QCheckBox*>("AddPoint");
+        const QString f = sizeFault(addPoint->sizeHint(), addPoint->size());
+        if (!f.isEmpty()) faults << QString("\"%1\": %2").arg(addPoint->text(), f);
+        auto* status = w.findChild<QLabel*>("StatusLabel");
+        const QWidget* bar = status->parentWidget();
+        for (QToolButton* tool : w.findChildren<QToolButton*>(QRegularExpression("Button$"))) {
+            tool->click();
+            if (status->x() + status->sizeHint().width() > bar->width())
+                faults << QString("%1's hint \"%2\" needs %3 px, has %4")
+                              .arg(tool->objectName(), status->text())
+                              .arg(status->sizeHint().width())
+                              .arg(bar->width() - status->x());
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

@@ -7,7 +7,9 @@
 #include "numentry.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -135,6 +137,50 @@ private slots:
         QCOMPARE(b.left(4), QByteArray("\xD7\xCD\xC6\x9A", 4));
         const std::vector<uint8_t> bytes(b.begin(), b.end());
         QVERIFY(qAbs(placeableSize(bytes).first - 6735) <= 1);
+    }
+
+    // 描いた範囲で切り抜く: the copy is cut to the drawing; a margin beyond 50 mm is refused; the box
+    // and the margin are kept for the next time, and a copy without the box is the sheet again.
+    void cropsTheCopyToTheDrawing() {
+        gt::Window win({gt::exampleGraph()});
+        gt::ModalScript script;
+        script
+            .then([&win](QDialog& d) {
+                QCheckBox* crop = control<QCheckBox>(d, "CropCheck");
+                QCOMPARE(crop->text(), QString("描いた範囲で切り抜く"));
+                QVERIFY(!crop->isChecked());
+                QVERIFY(!control(d, "CropMargin")->isEnabled());
+                QCOMPARE(control(d, "CropMargin")->text(), QString("2"));
+                crop->click();
+                QVERIFY(control(d, "CropMargin")->isEnabled());
+                // The entry's key rule keeps typing within 0 .. 50; a text set otherwise is refused.
+                control(d, "CropMargin")->setText("60");
+                click(d, "OKButton");
+                QVERIFY(d.isVisible());
+                QCOMPARE(win.ui.texts(), std::vector<std::string>{"余白は 0 ～ 50 mm にしてください"});
+                gt::retype(d, "CropMargin", "3");
+                click(d, "OKButton");
+            })
+            .then([](QDialog& d) {
+                QVERIFY(control<QCheckBox>(d, "CropCheck")->isChecked());
+                QCOMPARE(control(d, "CropMargin")->text(), QString("3"));
+                control<QCheckBox>(d, "CropCheck")->click();
+                click(d, "OKButton");
+            });
+        win.w->run("GraphCopyMenu");
+        QCOMPARE(win.ui.pictureCopies, 1);
+        auto [right, bottom] = placeableSize(win.ui.pictures["image/x-wmf"]);
+        QVERIFY2(right > 1000 && right < 3367 - 200, qPrintable(QString::number(right)));
+        QVERIFY(bottom > 1000 && bottom < 2381 - 200);
+        const QByteArray png(reinterpret_cast<const char*>(win.ui.pictures["image/png"].data()),
+                             qsizetype(win.ui.pictures["image/png"].size()));
+        const QImage cut = QImage::fromData(png, "PNG");
+        QVERIFY(cut.width() > 100 && cut.width() < 1754 - 100);
+        QVERIFY(win.ui.pictures.count("image/svg+xml"));
+        win.w->run("GraphCopyMenu");
+        QVERIFY(script.finished());
+        std::tie(right, bottom) = placeableSize(win.ui.pictures["image/x-wmf"]);
+        QVERIFY(qAbs(right - 3367) <= 1);
     }
 
     // Cancel asks for no file; the choice accepted last is the one shown next, a cancelled one is not.

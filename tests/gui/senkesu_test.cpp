@@ -43,7 +43,7 @@ void clickUp(QDialog& d) { QTest::mouseClick(spinOf(d)->upArrow(), Qt::LeftButto
 void clickOk(QDialog& d) { d.findChild<QPushButton*>("OKButton")->click(); }
 void clickCancel(QDialog& d) { d.findChild<QPushButton*>("CancelButton")->click(); }
 
-// Opens on the data editor hook for the life of the object and binds DataHensyu on the window.
+// DataHensyu bound on the window with a data editor that only records what it was asked to open.
 struct EditorHook {
     struct Call {
         int curve;
@@ -51,12 +51,13 @@ struct EditorHook {
     };
     std::vector<Call> calls;
     explicit EditorHook(zg::GraphWindow& w) {
-        zg::setDataEditorOpener([this](zg::GraphWindow&, int curve, bool viewOnly) {
-            calls.push_back({curve, viewOnly});
+        w.setCommand("DataHensyu", [this, &w] {
+            zg::chooseCurveAndAct(w, zl::ChooserMode::DataEditor,
+                                  [this](zg::GraphWindow&, int curve, bool viewOnly) {
+                                      calls.push_back({curve, viewOnly});
+                                  });
         });
-        zg::bindSenkesuCommands(w);
     }
-    ~EditorHook() { zg::setDataEditorOpener({}); }
 };
 
 } // namespace

@@ -41,9 +41,9 @@ class SubscriTest : public QObject {
 private slots:
     void showsTheOptions() {
         gt::Window win;
-        win.doc().Opval[15] = 62;
-        win.doc().Opval[16] = 70;
-        win.doc().Opval[17] = 0;
+        win.doc().Opval[zl::kOpvalScriptSize] = 62;
+        win.doc().Opval[zl::kOpvalSuperscriptRise] = 70;
+        win.doc().Opval[zl::kOpvalSubscriptDrop] = 0;
         gt::ModalScript script;
         script.then([](QDialog& d) {
             QCOMPARE(d.windowTitle(), QString("上下つき文字の設定"));
@@ -60,7 +60,7 @@ private slots:
     void spinsStepWithinTheRowsAndRedrawThePreview() {
         gt::Window win;
         zl::Document& doc = win.doc();
-        doc.Opval[15] = 25;
+        doc.Opval[zl::kOpvalScriptSize] = 25;
         doc.modified = false;
         gt::ModalScript script;
         script.then([](QDialog& d) {
@@ -78,18 +78,18 @@ private slots:
         });
         win.w->run("SubscriptMenu");
         QVERIFY(script.finished());
-        QCOMPARE(doc.Opval[15], 100.0f);
-        QCOMPARE(doc.Opval[16], 70.0f);
-        QCOMPARE(doc.Opval[17], 15.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalScriptSize], 100.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalSuperscriptRise], 70.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalSubscriptDrop], 15.0f);
         QVERIFY(doc.modified);
     }
 
     void standardValuesAndCancel() {
         gt::Window win;
         zl::Document& doc = win.doc();
-        doc.Opval[15] = 40;
-        doc.Opval[16] = 10;
-        doc.Opval[17] = 50;
+        doc.Opval[zl::kOpvalScriptSize] = 40;
+        doc.Opval[zl::kOpvalSuperscriptRise] = 10;
+        doc.Opval[zl::kOpvalSubscriptDrop] = 50;
         doc.modified = false;
         gt::ModalScript script;
         script.then([](QDialog& d) {
@@ -100,17 +100,17 @@ private slots:
             click(d, "CancelButton");
         });
         win.w->run("SubscriptMenu");
-        QCOMPARE(doc.Opval[15], 40.0f);
-        QCOMPARE(doc.Opval[17], 50.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalScriptSize], 40.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalSubscriptDrop], 50.0f);
         QVERIFY(!doc.modified);
         script.then([](QDialog& d) {
             click(d, "DefaultButton");
             click(d, "OKButton");
         });
         win.w->run("SubscriptMenu");
-        QCOMPARE(doc.Opval[15], 60.0f);
-        QCOMPARE(doc.Opval[16], 25.0f);
-        QCOMPARE(doc.Opval[17], 20.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalScriptSize], 60.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalSuperscriptRise], 25.0f);
+        QCOMPARE(doc.Opval[zl::kOpvalSubscriptDrop], 20.0f);
     }
 };
 

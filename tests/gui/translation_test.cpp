@@ -108,7 +108,7 @@ private slots:
         zl::AxisSettings axes;
         zl::BubunSettings partial;
         zl::PaperSettings paper;
-        std::array<float, 18> options = doc->Opval;
+        zl::OpvalValues options = doc->Opval;
         const std::vector<Case> cases = {
             {"zg::BoxForm", {}, made<zg::BoxForm>(ui)},
             {"zg::ZukeiForm", {}, made<zg::ZukeiForm>(ui)},

@@ -97,9 +97,9 @@ private slots:
             QCOMPARE(doc.JikuStyle, int16_t(2));
             QCOMPARE(doc.LogMemoriMX, int16_t(1));
             QCOMPARE(doc.NMemPMX, 1.f);
-            QCOMPARE(doc.Opval[8], 2.f);
-            QCOMPARE(doc.Opval[9], 1.f);
-            QCOMPARE(doc.Opval[10], 5.f);
+            QCOMPARE(doc.Opval[zl::kOpvalNumberFace], 2.f);
+            QCOMPARE(doc.Opval[zl::kOpvalNumberStyle], 1.f);
+            QCOMPARE(doc.Opval[zl::kOpvalNumberSize], 5.f);
             QCOMPARE(doc.Gridata[1][zl::kConnection], int16_t(1));
             QCOMPARE(doc.Gridata[1][zl::kColor], int16_t(3));
             QCOMPARE(doc.Gridata[1][zl::kMarkKind], int16_t(9));
@@ -116,8 +116,8 @@ private slots:
         QCOMPARE(doc.XScalemin, 1.f);
         QCOMPARE(doc.JikuStyle, int16_t(2));
         QCOMPARE(doc.LogMemoriMX, int16_t(1));
-        QCOMPARE(doc.Opval[8], 2.f);
-        QCOMPARE(doc.Opval[10], 5.f);
+        QCOMPARE(doc.Opval[zl::kOpvalNumberFace], 2.f);
+        QCOMPARE(doc.Opval[zl::kOpvalNumberSize], 5.f);
         QCOMPARE(doc.Gridata[1][zl::kConnection], int16_t(1));
         QCOMPARE(doc.Gridata[1][zl::kColor], int16_t(3));
         QCOMPARE(doc.Gridata[2][zl::kConnection], int16_t(4));

@@ -40,7 +40,9 @@ fi
 cp "$manifest" "$tmp/manifest.test"
 
 for f in bin/zepgraph bin/zepbatch $libdir/libzepdll.so $libdir/libzepplatform.so \
-    share/zepgraph/help/index.html share/doc/zepgraph/examples/sample.zep share/doc/zepgraph/zepbatch.md \
+    share/zepgraph/help/index.html share/zepgraph/help/en/index.html share/zepgraph/translations/zepgraph_en.qm \
+    share/zepgraph/translations/zeplogic_en.qm \
+    share/doc/zepgraph/examples/sample.zep share/doc/zepgraph/zepbatch.md \
     share/man/man1/zepgraph.1.gz share/man/man1/zepbatch.1.gz \
     share/doc/zepgraph/copyright share/doc/zepgraph/changelog.gz \
     share/applications/io.github.zepgraph.ZepGraph.desktop share/metainfo/io.github.zepgraph.ZepGraph.metainfo.xml \
@@ -58,6 +60,42 @@ for size in 16 22 24 32 48 64 128 256 512; do
         [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "icon $icon.png is not ${size}x$size"
     done
 done
+
+# The aliases of the Windows face names: linked from the directory of rules that the system's
+# fontconfig reads, and read by it beside the system's rules, which stay as they were.
+link=$tmp/root/etc/fonts/conf.d/30-zepgraph-faces.conf
+rules=$root/share/fontconfig/conf.avail/30-zepgraph-faces.conf
+# The link names the rules where they lie once installed (absolute, as Debian wants from /etc to /usr).
+[ -L "$link" ] && [ "$(readlink "$link")" = "$prefix/share/fontconfig/conf.avail/30-zepgraph-faces.conf" ] &&
+    [ -s "$rules" ] || fail "the face aliases are not linked from etc/fonts/conf.d"
+if command -v fc-match >/dev/null && [ -e /etc/fonts/fonts.conf ]; then
+    cat >"$tmp/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <include>$rules</include>
+</fontconfig>
+EOF
+    with() { FONTCONFIG_FILE=$tmp/fonts.conf fc-match -f '%{family[0]}' "$1" 2>"$tmp/fc.err"; }
+    for pair in "ＭＳ 明朝=IPAMincho" "ＭＳ ゴシック=IPAGothic" "Times New Roman=Liberation Serif" \
+        "Arial=Liberation Sans" "ＭＳ 明朝:bold=IPAMincho" "Arial:italic=Liberation Sans"; do
+        face=${pair%%=*} family=${pair#*=}
+        if [ -z "$(fc-list "$family" family)" ]; then
+            echo "note: $family is not installed; $face is not checked"
+            continue
+        fi
+        got=$(with "$face")
+        [ "$got" = "$family" ] || fail "fc-match '$face' gives '$got', not $family"
+        [ -s "$tmp/fc.err" ] && fail "fontconfig has something to say about the aliases: $(cat "$tmp/fc.err")"
+    done
+    for pattern in sans-serif serif monospace "DejaVu Sans" "Courier New" "Noto Sans CJK JP" Helvetica; do
+        [ "$(with "$pattern")" = "$(fc-match -f '%{family[0]}' "$pattern")" ] ||
+            fail "the aliases change what '$pattern' gives"
+    done
+else
+    echo "note: fc-match is not installed; the face aliases are not checked"
+fi
 
 if [ $release = 1 ]; then
     # No installed file carries a folder of the build machine (a fallback path, debugging information).
@@ -141,7 +179,8 @@ else
 fi
 if command -v man >/dev/null; then
     for page in zepgraph zepbatch; do
-        MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
+        # The pages hold Japanese words, rendered in a UTF-8 locale that every system has.
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" 2>man.err >/dev/null || fail "man $page: $(cat man.err)"
         [ -s man.err ] && fail "man $page: $(cat man.err)"
     done
 fi
@@ -161,6 +200,11 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
         unpacked/usr/bin/zepbatch unpacked/usr/share/doc/zepgraph/examples/sample.zep -o deb.svg 2>deb.err ||
             fail "zepbatch from the package: $(cat deb.err)"
         [ -e unpacked/usr/share/zepgraph/help/index.html ] || fail "no help pages in the package"
+        [ "$(readlink unpacked/etc/fonts/conf.d/30-zepgraph-faces.conf)" = \
+            /usr/share/fontconfig/conf.avail/30-zepgraph-faces.conf ] ||
+            fail "the package does not link the face aliases from /etc/fonts/conf.d"
+        [ -s unpacked/usr/share/fontconfig/conf.avail/30-zepgraph-faces.conf ] ||
+            fail "no face aliases in the package"
         if command -v lintian >/dev/null && [ $release = 1 ]; then
             # Neither errors nor warnings; a note of lintian about running as root is no finding.
             lintian --tag-display-limit 0 "$deb" >lintian.out 2>&1

@@ -46,9 +46,9 @@ TEST(Labels, SubscriptAndSuperscript) {
 
 TEST(Labels, RaiseDropAndSizeFollowTheOptions) {
     RecordedPage p;
-    p.doc->Opval[15] = 50;
-    p.doc->Opval[16] = 0;
-    p.doc->Opval[17] = 0;
+    p.doc->Opval[kOpvalScriptSize] = 50;
+    p.doc->Opval[kOpvalSuperscriptRise] = 0;
+    p.doc->Opval[kOpvalSubscriptDrop] = 0;
     zt::addLabel(*p.doc, "a_b^c", 50, 100);
     auto texts = textsOf(p);
     ASSERT_EQ(texts.size(), 3u);

@@ -352,33 +352,59 @@ TEST(RasterPens, RandomShapesStayInsideTheirClip) {
     }
 }
 
-TEST(RasterPens, EightPixelsAtATimeDrawTheSamePixelsAsFour) {
-    // Where the processor has wider instructions, strokes go eight pixels at a time: the picture must be
-    // the one the four-pixel code draws, to the last bit.
-    std::mt19937 random(7);
-    auto coord = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(random)); };
-    auto scene = [&](unsigned seed) {
+TEST(RasterPens, EveryKernelSetDrawsThePlainKernelsPixels) {
+    // The pixel loops come one, four and eight pixels at a time. The plain ones are the reference: four
+    // lanes may differ from them by a level of coverage here and there (the quick reciprocal root), eight
+    // lanes must give four lanes' picture to the last bit. Scenes of short strokes (dashes, marks), long ones
+    // (through the coverage mask), boxes, ellipses and polygons, filled and outlined, at random.
+    auto scene = [](unsigned seed) {
         return [seed](HDC dc) {
             std::mt19937 shapes(seed);
             auto at = [&](int lo, int hi) {
                 return int16_t(std::uniform_int_distribution<int>(lo, hi)(shapes));
             };
+            HBRUSH brush = CreateSolidBrush(RGB(at(0, 255), at(0, 255), at(0, 255)));
+            HGDIOBJ oldBrush = SelectObject(dc, brush);
             for (int k = 0; k < 40; ++k) {
-                std::vector<POINT> pts(size_t(k % 4 ? at(2, 9) : at(10, 40))); // short and long strokes
-                for (POINT& p : pts) p = {at(-10, 130), at(-10, 110)};
-                withPen(dc, std::array{2, 3, 4, 7}[size_t(at(0, 3))], RGB(at(0, 255), at(0, 255), at(0, 255)),
-                        [&] { polyline(dc, pts); });
+                const int width = std::array{1, 2, 3, 4, 7, 12}[size_t(at(0, 5))];
+                withPen(dc, width, RGB(at(0, 255), at(0, 255), at(0, 255)), [&] {
+                    switch (k % 5) {
+                    case 0: Rectangle(dc, at(-10, 130), at(-10, 110), at(-10, 130), at(-10, 110)); break;
+                    case 1: Ellipse(dc, at(-10, 130), at(-10, 110), at(-10, 130), at(-10, 110)); break;
+                    case 2: {
+                        std::vector<POINT> pts(size_t(at(3, 6)));
+                        for (POINT& p : pts) p = {at(-10, 130), at(-10, 110)};
+                        Polygon(dc, pts.data(), int(pts.size()));
+                        break;
+                    }
+                    default: {
+                        std::vector<POINT> pts(size_t(k % 2 ? at(2, 9) : at(10, 60)));
+                        for (POINT& p : pts) p = {at(-10, 130), at(-10, 110)};
+                        polyline(dc, pts);
+                    }
+                    }
+                });
             }
+            SelectObject(dc, oldBrush);
+            DeleteObject(brush);
         };
     };
+    std::mt19937 random(7);
     for (int round = 0; round < 20; ++round) {
-        const auto draw = scene(unsigned(coord(0, 1 << 30)));
-        zp::StrokeRaster::allowWideLanes(false);
+        const auto draw = scene(unsigned(random()));
+        ASSERT_TRUE(zp::StrokeRaster::useLanes(1));
+        const QImage plain = render(QImage::Format_RGB32, draw);
+        ASSERT_TRUE(zp::StrokeRaster::useLanes(4));
         const QImage four = render(QImage::Format_RGB32, draw);
-        zp::StrokeRaster::allowWideLanes(true);
-        const QImage eight = render(QImage::Format_RGB32, draw);
-        EXPECT_EQ(eight, four) << "round " << round;
+        const Difference d = compare(four, plain);
+        EXPECT_LE(d.largest, 1) << "round " << round;
+        EXPECT_LT(d.mean, 0.003) << "round " << round; // a level here and there, no more
+        if (zp::StrokeRaster::useLanes(8)) {
+            EXPECT_EQ(render(QImage::Format_RGB32, draw), four) << "round " << round;
+        }
     }
+    // Back to the widest set, as every other test draws.
+    if (!zp::StrokeRaster::useLanes(8)) zp::StrokeRaster::useLanes(4);
 }
 
 TEST(RasterPens, FarPointsAndTallImages) {

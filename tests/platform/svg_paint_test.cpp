@@ -265,16 +265,17 @@ TEST(SvgOutput, FailureIsReportedAndLargeDrawingsGoOutInLargePieces) {
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
-TEST(SvgOutput, RootStatesTheScaledPaperAndTheViewBox) {
+TEST(SvgOutput, RootStatesTheScaledPaperAndItsViewBox) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     HDC hdc = zp::createSvgDC(&buffer, 297, 210, 600, "a&b", 0.5);
     ASSERT_NE(hdc, 0);
     ASSERT_TRUE(zp::closeSvgDC(hdc));
-    EXPECT_TRUE(bytes.contains("<svg width=\"148.5mm\" height=\"105mm\" viewBox=\"0 0 1122.52 793.701\""));
+    // The view box is the reduced sheet in CSS pixels too: Inkscape sizes a pasted drawing by it.
+    EXPECT_TRUE(bytes.contains("<svg width=\"148.5mm\" height=\"105mm\" viewBox=\"0 0 561.26 396.85\""));
     EXPECT_TRUE(bytes.contains("<title>a&amp;b</title>"));
-    EXPECT_TRUE(bytes.contains("<g transform=\"scale(0.16)\""));
+    EXPECT_TRUE(bytes.contains("<g transform=\"scale(0.08)\""));
     EXPECT_EQ(zp::createSvgDC(&buffer, 297, 210, 600, "", 0), 0);
     EXPECT_EQ(zp::createSvgDC(nullptr, 297, 210, 600), 0);
 }

@@ -214,7 +214,7 @@ TEST(TickNumbers, SingleZeroStandsOnceAtTheLowerLeftOfTheOrigin) {
     };
     EXPECT_EQ(zeros(zt::recordPage(*doc)).size(), 2u);
 
-    doc->Opval[14] = 1;
+    doc->Opval[kOpvalSingleZero] = 1;
     auto one = zeros(zt::recordPage(*doc));
     ASSERT_EQ(one.size(), 1u);
     const PageGeometry g = pageGeometry(*doc);

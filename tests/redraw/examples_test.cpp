@@ -1,6 +1,6 @@
 // The graphs shipped in examples/ read without complaint and draw a page with curves on it.
 #include "fake_uiport.h"
-#include "io/graphfile.h"
+#include "io/filecmds.h"
 #include "io/render.h"
 #include "redraw_fixture.h"
 

@@ -137,7 +137,7 @@ TEST(TickNumbers, FaceOfTheNumbers) {
 TEST(SingleZero, RuleHoldsOnlyWhenEveryConditionDoes) {
     auto base = [] {
         auto doc = zt::newDocument();
-        doc->Opval[14] = 1;
+        doc->Opval[kOpvalSingleZero] = 1;
         doc->JikuStyle = 2;
         return doc;
     };
@@ -147,7 +147,7 @@ TEST(SingleZero, RuleHoldsOnlyWhenEveryConditionDoes) {
         bool on;
     } cases[] = {
         {"arrangement 2, both axes from 0", [](Document&) {}, true},
-        {"option off", [](Document& d) { d.Opval[14] = 0; }, false},
+        {"option off", [](Document& d) { d.Opval[kOpvalSingleZero] = 0; }, false},
         {"logarithmic X", [](Document& d) { d.LogMemoriMX = kScaleLog; }, false},
         {"reciprocal Y", [](Document& d) { d.LogMemoriMY = kScaleReciprocal; }, false},
         {"partial X still counts as linear", [](Document& d) { d.LogMemoriMX = kScalePartial; }, true},

@@ -28,6 +28,13 @@ inline std::string readWholeFile(const std::string& path) {
     return ss.str();
 }
 
+// The locales a test runs a program under, whatever its own: Japanese, in which the texts are written,
+// and English, which the translations give. LANGUAGE and LC_ALL would override LANG, so they go.
+inline const std::vector<std::string> kJapaneseLocale = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                         "LANG=ja_JP.UTF-8"};
+inline const std::vector<std::string> kEnglishLocale = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                        "LANG=en_US.UTF-8"};
+
 // env: NAME=VALUE sets a variable, NAME alone removes it. The program runs in dir (when given), as the
 // user asUser when not 0.
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,

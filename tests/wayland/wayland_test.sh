@@ -41,8 +41,8 @@ fi
 # own leaks are checked by the offscreen runs of the same tests.
 asan=${ASAN_OPTIONS:-}
 [ -n "$asan" ] && asan=$asan:detect_leaks=0
-out=$(XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ZEP_GUI_TEST_CLASS=WaylandTest \
-    ASAN_OPTIONS=$asan "$program" 2>&1)
+out=$(XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland ASAN_OPTIONS=$asan \
+    "$program" WaylandTest 2>&1)
 status=$?
 echo "$out"
 # The class must have run on Wayland, not skipped itself.

@@ -2,8 +2,10 @@
 // writes it; messages go to standard error, questions take their default answer (or Yes with --yes).
 #include "batch.h"
 #include "cp932.h"
+#include "each.h"
 #include "model/console_uiport.h"
 #include "model/graph_keys.h"
+#include "model/language.h"
 #include "options.h"
 #include "settings_options.h"
 #include "user.h"
@@ -25,8 +27,7 @@ int main(int argc, char** argv) {
     }
     const zbatch::Options& opts = std::get<zbatch::Options>(parsed);
     if (opts.help) {
-        std::fputs(zbatch::usageText(), stdout);
-        std::fputs(zbatch::settingUsageText(), stdout);
+        std::fputs(zbatch::usageText().c_str(), stdout);
         return zbatch::kExitOk;
     }
     if (opts.listKeys) {
@@ -50,15 +51,11 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // The graph's messages speak the user's language; the usage errors above are English in both.
+    zl::installLogicTranslation(zl::systemLanguage(opts.language));
 
-    zl::ConsoleUiPort ui(opts.yes);
-    // The library's own message boxes reach the same console.
-    zp::setMessageBoxHandler([&ui](const zp::MessageBoxCall& c) {
-        return ui.messageBox(zp::cp932ToUtf8(c.text),
-                             c.hasCaption ? zp::cp932ToUtf8(c.caption) : std::string(), c.type);
-    });
-    int status = zbatch::runBatch(opts, ui);
-    zp::setMessageBoxHandler(nullptr);
+    zl::ConsoleUiPort ui(opts.yes, stderr, opts.quiet);
+    int status = opts.each ? zbatch::runEach(opts, ui, args) : zbatch::runBatch(opts, ui);
     // Every output is written, synced and closed by now. Taking down the application, its font
     // database and the loaded libraries one by one would only cost time before the same end.
     // (Under the address sanitizer the ordinary end stays: its leak check runs there.)

@@ -1,5 +1,6 @@
 #include "outputs.h"
 
+#include "io/filecmds.h"
 #include "io/graphfile.h"
 #include "io/metaout.h"
 #include "io/render.h"
@@ -23,6 +24,7 @@ namespace {
 
 int pngDpi = zl::kPngDefaultDpi;
 double wmfZoomPercent = 100;
+zl::FigureOptions figureOptions;
 
 bool writeGraph(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
     return zl::saveDocumentTo(doc, path, ui);
@@ -30,25 +32,25 @@ bool writeGraph(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
 
 // The page of the document's paper, drawn as the printer draws it.
 bool writePng(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
-    return zl::renderToFile(doc, path, zl::RenderFormat::Png, pngDpi, ui);
+    return zl::renderToFile(doc, path, zl::RenderFormat::Png, pngDpi, ui, figureOptions);
 }
 bool writePdf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
-    return zl::renderToFile(doc, path, zl::RenderFormat::Pdf, zl::kPdfDpi, ui);
+    return zl::renderToFile(doc, path, zl::RenderFormat::Pdf, zl::kPdfDpi, ui, figureOptions);
 }
 bool writeSvg(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
-    return zl::renderToFile(doc, path, zl::RenderFormat::Svg, zl::kSvgDefaultDpi, ui);
+    return zl::renderToFile(doc, path, zl::RenderFormat::Svg, zl::kSvgDefaultDpi, ui, figureOptions);
 }
 
 // The page recorded as a metafile at the zoom, which the zoom rule of the paper bounds.
 bool writeWmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
     std::optional<double> zoom = zl::checkZoom(doc, wmfZoomPercent, ui);
-    return zoom && zl::writeWmfFile(doc, path, *zoom, ui);
+    return zoom && zl::writeWmfFile(doc, path, *zoom, ui, figureOptions);
 }
 
 // The page as an Enhanced Metafile at the same zoom, for programs that read no code page 932 metafile.
 bool writeEmf(zl::Document& doc, const std::string& path, zl::UiPort& ui) {
     std::optional<double> zoom = zl::checkZoom(doc, wmfZoomPercent, ui);
-    return zoom && zl::writeEmfFile(doc, path, *zoom, ui);
+    return zoom && zl::writeEmfFile(doc, path, *zoom, ui, figureOptions);
 }
 
 const OutputKind kKinds[] = {
@@ -102,6 +104,7 @@ bool writeStandardOutput(zl::Document& doc, const OutputKind& kind, zl::UiPort& 
 
 void setPngDpi(int dpi) { pngDpi = dpi > 0 ? dpi : zl::kPngDefaultDpi; }
 void setWmfZoom(double percent) { wmfZoomPercent = percent; }
+void setFigureOptions(const zl::FigureOptions& options) { figureOptions = options; }
 
 const OutputKind* outputKindFor(const std::string& path) {
     std::string ext = zl::lowerExtension(path);

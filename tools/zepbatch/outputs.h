@@ -1,5 +1,6 @@
 // What zepbatch can write, chosen by the extension of the output's name.
 #pragma once
+#include "io/page_area.h"
 #include "model/document.h"
 #include "model/uiport.h"
 
@@ -31,5 +32,7 @@ bool writeOutput(zl::Document& doc, const std::string& path, const std::string& 
 void setPngDpi(int dpi);
 // The reduction ratio in percent of the WMF and EMF outputs that follow (default 100).
 void setWmfZoom(double percent);
+// The crop and the transparent ground of the page outputs that follow (default: the sheet, white).
+void setFigureOptions(const zl::FigureOptions& options);
 
 } // namespace zbatch

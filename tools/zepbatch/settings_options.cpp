@@ -3,10 +3,15 @@
 #include "batch.h"
 #include "cp932.h"
 #include "draw/objects.h"
+#include "draw/text_extents.h"
 #include "edit/object_editing.h"
+#include "fit/autoscale.h"
 #include "fit/least_squares.h"
+#include "model/label_text.h"
 #include "model/number_entry_rule.h"
+#include "model/page_map.h"
 #include "options.h"
+#include "settings/axis_settings.h"
 #include "settings/curve_styles.h"
 
 #include <algorithm>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace zbatch {
 namespace {
@@ -33,6 +39,14 @@ struct Face {
     const char* name; // UTF-8, as the face list shows it
     const char* alias;
 };
+// The six style values as the synopsis of --style names them.
+const char* const kStyleNames[] = {"the connection", "the width",     "the line kind",
+                                   "the mark",       "the mark size", "the colour"};
+
+// The points of a label's text that --anchor names, by row (top, middle, bottom) and column.
+const char* const kAnchors[] = {"top-left", "top",         "top-right", "left",        "centre",
+                                "right",    "bottom-left", "bottom",    "bottom-right"};
+
 const Face kFaces[] = {
     {"ＭＳ 明朝", "mincho"}, {"ＭＳ ゴシック", "gothic"}, {"Times New Roman", "times"}, {"Arial", "arial"}};
 
@@ -59,12 +73,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
         if (at == std::string::npos) return parts;
         from = at + 1;
     }
-}
-
-// A UTF-8 text in code page 932; false when some character has no CP932 form.
-bool toCp932(const std::string& utf8, std::string& out) {
-    out = zp::utf8ToCp932(utf8);
-    return zp::cp932ToUtf8(out) == utf8;
 }
 
 // The words of a script line: blanks separate them, "..." (with \" and \\) and '...' hold blanks, and a
@@ -152,7 +160,7 @@ bool expand(const std::vector<std::string>& args, const std::vector<std::string>
 
 // Where a change came from, for a message on standard error.
 void report(const SettingEdit& e, const std::string& text) {
-    std::fprintf(stderr, "zepbatch: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
+    std::fprintf(stderr, "zepbatch: error: %s%s: %s\n", e.where.c_str(), e.option.c_str(), text.c_str());
 }
 
 bool curveExists(const zl::Document& doc, const SettingEdit& e) {
@@ -187,53 +195,48 @@ int applyLsq(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
     return kExitOk;
 }
 
-// How far a label's text runs along its direction: a double-byte character is as wide as the text is
-// high, a single-byte one half that; the character after ^ or _ is written at the subscript size.
-double textLength(const zl::Document& doc, const SettingEdit& e) {
-    const double small = doc.Opval[15] / 100.0;
-    double length = 0, scale = 1;
-    for (size_t i = 0; i < e.text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(e.text[i]);
-        if (c == '^' || c == '_') {
-            scale = small;
-            continue;
-        }
-        bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        length += (lead ? 1.0 : 0.5) * e.size * scale;
-        if (lead) ++i;
-        scale = 1;
-    }
-    return length;
+// The room between an axis label and the numbers of its axis (mm).
+constexpr double kAxisLabelGap = 3;
+
+// How far the ticks and numbers of a main axis reach out of the plot area (mm).
+double reachOutside(const zl::Document& doc, zl::Axis axis) {
+    const bool x = axis == zl::Axis::MX;
+    const bool ticksOut = (x ? doc.MemTypeMX : doc.MemTypeMY) != 0;
+    return (ticksOut ? doc.Opval[zl::kOpvalNumberedTickLength] : 0) +
+           doc.Opval[x ? zl::kOpvalNumberGapX : zl::kOpvalNumberGapY] + zl::tickNumberDepth(doc, axis);
 }
 
-int applyLabel(zl::Document& doc, const SettingEdit& e) {
+// Where a label is put: its place on the paper, or the paper position of its point of the data.
+bool labelPlace(const zl::Document& doc, const SettingEdit& e, double& x, double& y) {
+    x = e.x;
+    y = e.y;
+    if (e.atData) {
+        const zl::PageGeometry page = zl::pageGeometry(doc);
+        x = zl::axisMap(doc, zl::Axis::MX, page).toMm(e.x);
+        y = zl::axisMap(doc, zl::Axis::MY, page).toMm(e.y);
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            report(e, "the point has no place on the main axes");
+            return false;
+        }
+    }
+    if (zl::insidePage(doc, {x, y})) return true;
+    report(e, "the place lies outside the paper (" + std::to_string(int(doc.PaperWidth)) + " x " +
+                  std::to_string(int(doc.PaperHeight)) + " mm)");
+    return false;
+}
+
+int applyLabel(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
     if (!zl::roomFor(doc, zl::ObjectSelection::Label)) {
         report(e, "the graph holds " + std::to_string(zl::kMaxObjects) + " labels already");
         return kExitStopped;
     }
-    double x = e.x, y = e.y;
-    int16_t angle = e.angle;
-    const double length = textLength(doc, e);
-    // The axis labels stand as those of the examples: centred on the axis, beyond its tick numbers.
-    if (e.kind == SettingEdit::XLabel) {
-        x = doc.Xyohaku + doc.Xlength / 2 - length / 2;
-        y = doc.Yyohaku - (doc.Opval[11] + doc.Opval[10] + 6);
-        angle = 0;
-    } else if (e.kind == SettingEdit::YLabel) {
-        x = doc.Xyohaku - (doc.Opval[12] + 1.5 * doc.Opval[10] + 6 + e.size);
-        y = doc.Yyohaku + doc.Ylength / 2 - length / 2;
-        angle = 1;
-    }
-    if (e.kind != SettingEdit::Label) {
-        x = std::clamp<double>(x, 0, doc.PaperWidth);
-        y = std::clamp<double>(y, 0, doc.PaperHeight);
-    } else if (!zl::insidePage(doc, {x, y})) {
-        report(e, "the place lies outside the paper (" + std::to_string(int(doc.PaperWidth)) + " x " +
-                      std::to_string(int(doc.PaperHeight)) + " mm)");
-        return kExitUsage;
-    }
+    double x = 0, y = 0;
+    if (e.kind == SettingEdit::Label && !labelPlace(doc, e, x, y)) return kExitUsage;
+    std::optional<std::string> text = zl::takeLabelText(e.text, ui);
+    if (!text) return kExitStopped;
     const int i = doc.Labelkazu + 1;
-    doc.LabelName[size_t(i)] = e.text;
+    const int16_t angle = e.kind == SettingEdit::XLabel ? 0 : e.kind == SettingEdit::YLabel ? 1 : e.angle;
+    doc.LabelName[size_t(i)] = *text;
     doc.pMojiX[size_t(i)] = float(x);
     doc.pMojiY[size_t(i)] = float(y);
     doc.pLabelsize[size_t(i)] = e.size;
@@ -241,6 +244,96 @@ int applyLabel(zl::Document& doc, const SettingEdit& e) {
     doc.BoldFlag[size_t(i)] = 0;
     doc.afontName[size_t(i)] = e.face;
     doc.Labelkazu = int16_t(i);
+    if (e.kind != SettingEdit::Label || e.anchor != 0) {
+        // What the text occupies: along its direction w, across it h, from its top left corner.
+        const zl::LabelExtent ext = zl::measuredLabels(doc)[size_t(i)];
+        if (e.kind == SettingEdit::XLabel) {
+            // Centred under the axis, beyond its tallest number.
+            x = doc.Xyohaku + doc.Xlength / 2 - ext.width / 2;
+            y = doc.Yyohaku - reachOutside(doc, zl::Axis::MX) - kAxisLabelGap;
+        } else if (e.kind == SettingEdit::YLabel) {
+            // Upright, its top to the left, beyond the widest number.
+            x = doc.Xyohaku - reachOutside(doc, zl::Axis::MY) - kAxisLabelGap - ext.height;
+            y = doc.Yyohaku + doc.Ylength / 2 - ext.width / 2;
+        } else {
+            // The anchor's offset in the text (along, down), turned with the text by quarter turns.
+            const double along = (e.anchor % 3) * ext.width / 2, down = (e.anchor / 3) * ext.height / 2;
+            double ax = 1, ay = 0, dx = 0, dy = -1;
+            for (int q = 0; q < (angle & 3); ++q) {
+                ax = -std::exchange(ay, ax);
+                dx = -std::exchange(dy, dx);
+            }
+            x -= along * ax + down * dx;
+            y -= along * ay + down * dy;
+        }
+        doc.pMojiX[size_t(i)] = float(std::clamp<double>(x, 0, doc.PaperWidth));
+        doc.pMojiY[size_t(i)] = float(std::clamp<double>(y, 0, doc.PaperHeight));
+    }
+    zl::markModified(doc);
+    return kExitOk;
+}
+
+// The axis options and the axes they set.
+struct AxisOption {
+    const char* name;
+    zl::Axis axis;
+    bool both;
+};
+constexpr AxisOption kAxisOptions[] = {{"--xaxis", zl::Axis::MX, true},
+                                       {"--yaxis", zl::Axis::MY, true},
+                                       {"--x2axis", zl::Axis::SX, false},
+                                       {"--y2axis", zl::Axis::SY, false}};
+
+const AxisOption* axisOptionOf(const std::string& name) {
+    for (const AxisOption& a : kAxisOptions)
+        if (name == a.name) return &a;
+    return nullptr;
+}
+
+// Whether a key is one of the axis forms' fields, and which of their checks it calls for.
+bool isAxisKey(const zl::GraphKey& key, zl::EditedAxes& what) {
+    switch (key.section) {
+    case zl::KeySection::Option:
+        if (key.index > 14) return false; // the super- and subscript values
+        what.details = true;
+        return true;
+    case zl::KeySection::Bubun: what.parte[size_t(key.index)] = true; return true;
+    case zl::KeySection::Graph:
+        // The dash lengths and the error bars have forms of their own, without checks.
+        return !key.name.starts_with("leng") && !key.name.starts_with("ErrorBar");
+    default: return false;
+    }
+}
+
+// Settings and axis ranges, taken as the forms take them: the axis fields through the axis forms'
+// checks (and their message, exit 1, on a refusal), the others as they are.
+int applySettings(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui, int16_t& scaleState) {
+    auto edited = std::make_unique<zl::Document>(doc);
+    zl::EditedAxes what;
+    bool axes = false;
+    for (const SettingStep& step : e.steps) {
+        if (step.key) {
+            step.key->store(*edited, step.value);
+            axes = isAxisKey(*step.key, what) || axes;
+            continue;
+        }
+        axes = true;
+        // As reading data: the secondary axis of the direction gets the same numbers, its ticks hidden.
+        zl::scaleAxisToRange(*edited, step.axis, step.low, step.high, step.scaleType, true);
+        if (step.bothOfDirection) {
+            const bool x = step.axis == zl::Axis::MX;
+            zl::scaleAxisToRange(*edited, x ? zl::Axis::SX : zl::Axis::SY, step.low, step.high,
+                                 step.scaleType, false);
+            zl::autoscaleCrossing(*edited, x);
+        }
+    }
+    if (!axes)
+        doc = *edited;
+    else if (!zl::takeEditedAxes(doc, *edited, what, ui, scaleState))
+        return kExitStopped;
+    // The working paper values and the lines fitted on the scales follow the settings.
+    zl::applyPaper(doc);
+    zl::fitAllLeastSquares(doc);
     zl::markModified(doc);
     return kExitOk;
 }
@@ -254,20 +347,14 @@ std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::stri
     return out;
 }
 
-bool SettingOptions::takes(const std::string& name) {
-    for (const char* n : {"--set", "--style", "--lsq", "--label", "--xlabel", "--ylabel", "--at", "--size",
-                          "--face", "--angle"})
-        if (name == n) return true;
-    return false;
-}
-
 bool SettingOptions::parse(const std::string& name, const std::string& v, const std::string& where,
                            std::vector<Input>& inputs, std::string& error) {
     auto fail = [&](const std::string& text) {
-        error = where + name + " " + text;
+        error = name + " " + text;
         return false;
     };
-    if (name == "--at" || name == "--size" || name == "--face" || name == "--angle") {
+    if (name == "--at" || name == "--at-data" || name == "--anchor" || name == "--size" || name == "--face" ||
+        name == "--angle") {
         if (labels_.empty()) return fail("belongs to a --label, --xlabel or --ylabel before it");
         SettingEdit& e = *labels_.back();
         if (name == "--size") {
@@ -295,12 +382,26 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
             e.angle = int16_t(angle);
             return true;
         }
+        if (name == "--anchor") {
+            for (int k = 0; k < int(std::size(kAnchors)); ++k)
+                if (v == kAnchors[k] || (k == 4 && v == "center")) {
+                    e.anchor = k;
+                    return true;
+                }
+            return fail("takes top-left, top, top-right, left, centre, right, bottom-left, bottom or "
+                        "bottom-right, not '" +
+                        v + "'");
+        }
         std::vector<std::string> xy = split(v, ',');
         double x, y;
-        if (xy.size() != 2 || !number(xy[0], 10000, x) || !number(xy[1], 10000, y))
-            return fail("takes X,Y, millimetres on the paper, not '" + v + "'");
+        const bool data = name == "--at-data";
+        const double limit = data ? kRangeLimit : 10000;
+        if (xy.size() != 2 || !number(xy[0], limit, x) || !number(xy[1], limit, y))
+            return fail(data ? "takes X,Y, values on the main axes, not '" + v + "'"
+                             : "takes X,Y, millimetres on the paper, not '" + v + "'");
         e.x = float(x);
         e.y = float(y);
+        e.atData = data;
         e.placed = true;
         return true;
     }
@@ -308,16 +409,42 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
     auto edit = std::make_shared<SettingEdit>();
     edit->where = where;
     edit->option = name + " " + v;
-    if (name == "--set") {
-        size_t eq = v.find('=');
-        if (eq == std::string::npos) return fail("takes KEY=VALUE, not '" + v + "'");
-        std::string keyName = v.substr(0, eq);
-        edit->key = zl::findGraphKey(keyName);
-        if (!edit->key) return fail(keyName + ": no such key (zepbatch --list-keys lists them)");
-        std::string why;
-        if (!zl::parseGraphKeyValue(*edit->key, v.substr(eq + 1), edit->value, why))
-            return fail(edit->key->name + " " + why);
+    if (name == "--set" || axisOptionOf(name)) {
+        SettingStep step;
+        if (const AxisOption* axisOption = axisOptionOf(name)) {
+            std::vector<std::string> parts = split(v, ':');
+            double low, high;
+            if (parts.size() < 2 || parts.size() > 3 || !number(parts[0], kRangeLimit, low) ||
+                !number(parts[1], kRangeLimit, high) ||
+                (parts.size() == 3 && parts[2] != "log" && parts[2] != "recip"))
+                return fail("takes LO:HI, LO:HI:log or LO:HI:recip, LO and HI from -110000 to 110000, not '" +
+                            v + "'");
+            step.axis = axisOption->axis;
+            step.bothOfDirection = axisOption->both;
+            step.low = float(low);
+            step.high = float(high);
+            step.scaleType = parts.size() < 3 ? 0 : parts[2] == "log" ? 1 : 2;
+            if (step.scaleType != 0 && (low <= 0 || high <= 0))
+                return fail("takes LO and HI above 0 on a logarithmic or reciprocal axis, not '" + v + "'");
+        } else {
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) return fail("takes KEY=VALUE, not '" + v + "'");
+            std::string keyName = v.substr(0, eq);
+            step.key = zl::findGraphKey(keyName);
+            if (!step.key) return fail(keyName + ": no such key (zepbatch --list-keys lists them)");
+            std::string why;
+            if (!zl::parseGraphKeyValue(*step.key, v.substr(eq + 1), step.value, why))
+                return fail(step.key->name + " " + why);
+        }
+        // Settings that follow one another are one change: the forms would take them at one OK.
+        if (lastSet_ && !inputs.empty() && inputs.back().edit.get() == lastSet_.get()) {
+            lastSet_->steps.push_back(step);
+            lastSet_->option += " " + name + " " + v;
+            return true;
+        }
         edit->kind = SettingEdit::Set;
+        edit->steps.push_back(step);
+        lastSet_ = edit;
     } else if (name == "--style" || name == "--lsq") {
         size_t colon = v.find(':');
         int curve = 0;
@@ -333,8 +460,8 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
             for (int column = 1; column <= zl::kStyleColumns; ++column) {
                 int value, count = zl::styleChoiceCount(column);
                 if (!whole(values[size_t(column - 1)], 0, count - 1, value))
-                    return fail(zl::styleHeading(column) + " takes 0 to " + std::to_string(count - 1) +
-                                ", not '" + values[size_t(column - 1)] + "'");
+                    return fail(std::string(kStyleNames[column - 1]) + " takes 0 to " +
+                                std::to_string(count - 1) + ", not '" + values[size_t(column - 1)] + "'");
                 if (column == zl::kConnection && zl::isSmoothing(int16_t(value)))
                     return fail("cannot choose " + std::to_string(value) +
                                 ": a smoothing curve needs its control points edited in the window");
@@ -355,7 +482,7 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
         }
     } else {
         if (v.empty()) return fail("needs a text");
-        if (!toCp932(v, edit->text)) return fail("'" + v + "': a character of it has no Shift-JIS form");
+        edit->text = v;
         edit->kind = name == "--xlabel"   ? SettingEdit::XLabel
                      : name == "--ylabel" ? SettingEdit::YLabel
                                           : SettingEdit::Label;
@@ -373,45 +500,22 @@ bool SettingOptions::parse(const std::string& name, const std::string& v, const 
 bool SettingOptions::finish(std::string& error) const {
     for (const auto& e : labels_)
         if (e->kind == SettingEdit::Label && !e->placed) {
-            error = e->where + e->option + ": needs --at X,Y";
+            error = e->where + e->option + ": needs --at X,Y or --at-data X,Y";
+            return false;
+        } else if (e->anchor != 0 && e->angle >= 4) {
+            error = e->where + e->option + ": --anchor belongs to a text of direction 0 to 3";
             return false;
         }
     return true;
 }
 
-int applySettingEdit(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui) {
+int applySettingEdit(zl::Document& doc, const SettingEdit& e, zl::UiPort& ui, int16_t& scaleState) {
     switch (e.kind) {
-    case SettingEdit::Set:
-        e.key->store(doc, e.value);
-        // The working paper values and the lines fitted on the scales follow the settings.
-        zl::applyPaper(doc);
-        zl::fitAllLeastSquares(doc);
-        zl::markModified(doc);
-        return kExitOk;
+    case SettingEdit::Set: return applySettings(doc, e, ui, scaleState);
     case SettingEdit::Style: return applyStyle(doc, e, ui);
     case SettingEdit::Lsq: return applyLsq(doc, e, ui);
-    default: return applyLabel(doc, e);
+    default: return applyLabel(doc, e, ui);
     }
-}
-
-const char* settingUsageText() {
-    return R"(
-Graph settings, applied in order after the inputs before them:
-  --set KEY=VALUE    a key of the graph file's *GRAPH, *YOUSHI, *OPTION or *BUBUNKAKUDAI
-                     section (XScalemin, LogMemoriMX, PT, Opval(10), ...); --list-keys lists them
-  --style N:CONN,WIDTH,KIND,MARK,SIZE,COLOUR
-                     the six style values of curve N, as the curve style dialog numbers them
-  --lsq N:LO:HI[:origin]
-                     curve N as a least-squares line drawn from X = LO to HI (through the origin)
-  --label TEXT --at X,Y [--size MM] [--face NAME] [--angle CODE]
-                     a text label whose top left lies at X,Y mm on the paper; ^ and _ raise or
-                     lower the next character; size 1 to 50 mm (default 10); face mincho,
-                     gothic, times or arial (default mincho); direction code 0 to 7
-  --xlabel TEXT      a label centred under the X axis ([--size], [--face] as above)
-  --ylabel TEXT      a label upright beside the Y axis
-  --script FILE      the options of FILE, one or more a line; # begins a comment
-  --list-keys        the keys of --set with their values and meanings
-)";
 }
 
 } // namespace zbatch

@@ -16,23 +16,36 @@
 
 namespace zbatch {
 
+// One change of --set KEY=VALUE or of an axis option (--xaxis, ...).
+struct SettingStep {
+    const zl::GraphKey* key = nullptr; // --set; otherwise an axis range
+    double value = 0;
+    zl::Axis axis = zl::Axis::MX;
+    bool bothOfDirection = false; // --xaxis, --yaxis: the secondary axis and the crossing follow
+    float low = 0, high = 0;
+    int16_t scaleType = 0;
+};
+
 struct SettingEdit {
     enum Kind { Set, Style, Lsq, Label, XLabel, YLabel };
     Kind kind = Set;
     std::string where;  // "FILE:LINE: " for an option of a script, else empty
     std::string option; // the option as given, for messages: "--style 2:..."
 
-    const zl::GraphKey* key = nullptr; // Set
-    double value = 0;
+    // Set: options of the graph's settings that follow one another, taken together as one OK of the
+    // forms would take them.
+    std::vector<SettingStep> steps;
 
     int curve = 0;                                     // Style, Lsq
     std::array<int16_t, zl::kStyleValues + 1> style{}; // [1..6]
     float low = 0, high = 0;                           // Lsq
     bool throughOrigin = false;
 
-    std::string text; // labels, CP932
+    std::string text; // labels, UTF-8 as given
     bool placed = false;
+    bool atData = false; // x, y are values on the main axes, not millimetres on the paper
     float x = 0, y = 0;
+    int anchor = 0; // the point of the text at x, y: row (top, middle, bottom) * 3 + column
     float size = 10;
     std::string face; // CP932
     int16_t angle = 0;
@@ -47,8 +60,8 @@ std::variant<ExpandedArgs, UsageError> expandScripts(const std::vector<std::stri
 
 class SettingOptions {
 public:
-    static bool takes(const std::string& name);
-    // Parses one option; a new change is added to inputs. False with error set when it is wrong.
+    // Parses one option (where it came from kept for the messages of its change); a new change is
+    // added to inputs. False with error set, without the place, when it is wrong.
     bool parse(const std::string& name, const std::string& value, const std::string& where,
                std::vector<Input>& inputs, std::string& error);
     // After the last option: false with error set when a label was left without its place.
@@ -56,13 +69,12 @@ public:
 
 private:
     std::vector<std::shared_ptr<SettingEdit>> labels_;
+    std::shared_ptr<SettingEdit> lastSet_; // the settings change that a following --set joins
 };
 
 // Applies a change to the graph. 0 when done; otherwise the exit status, after a message (through ui
 // for the graph's own refusals, else on standard error).
-int applySettingEdit(zl::Document& doc, const SettingEdit& edit, zl::UiPort& ui);
-
-// The part of --help on these options.
-const char* settingUsageText();
+// scaleState is the data reading's, which the scale check after the axis form sets.
+int applySettingEdit(zl::Document& doc, const SettingEdit& edit, zl::UiPort& ui, int16_t& scaleState);
 
 } // namespace zbatch

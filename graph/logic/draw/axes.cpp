@@ -165,7 +165,7 @@ std::string tickNumberText(double v, int16_t scaleType, bool aligned, int16_t de
 }
 
 bool singleZeroRuleOn(const Document& d) {
-    if (d.Opval[14] == 0) return false;
+    if (d.Opval[kOpvalSingleZero] == 0) return false;
     auto linearish = [](int16_t t) { return t == kScaleLinear || t == kScalePartial; };
     if (!linearish(d.LogMemoriMX) || !linearish(d.LogMemoriMY)) return false;
     if (d.NMCheckMX != 0 || d.NMCheckMY != 0) return false;
@@ -195,6 +195,29 @@ std::string tickNumberFace(float option) {
     return faces[3];
 }
 
+std::vector<std::string> tickNumberTexts(const Document& doc, Axis axis) {
+    const AxisFields& f = axisFields(axis);
+    const int16_t type = doc.*f.LogMemori;
+    const bool aligned = doc.Opval[kOpvalAlignDecimals] == 1;
+    std::vector<std::string> texts;
+    auto numbers = [&](float s, float e, float p) {
+        std::vector<double> values;
+        if (type == kScaleLog) {
+            values = logTickValues(s, e, p);
+        } else {
+            const int base = f.parteBase;
+            TickStretch stretch{doc.Parte[base + 1], doc.Parte[base + 2], doc.Parte[base + 3]};
+            values = linearTickValues(s, e, p, type, stretch);
+        }
+        const int16_t decimals = aligned && type != kScaleLog ? alignedDecimals(s, e, p) : 0;
+        for (double v : values) texts.push_back(tickNumberText(v, type, aligned, decimals));
+    };
+    if (doc.*f.NMCheck != -1) numbers(doc.*f.NMemh1, doc.*f.NMemh2, doc.*f.NMemP);
+    if (doc.*f.MinMFlag == -1) numbers(doc.*f.scaleMin, doc.*f.scaleMin, doc.*f.NMemP);
+    if (doc.*f.MaxMFlag == -1) numbers(doc.*f.scaleMax, doc.*f.scaleMax, doc.*f.NMemP);
+    return texts;
+}
+
 namespace {
 
 // One pass of the tick drawing: the axes' mappings and device positions, the number font, and the
@@ -203,9 +226,9 @@ class TickPainter {
 public:
     TickPainter(const Document& doc, RedrawTarget& target, const PageGeometry& page)
         : doc_(doc), t_(target), page_(page) {
-        font_.face = tickNumberFace(doc.Opval[8]);
-        font_.style = int16_t(int(doc.Opval[9]) & 3);
-        font_.sizeMm = doc.Opval[10];
+        font_.face = tickNumberFace(doc.Opval[kOpvalNumberFace]);
+        font_.style = int16_t(int(doc.Opval[kOpvalNumberStyle]) & 3);
+        font_.sizeMm = doc.Opval[kOpvalNumberSize];
         singleZero_ = singleZeroRuleOn(doc);
         const AxisMap mx = axisMap(doc, Axis::MX, page), my = axisMap(doc, Axis::MY, page);
         crossX_ = target.xOf(mx.toMm(doc.JikuCrossX));
@@ -237,15 +260,15 @@ public:
     void singleZero() {
         if (!singleZero_) return;
         singleZero_ = false;
-        t_.setPen(kBlack, t_.penWidth(doc_.Opval[5]));
+        t_.setPen(kBlack, t_.penWidth(doc_.Opval[kOpvalNumberedTickWidth]));
         const AxisMap mx = axisMap(doc_, Axis::MX, page_), my = axisMap(doc_, Axis::MY, page_);
         double x0 = t_.xOf(mx.toMm(0)), y0 = t_.yOf(my.toMm(0));
         if (!std::isfinite(x0) || !std::isfinite(y0)) return;
         TextExtent ext = t_.measure("0", font_);
-        double left = x0 - ext.width - t_.units(doc_.Opval[11]) / 2.0;
-        double top = y0 + t_.units(doc_.Opval[11]) / 2.0;
-        if (doc_.MemTypeMX == 1) top += t_.units(doc_.Opval[2]);
-        if (doc_.MemTypeMY == 1) left -= t_.units(doc_.Opval[2]);
+        double left = x0 - ext.width - t_.units(doc_.Opval[kOpvalNumberGapX]) / 2.0;
+        double top = y0 + t_.units(doc_.Opval[kOpvalNumberGapX]) / 2.0;
+        if (doc_.MemTypeMX == 1) top += t_.units(doc_.Opval[kOpvalNumberedTickLength]);
+        if (doc_.MemTypeMY == 1) left -= t_.units(doc_.Opval[kOpvalNumberedTickLength]);
         t_.text(left, top, "0", font_);
     }
 
@@ -260,18 +283,19 @@ private:
             values = logTickValues(s, e, p);
         } else {
             int base = f.parteBase;
-            TickStretch stretch{doc_.Parte[base + 1], doc_.Parte[base + 2], doc_.Parte[base + 3]};
+            TickStretch stretch{doc_.Parte[base + kParteStart], doc_.Parte[base + kParteEnd],
+                                doc_.Parte[base + kParteTickFactor]};
             values = linearTickValues(s, e, p, type, stretch);
         }
         if (values.empty()) return;
-        bool aligned = doc_.Opval[13] == 1;
+        bool aligned = doc_.Opval[kOpvalAlignDecimals] == 1;
         int16_t decimals =
             cls == kTickNumbered && aligned && type != kScaleLog ? alignedDecimals(s, e, p) : 0;
         bool horizontal = axis == Axis::MX || axis == Axis::SX;
         bool main = axis == Axis::MX || axis == Axis::MY;
-        int len = t_.units(doc_.Opval[2 + cls]);
+        int len = t_.units(doc_.Opval[kOpvalNumberedTickLength + cls]);
         bool flipped = doc_.*f.MemType != 0;
-        t_.setPen(kBlack, t_.penWidth(doc_.Opval[5 + cls]));
+        t_.setPen(kBlack, t_.penWidth(doc_.Opval[kOpvalNumberedTickWidth + cls]));
         int16_t cc = deviceCoord(c);
         for (double v : values) {
             double along = horizontal ? t_.xOf(map.toMm(v)) : t_.yOf(map.toMm(v));
@@ -302,18 +326,18 @@ private:
         switch (axis) {
         case Axis::MX:
             left = a - ext.width / 2;
-            top = hi + t_.units(doc_.Opval[11]);
+            top = hi + t_.units(doc_.Opval[kOpvalNumberGapX]);
             break;
         case Axis::SX:
             left = a - ext.width / 2;
-            top = lo - (t_.units(doc_.Opval[11]) + ext.height);
+            top = lo - (t_.units(doc_.Opval[kOpvalNumberGapX]) + ext.height);
             break;
         case Axis::MY:
-            left = lo - (ext.width + t_.units(doc_.Opval[12]));
+            left = lo - (ext.width + t_.units(doc_.Opval[kOpvalNumberGapY]));
             top = a - ext.height / 2;
             break;
         default:
-            left = hi + t_.units(doc_.Opval[12]);
+            left = hi + t_.units(doc_.Opval[kOpvalNumberGapY]);
             top = a - ext.height / 2;
             break;
         }
@@ -340,7 +364,7 @@ void drawAxes(const Document& doc, RedrawTarget& t, const PageGeometry& page) {
     int16_t bottom = t.devY(page.bottom), top = t.devY(page.top());
     int16_t cx = deviceCoord(ticks.crossX()), cy = deviceCoord(ticks.crossY());
 
-    t.setPen(kBlack, t.penWidth(doc.Opval[1]));
+    t.setPen(kBlack, t.penWidth(doc.Opval[kOpvalAxisWidth]));
     bool xLine = style != 1, yLine = style != 0;
     if (framed(style)) {
         t.setNullBrush();

@@ -36,6 +36,10 @@ int16_t alignedDecimals(double s, double e, double p);
 // The number written at a numbered tick: on a logarithmic axis the general number text, otherwise five
 // significant digits, or with aligned decimals the value with decimals digits after the point.
 std::string tickNumberText(double v, int16_t scaleType, bool aligned, int16_t decimals);
+// The numbers an axis writes at its numbered ticks and its extra ticks at the ends, in the order they
+// are drawn (the single zero at the origin left aside); none when its numbered ticks are off and it has
+// no extra ones.
+std::vector<std::string> tickNumberTexts(const Document& doc, Axis axis);
 // Whether the number 0 is written only once, at the origin, for this document.
 bool singleZeroRuleOn(const Document& doc);
 // The face of the tick numbers for Opval(8), in CP932.

@@ -194,10 +194,10 @@ private:
 // The least-squares line of curve i over its X range, on the scales of the main axes.
 void leastSquaresLine(const Document& doc, int i, const AxisMap& mx, const AxisMap& my, Run& out) {
     const auto& q = doc.LSQX[i];
-    for (int end = 1; end <= 2; ++end) {
+    for (int end = kLsqxFrom; end <= kLsqxTo; ++end) {
         double x = q[end];
         double t = mx.type == kScaleLog ? std::log(x) : mx.type == kScaleReciprocal ? 1 / x : x;
-        double y = double(q[3]) * t + q[4];
+        double y = double(q[kLsqxSlope]) * t + q[kLsqxIntercept];
         if (my.type == kScaleLog)
             y = std::exp(y);
         else if (my.type == kScaleReciprocal)
@@ -230,8 +230,8 @@ void errorBars(const Document& doc, RedrawTarget& t, const MappedPoints& pts, in
         if (!std::isfinite(px) || !std::isfinite(py)) continue;
         const auto& err = doc.ErrorData[row];
         if (flag == 1 || flag == 3) {
-            double a = t.xOf(axisPos(mx, double(doc.Xdata[p]) + err[0]));
-            double b = t.xOf(axisPos(mx, double(doc.Xdata[p]) + err[1]));
+            double a = t.xOf(axisPos(mx, double(doc.Xdata[p]) + err[kErrorX1]));
+            double b = t.xOf(axisPos(mx, double(doc.Xdata[p]) + err[kErrorX2]));
             if (std::isfinite(a) && std::isfinite(b)) {
                 int16_t y = deviceCoord(py), xa = deviceCoord(a), xb = deviceCoord(b);
                 t.line(xa, y, xb, y);
@@ -242,8 +242,8 @@ void errorBars(const Document& doc, RedrawTarget& t, const MappedPoints& pts, in
             }
         }
         if (flag == 2 || flag == 3) {
-            double a = t.yOf(axisPos(my, double(doc.Ydata[p]) + err[2]));
-            double b = t.yOf(axisPos(my, double(doc.Ydata[p]) + err[3]));
+            double a = t.yOf(axisPos(my, double(doc.Ydata[p]) + err[kErrorY1]));
+            double b = t.yOf(axisPos(my, double(doc.Ydata[p]) + err[kErrorY2]));
             if (std::isfinite(a) && std::isfinite(b)) {
                 int16_t x = deviceCoord(px), ya = deviceCoord(a), yb = deviceCoord(b);
                 t.line(x, ya, x, yb);

@@ -143,9 +143,9 @@ LabelExtent drawLabel(const Document& doc, RedrawTarget& t, LabelText& out, int 
     const int16_t style = doc.BoldFlag[i];
     const int16_t angle = int16_t(doc.Angle[i] & 7);
     const Direction dir = directionOf(angle);
-    const double f = doc.Opval[15] / 100.0;
-    const double rise = -0.13 * (1 - f) + doc.Opval[16] / 100.0;
-    const double drop = 0.8 * (1 - f) + doc.Opval[17] / 100.0;
+    const double f = doc.Opval[kOpvalScriptSize] / 100.0;
+    const double rise = -0.13 * (1 - f) + doc.Opval[kOpvalSuperscriptRise] / 100.0;
+    const double drop = 0.8 * (1 - f) + doc.Opval[kOpvalSubscriptDrop] / 100.0;
     const int16_t full = out.sizeTwips(doc.pLabelsize[i]);
     const int16_t small = out.sizeTwips(doc.pLabelsize[i] * f);
     const double x0 = t.xOf(doc.pMojiX[i]), y0 = t.yOf(doc.pMojiY[i]);

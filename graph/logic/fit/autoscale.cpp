@@ -128,6 +128,61 @@ void autoscaleAxis(Document& doc, Axis axis) {
     doc.*f.NMCheck = doc.*f.LMCheck = doc.*f.SMCheck = shown;
 }
 
+namespace {
+
+// The first and last whole multiple of the pitch p (> 0) within lo..hi (lo < hi); a range too wide
+// for whole multiples keeps its ends.
+std::pair<float, float> multiplesWithin(float lo, float hi, float p) {
+    constexpr double kSlack = 1e-4; // a multiple that misses an end by float rounding still counts
+    const double a = std::ceil(lo / double(p) - kSlack), b = std::floor(hi / double(p) + kSlack);
+    if (p <= 0 || !std::isfinite(a) || !std::isfinite(b) || std::fabs(a) >= 32767 || std::fabs(b) >= 32767 ||
+        a > b)
+        return {lo, hi};
+    return {float(a * p), float(b * p)};
+}
+
+// The first value of the form m * 10^n with a whole mantissa m at or above v (> 0).
+float firstWholeMantissa(float v) {
+    DecimalSplit s = decimalSplit(v);
+    float m = std::ceil(s.m - 1e-4f);
+    return m >= 10 ? s.p * 10 : m * s.p;
+}
+
+} // namespace
+
+void scaleAxisToRange(Document& doc, Axis axis, float lo, float hi, int16_t scaleType, bool ticksShown) {
+    const AxisFields& f = axisFields(axis);
+    const bool reversed = lo > hi;
+    const float a = std::min(lo, hi), b = std::max(lo, hi);
+    doc.*f.LogMemori = scaleType;
+    doc.*f.scaleMin = lo;
+    doc.*f.scaleMax = hi;
+    float Document::*from[3] = {f.NMemh1, f.LMemh1, f.SMemh1};
+    float Document::*to[3] = {f.NMemh2, f.LMemh2, f.SMemh2};
+    float Document::*pitch[3] = {f.NMemP, f.LMemP, f.SMemP};
+    if (scaleType == 1 && a > 0) {
+        // The logarithmic generator reads only the mantissa of a pitch: 10 the decades, 2 the
+        // mantissas 1, 2 and 5, 1 every whole mantissa.
+        const bool narrow = b < 10 * a;
+        const float pitches[3] = {narrow ? 2.0f : 10.0f, narrow ? 1.0f : 10.0f, 1};
+        for (int c = 0; c < 3; ++c) {
+            doc.*from[c] = firstWholeMantissa(a);
+            doc.*to[c] = b;
+            doc.*pitch[c] = pitches[c];
+        }
+    } else {
+        RoundedRange r = roundedRange(a, b);
+        const float pitches[3] = {r.numberedPitch, r.longPitch, r.shortPitch};
+        for (int c = 0; c < 3; ++c) {
+            auto [s, e] = multiplesWithin(a, b, pitches[c]);
+            doc.*from[c] = reversed ? e : s;
+            doc.*to[c] = reversed ? s : e;
+            doc.*pitch[c] = reversed ? -pitches[c] : pitches[c];
+        }
+    }
+    doc.*f.NMCheck = doc.*f.LMCheck = doc.*f.SMCheck = ticksShown ? 0 : -1;
+}
+
 void autoscaleCrossing(Document& doc, bool xDirection) {
     if (xDirection) {
         doc.JikuCrXM = (doc.XScalemin + doc.XScalemax) / 2;

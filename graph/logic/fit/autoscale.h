@@ -48,6 +48,14 @@ RoundedRange roundedRange(float a, float b);
 // Automatic scaling of one axis: linear scale, range and all three tick classes from the data of its
 // direction; ticks shown on a main axis, hidden on a secondary one.
 void autoscaleAxis(Document& doc, Axis axis);
+// An axis set to a range given by hand (lo to hi as given, reversed when lo > hi) with a scale type
+// (0 linear, 1 logarithmic, 2 reciprocal), the rest as automatic scaling would choose it: the three
+// tick classes on whole multiples of the pitches the rounding rule picks for the span, from the first
+// multiple inside the range to the last. On a logarithmic axis the numbered ticks stand at the
+// decades (at 1, 2 and 5 of each when the range spans less than a decade), the short ones at every
+// whole mantissa. The ticks are shown or hidden as told (automatic scaling hides those of a secondary
+// axis).
+void scaleAxisToRange(Document& doc, Axis axis, float lo, float hi, int16_t scaleType, bool ticksShown);
 // Crossing coordinates and grid pitch of one direction from its main axis.
 void autoscaleCrossing(Document& doc, bool xDirection);
 // Both axes of one direction, then its crossing and grid.

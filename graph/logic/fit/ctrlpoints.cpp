@@ -59,8 +59,8 @@ bool beginCurveEdit(CurveEditor& ed, const Document& doc, int i) {
     int16_t connection = doc.Gridata[i][kConnection];
     ed = CurveEditor{};
     ed.curve = i;
-    ed.points = isSmoothing(connection) && doc.LSQX[i][0] > 0 ? storedControlPoints(doc, i)
-                                                              : initialControlPoints(doc, i);
+    ed.points = isSmoothing(connection) && doc.LSQX[i][kLsqxControlPoints] > 0 ? storedControlPoints(doc, i)
+                                                                               : initialControlPoints(doc, i);
     ed.kind = (connection == 2 || connection == 6) ? 1 : 0;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace zl {
 namespace {
@@ -31,7 +32,7 @@ double fitCoordinate(double v, int16_t scaleType) {
 }
 
 LineFit leastSquaresFit(const Document& doc, int i) {
-    return validCurve(doc, i) ? leastSquaresFit(doc, i, doc.LSQX[i][0] == 1) : LineFit{};
+    return validCurve(doc, i) ? leastSquaresFit(doc, i, doc.LSQX[i][kLsqxOrigin] == 1) : LineFit{};
 }
 
 LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
@@ -70,11 +71,39 @@ LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin) {
     return fit;
 }
 
+LineFitQuality leastSquaresQuality(const Document& doc, int i) {
+    LineFitQuality q;
+    if (!validCurve(doc, i)) return q;
+    const double slope = doc.LSQX[i][kLsqxSlope], intercept = doc.LSQX[i][kLsqxIntercept];
+    // Two passes, the deviations taken from the mean: data far from 0 keep their digits.
+    std::vector<std::pair<double, double>> tu;
+    const int first = curveFirstPoint(doc, i), last = std::min<int>(doc.Initxydata[i], kMaxPoints);
+    for (int k = std::max(first, 1); k <= last; ++k) {
+        const double t = fitCoordinate(doc.Xdata[k], doc.LogMemoriMX);
+        const double u = fitCoordinate(doc.Ydata[k], doc.LogMemoriMY);
+        if (std::isfinite(t) && std::isfinite(u)) tu.emplace_back(t, u);
+    }
+    q.points = int(tu.size());
+    if (tu.empty()) return q;
+    double mean = 0;
+    for (const auto& p : tu) mean += p.second;
+    mean /= double(tu.size());
+    double sres = 0, stot = 0;
+    for (const auto& [t, u] : tu) {
+        const double r = u - (slope * t + intercept);
+        sres += r * r;
+        stot += (u - mean) * (u - mean);
+    }
+    q.rms = std::sqrt(sres / double(tu.size()));
+    if (stot > 0) q.r2 = 1 - sres / stot;
+    return q;
+}
+
 void fitLeastSquares(Document& doc, int i) {
     if (!validCurve(doc, i)) return;
     LineFit fit = leastSquaresFit(doc, i);
-    doc.LSQX[i][3] = fit.slope;
-    doc.LSQX[i][4] = fit.intercept;
+    doc.LSQX[i][kLsqxSlope] = fit.slope;
+    doc.LSQX[i][kLsqxIntercept] = fit.intercept;
 }
 
 void fitAllLeastSquares(Document& doc) {
@@ -85,8 +114,8 @@ void fitAllLeastSquares(Document& doc) {
 void setLeastSquaresRange(Document& doc, int i, bool reset) {
     if (!validCurve(doc, i)) return;
     auto& row = doc.LSQX[i];
-    if (!reset && !(row[1] == 0 && row[2] == 0)) return;
-    std::tie(row[1], row[2]) = curveXRange(doc, i);
+    if (!reset && !(row[kLsqxFrom] == 0 && row[kLsqxTo] == 0)) return;
+    std::tie(row[kLsqxFrom], row[kLsqxTo]) = curveXRange(doc, i);
 }
 
 std::pair<float, float> curveXRange(const Document& doc, int i) {
@@ -117,7 +146,7 @@ void leastSquaresAfterAxisDialog(Document& doc) {
     if (doc.LogMemoriMX == kLog || doc.LogMemoriMX == kReciprocal) {
         for (int i = 1; i <= doc.Nseries && i <= kMaxCurves; ++i) {
             if (!isLeastSquares(doc, i)) continue;
-            for (int e = 1; e <= 2; ++e)
+            for (int e = kLsqxFrom; e <= kLsqxTo; ++e)
                 if (doc.LSQX[i][e] <= 0) doc.LSQX[i][e] = doc.XScalemin;
         }
     }
@@ -130,12 +159,12 @@ bool leastSquaresRangeFits(Document& doc, int i) {
 }
 
 bool leastSquaresRangeFits(const Document& doc, std::array<float, 5>& row) {
-    double a = row[1], b = row[2];
+    double a = row[kLsqxFrom], b = row[kLsqxTo];
     if (a == b) return false;
     double lo = std::min(doc.XScalemin, doc.XScalemax), hi = std::max(doc.XScalemin, doc.XScalemax);
     double s = doc.XScalemin < doc.XScalemax ? 1 : -1;
     if ((b - a) * s < 0) {
-        std::swap(row[1], row[2]);
+        std::swap(row[kLsqxFrom], row[kLsqxTo]);
         std::swap(a, b);
     }
     double a1 = std::min(a, b), b1 = std::max(a, b);

@@ -12,6 +12,7 @@
 #include "model/uiport.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,16 @@ LineFit leastSquaresFit(const Document& doc, int i);
 // The same with the through-origin switch given, whatever LSQX(i, 0) holds (a dialog fits its working
 // copy of the row this way).
 LineFit leastSquaresFit(const Document& doc, int i, bool throughOrigin);
+// How well the stored line of curve i (LSQX(i, 3), LSQX(i, 4)) fits the points that take part in its
+// fit, in the coordinates of the fit: their number, the coefficient of determination r² = 1 - (sum of
+// squared residuals) / (sum of squared deviations of u from its mean), NaN when u does not vary, and
+// the root mean square of the residuals u - (slope t + intercept), NaN without points.
+struct LineFitQuality {
+    int points = 0;
+    double r2 = std::numeric_limits<double>::quiet_NaN();
+    double rms = std::numeric_limits<double>::quiet_NaN();
+};
+LineFitQuality leastSquaresQuality(const Document& doc, int i);
 // The fit of curve i stored in LSQX(i, 3) and LSQX(i, 4).
 void fitLeastSquares(Document& doc, int i);
 // The fit of every curve whose connection is 4.

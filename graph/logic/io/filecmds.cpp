@@ -2,16 +2,21 @@
 
 #include "cp932.h"
 #include "gdi.h"
-#include "io/graphfile.h"
 #include "io/print_paper.h"
+#include "model/file_io.h"
 #include "model/page_map.h"
 #include "model/ui_text.h"
 #include "user.h"
 #include "zepbind.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace zl {
+
+const char* const kDamagedFileMessage = QT_TRANSLATE_NOOP(
+    "zl::Graphfile", "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました");
 
 namespace {
 // "/Tname": the switch written together with its file name. A word with a further "/" or one that names
@@ -66,6 +71,122 @@ int turnedTextReversed(HDC hdc) {
     int32_t width = zb::gettextsizeC(hdc, text, face.data(), 0, 100, 1, &height);
     zb::printstrCend();
     return width > height ? 1 : 0;
+}
+
+bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui) {
+    int err;
+    {
+        WaitCursor wait(ui);
+        err = writeGraphFile(doc, path);
+    }
+    if (err) {
+        showFileError(ui, err);
+        return false;
+    }
+    doc.modified = false;
+    setCurrentFile(doc, path);
+    return true;
+}
+
+std::string overwriteQuestion(const std::string& pathUtf8) {
+    return fillArgs(uiText("zl::Graphfile", "ファイル %1 はすでに存在します。\n上書きしますか？"),
+                    {pathUtf8});
+}
+
+bool saveDocumentAs(Document& doc, UiPort& ui) {
+    FileDialogRequest req;
+    req.title = uiText("zl::Graphfile", "名前をつけてファイルを保存");
+    req.filter = uiText("zl::Graphfile", "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
+    req.filterIndex = 1;
+    req.initialName = isUntitled(doc) ? "*.ZEP" : doc.filePath;
+    std::optional<std::string> chosen = ui.saveFileName(req);
+    if (!chosen || chosen->empty()) return false;
+    std::string path = *chosen;
+    // The default extension, as the dialog gives it to a name typed without one.
+    std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    if (base.find('.') == std::string::npos) path += ".ZEP";
+    // Asked of the name, not by opening it: opening a FIFO would wait for someone to write into it.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (ui.messageBox(overwriteQuestion(path), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+    }
+    return saveDocumentTo(doc, path, ui);
+}
+
+bool saveDocument(Document& doc, UiPort& ui) {
+    if (isUntitled(doc)) return saveDocumentAs(doc, ui);
+    return saveDocumentTo(doc, doc.filePath, ui);
+}
+
+namespace {
+
+// The messages and bookkeeping of a load: open error (0 when the file opened), the result of the
+// reading and the error of a read that failed behind the file's start.
+LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError, const std::string& path,
+                      LoadMode mode, UiPort& ui) {
+    if (openError) r.status = openError;
+    // A name that opens but cannot be read (a directory) is no more a file than a missing one.
+    if (!r.replaced && readError) r.status = readError;
+    // A file that is there but may not be read is not a missing one.
+    if (!r.replaced && r.status == kErrWriteRefused) {
+        showFileError(ui, r.status, FileAccess::Read);
+        return r;
+    }
+    if (!r.replaced && r.status != 1) {
+        showNoSuchFile(ui);
+        return r;
+    }
+    if (r.status == 1) {
+        ui.messageBox(uiText("zl::Graphfile", "Zep-Graph のデータではありません"), kCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
+        return r;
+    }
+    if (readError) {
+        // Part of the file is in the document, but it is not that file: it must not be saved over it.
+        showFileError(ui, readError, FileAccess::Read);
+        r.status = readError;
+        if (mode == LoadMode::Document) setUntitled(doc);
+        return r;
+    }
+    if (r.damaged)
+        ui.messageBox(uiText("zl::Graphfile", kDamagedFileMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
+    // Only part of a damaged file is in the document: a plain save must not write that over the file.
+    if (mode == LoadMode::Document) {
+        if (r.damaged)
+            setUntitled(doc);
+        else
+            setCurrentFile(doc, path);
+    }
+    doc.modified = false;
+    return r;
+}
+
+} // namespace
+
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
+    std::FILE* f;
+    int openError = 0;
+    {
+        WaitCursor wait(ui);
+        f = std::fopen(path.c_str(), "rb");
+        if (!f) openError = fileErrorFromErrno(errno);
+    }
+    if (!f) return finishLoad(doc, LoadResult{}, openError, 0, path, mode, ui);
+    LoadResult r = loadGraphStream(doc, f, {}, path, mode, ui);
+    std::fclose(f);
+    return r;
+}
+
+LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
+                           LoadMode mode, UiPort& ui) {
+    LoadResult r;
+    int readError = 0;
+    {
+        WaitCursor wait(ui);
+        r = readGraphStream(doc, f, head, readError);
+    }
+    return finishLoad(doc, r, 0, readError, path, mode, ui);
 }
 
 void FileCommands::afterReplaced() {
@@ -202,6 +323,11 @@ void FileCommands::print(PrintResult printResult, PrinterTarget& printer) {
     const bool handedOver = printResult != kPrintPage || printer.endDocument();
     host_.redraw();
     if (!handedOver) tellPrintFailed(ui_);
+}
+
+void showNoSuchFile(UiPort& ui) {
+    ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace zl

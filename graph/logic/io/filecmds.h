@@ -1,13 +1,15 @@
 // The file commands of the main window as logic: the start-up and its command line, the save question,
-// New, Open, Save, Save as, the template commands, printing and the end of the program. Everything the
-// user sees goes through the UiPort; what the window must do in turn (redraw, caption, menus) goes
-// through the host.
+// New, Open, Save, Save as with its overwrite question, loading a graph file with its messages, the
+// template commands, printing and the end of the program. Everything the user sees goes through the
+// UiPort; what the window must do in turn (redraw, caption, menus) goes through the host.
 #pragma once
+#include "io/graphfile.h"
 #include "model/document.h"
 #include "model/ui_text.h"
 #include "model/uiport.h"
 #include "wintypes.h"
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +32,36 @@ CommandLine scanCommandLine(const std::vector<std::string>& words);
 // The graph file dialogs' filter and extension.
 inline constexpr const char* kGraphFileFilter =
     QT_TRANSLATE_NOOP("zl::Filecmds", "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
+
+// Writes the document to path with the wait cursor; on success clears the modified flag and makes path
+// the current file, on failure shows the file error message and leaves the document as it was
+// (modified). True when saved.
+bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui);
+// The question asked before a save replaces the file at pathUtf8 that is there.
+std::string overwriteQuestion(const std::string& pathUtf8);
+// Save as (FileSave): the save dialog, the overwrite question, the write. False when nothing was saved
+// (dialog cancelled, overwrite refused, write failed): the save-not-done state.
+bool saveDocumentAs(Document& doc, UiPort& ui);
+// Save (FileSaveUwagaki): Save as for an untitled document, else a write to the current file.
+bool saveDocument(Document& doc, UiPort& ui);
+
+enum class LoadMode { Template = 0, Document = 1 };
+
+// Reads a graph file into the document. The file replaces the content; in document mode it also becomes
+// the current file, in template mode name and caption stay. The paper's working values and the
+// least-squares lines are computed anew; the modified flag ends cleared. Messages:
+// "指定したファイルは存在しません", "Zep-Graph のデータではありません", and for a damaged file a warning
+// that only what could be read was read. Whenever the result says replaced, the caller then redraws.
+LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui);
+// The same from a stream that is open already, whose first bytes (head) have been read from it: an
+// input that can be read only once (a pipe, standard input) is read once. The stream stays open.
+LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
+                           LoadMode mode, UiPort& ui);
+
+// The warning shown for a damaged graph file (UTF-8).
+extern const char* const kDamagedFileMessage;
+// The message of a file that is not there, as opening a graph file shows it (exclamation icon).
+void showNoSuchFile(UiPort& ui);
 
 // The save question's answers.
 enum class SaveAnswer { Saved = 0, NotSaved = 1, Cancelled = 2 };

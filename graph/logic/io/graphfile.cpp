@@ -5,22 +5,17 @@
 #include "model/file_io.h"
 #include "model/graph_keys.h"
 #include "model/number_text.h"
-#include "model/ui_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
 namespace zl {
-
-const char* const kDamagedFileMessage = QT_TRANSLATE_NOOP(
-    "zl::Graphfile", "グラフファイルに壊れた部分があります\n読み込めた部分だけを読み込みました");
 
 namespace {
 
@@ -29,117 +24,31 @@ const char* const kHeader2 = "ZEP GRAPH VER 2.00";
 const char* const kVersionPrefix = "ZEP GRAPH VER";
 
 // ---------------------------------------------------------------------------------------------------
-// The line texts. Written here in UTF-8 as they read; converted to CP932 once, on first use.
+// The line texts: those of the setting sections (graph_keys.h) and of the numbered objects come from
+// the document's table (document_fields.h), those of the data here. Written in UTF-8 as they read;
+// converted to CP932 once, on first use.
 
-// A field of a numbered object: name with its parenthesis, and the text after the index.
+// A field of a numbered object.
 using ItemRef = std::variant<float*, int16_t*, int32_t*, std::string*>;
-struct ItemText {
-    const char* name;
-    const char* closing;
-    ItemRef (*ref)(Document&, int);
-};
-
-#define ZEP_ITEM(field) [](Document& d, int i) -> ItemRef { return &d.field[i]; }
-#define ZEP_VERTEX(field, v) [](Document& d, int i) -> ItemRef { return &d.field[i][v]; }
-
-const char* const kVertexClosing = ")                                    = ";
-
-const ItemText kLabelItems[] = {
-    {"LabelName(", ")   :文字列                            = ", ZEP_ITEM(LabelName)},
-    {"pMojiX(", ")          :文字列の左上のＸ座標              = ", ZEP_ITEM(pMojiX)},
-    {"pMojiY(", ")          :文字列の左上のＹ座標              = ", ZEP_ITEM(pMojiY)},
-    {"pLabelsize(", ")       :文字の大きさ                      = ", ZEP_ITEM(pLabelsize)},
-    {"Angle(", ")       :文字の向き (0-7)                  = ", ZEP_ITEM(Angle)},
-    {"BoldFlag(", ")    :標準-0 太字-1 斜体-2 太+斜-3      = ", ZEP_ITEM(BoldFlag)},
-    {"afontName(", ")   :フォント                          = ", ZEP_ITEM(afontName)},
-};
-
-const ItemText kLineItems[] = {
-    {"pLineX1(", ")   :線、矢印の座標　　　　　　　　　= ", ZEP_VERTEX(pLineX, 1)},
-    {"pLineY1(", ") 　　　　　　　　　　　　　　　　　 = ", ZEP_VERTEX(pLineY, 1)},
-    {"pLineX2(", kVertexClosing, ZEP_VERTEX(pLineX, 2)},
-    {"pLineY2(", kVertexClosing, ZEP_VERTEX(pLineY, 2)},
-    {"pLineX3(", kVertexClosing, ZEP_VERTEX(pLineX, 3)},
-    {"pLineY3(", kVertexClosing, ZEP_VERTEX(pLineY, 3)},
-    {"pLineX4(", kVertexClosing, ZEP_VERTEX(pLineX, 4)},
-    {"pLineY4(", kVertexClosing, ZEP_VERTEX(pLineY, 4)},
-    {"pLineX5(", kVertexClosing, ZEP_VERTEX(pLineX, 5)},
-    {"pLineY5(", kVertexClosing, ZEP_VERTEX(pLineY, 5)},
-    {"pLineX6(", kVertexClosing, ZEP_VERTEX(pLineX, 6)},
-    {"pLineY6(", kVertexClosing, ZEP_VERTEX(pLineY, 6)},
-    {"ArrowType(", ")   :直線-0 右向き-1 左向き-2 両端-3  =", ZEP_ITEM(ArrowType)},
-    {"LineStyle(", ") :実線-0 点線-1 破線-2 一点鎖線-3 二点鎖線-4=", ZEP_ITEM(LineStyle)},
-    {"LineColor(", ") :線／矢印の色                     =", ZEP_ITEM(LineColor)},
-    {"pArrowheadlen(", ")  :矢じりの長さ　　　　　　　　=", ZEP_ITEM(pArrowheadlen)},
-    {"ArrowWidth(", ")　　:直線、矢印の太さ　　　　　　 =", ZEP_ITEM(ArrowWidth)},
-};
-
-const ItemText kMarkItems[] = {
-    {"KigouX(", ")          :中心のＸ座標(mm)          = ", ZEP_ITEM(KigouX)},
-    {"KigouY(", ")          :中心のＹ座標              = ", ZEP_ITEM(KigouY)},
-    {"KigouShurui(", ")     :種類(○-1,□-2,････)      = ", ZEP_ITEM(KigouShurui)},
-    {"KigouColor(", ")      :色　　　　　　            = ", ZEP_ITEM(KigouColor)},
-    {"KigouSize(", ")       :半径(mm)                  = ", ZEP_ITEM(KigouSize)},
-};
-
-const ItemText kFigureItems[] = {
-    {"XMetaPic(", ")   Ｘ座標                = ", ZEP_ITEM(XMetaPic)},
-    {"YMetaPic(", ")   Ｙ座標                = ", ZEP_ITEM(YMetaPic)},
-    {"XsizeMetaPic(", ") Ｘ方向の大きさ(mm)  = ", ZEP_ITEM(XsizeMetaPic)},
-    {"YsizeMetaPic(", ") Ｙ方向の大きさ(mm)  = ", ZEP_ITEM(YsizeMetaPic)},
-    {"SizeMetaPic(", ") データのサイズ(byte) = ", ZEP_ITEM(SizeMetaPic)},
-    {"BaiMetaPic(", ") 倍率(0.1～5.0)        = ", ZEP_ITEM(BaiMetaPic)},
-    {"WakuMetaPic(", ") 枠線の太さ(mm)       = ", ZEP_ITEM(WakuMetaPic)},
-};
-
-const ItemText kBoxItems[] = {
-    {"BoxX(", ")       Ｘ座標(mm)            = ", ZEP_ITEM(BoxX)},
-    {"BoxY(", ")       Ｙ座標(mm)            = ", ZEP_ITEM(BoxY)},
-    {"BoxXsize(", ")   幅(mm)                = ", ZEP_ITEM(BoxXsize)},
-    {"BoxYsize(", ")   高さ(mm)              = ", ZEP_ITEM(BoxYsize)},
-    {"BoxWaku(", ")    枠線の太さ(mm)        = ", ZEP_ITEM(BoxWaku)},
-    {"BoxCorner(", ")  コーナーの半径        = ", ZEP_ITEM(BoxCorner)},
-    {"BoxShadow(", ")  影の濃さ(%)           = ", ZEP_ITEM(BoxShadow)},
-    {"BoxShadowW(", ") 影の幅                = ", ZEP_ITEM(BoxShadowW)},
-};
-
-#undef ZEP_ITEM
-#undef ZEP_VERTEX
 
 const char* const kStyleNames[kStyleValues] = {"線のつなぎ方  ", "線の太さ      ", "線の種類      ",
                                                "マークの種類  ", "マークの大きさ", "線／マークの色"};
 
-// A numbered object section: header, count line, fields per item (the last one ends an item).
-struct ObjectSection {
-    const char* header;
-    const char* countPrefix;
-    int16_t Document::*count;
-    const ItemText* items;
-    size_t itemCount;
-};
-
-template <size_t N> constexpr size_t countOf(const ItemText (&)[N]) { return N; }
-
-const ObjectSection kLabels = {"*MOJIRETSU",
-                               "Labelkazu        :ラベルの数                        = ", &Document::Labelkazu,
-                               kLabelItems, countOf(kLabelItems)};
-const ObjectSection kLines = {"*LINEARROW",
-                              "Honsu            :線、矢印の本数の合計　　　　　　　= ", &Document::Honsu,
-                              kLineItems, countOf(kLineItems)};
-const ObjectSection kMarks = {"*KIGOU",
-                              "KigouKazu        :記号の数                        = ", &Document::KigouKazu,
-                              kMarkItems, countOf(kMarkItems)};
-const ObjectSection kBoxes = {"*BOX", "BoxKazu       枠の個数                    = ", &Document::BoxKazu,
-                              kBoxItems, countOf(kBoxItems)};
-
 // The key of a line: its text up to the first blank.
 std::string_view keyOf(std::string_view line) { return line.substr(0, line.find(' ')); }
 
+// The sections of numbered objects, as the document's table names them.
+enum class ObjectKind { Labels, Lines, Marks, Figures, Boxes };
+
 // Every text of the file in CP932, built once.
 struct Texts {
+    // A field's line: name with its parenthesis, and the text after the index; the fields of a
+    // section in file order, the last one ending an object.
     struct Item {
         std::string name, closing;
-        ItemRef (*ref)(Document&, int);
+        ItemRef (*ref)(Document&, int object, int vertex);
+        int vertex = 0;
+        ItemRef at(Document& doc, int object) const { return ref(doc, object, vertex); }
     };
     struct Objects {
         std::string countPrefix, countKey;
@@ -154,12 +63,15 @@ struct Texts {
 
     static std::string cp(const char* utf8) { return zp::utf8ToCp932(utf8); }
 
-    static Objects objects(const ObjectSection& s) {
-        Objects o{cp(s.countPrefix), {}, {}};
-        o.countKey = std::string(keyOf(o.countPrefix));
-        for (size_t k = 0; k < s.itemCount; ++k)
-            o.items.push_back({s.items[k].name, cp(s.items[k].closing), s.items[k].ref});
-        return o;
+    Objects& of(ObjectKind kind) {
+        switch (kind) {
+        case ObjectKind::Labels: return labels;
+        case ObjectKind::Lines: return lines;
+        case ObjectKind::Marks: return marks;
+        case ObjectKind::Figures: return figures;
+        case ObjectKind::Boxes: break;
+        }
+        return boxes;
     }
 
     Texts() {
@@ -167,13 +79,25 @@ struct Texts {
             if (k.section == KeySection::Graph) graphKeys.emplace(keyOf(k.prefix), &k);
             if (k.section == KeySection::Youshi) youshiKeys.emplace(keyOf(k.prefix), &k);
         }
-        labels = objects(kLabels);
-        lines = objects(kLines);
-        marks = objects(kMarks);
-        boxes = objects(kBoxes);
-        figures =
-            objects({"*METAPIC", "MetaPicCount  図形の個数                  = ", &Document::MetaPicCount,
-                     kFigureItems, countOf(kFigureItems)});
+#define ZL_COUNT(objects, name, line)                                                                        \
+    of(ObjectKind::objects).countPrefix = cp(line);                                                          \
+    of(ObjectKind::objects).countKey = #name;
+#define ZL_ITEM(objects, type, name, closing)                                                                \
+    of(ObjectKind::objects)                                                                                  \
+        .items.push_back(                                                                                    \
+            {#name "(", cp(closing), [](Document& d, int i, int) -> ItemRef { return &d.name[i]; }});
+#define ZL_VERTICES(objects, nameX, nameY, closingX1, closingY1, closing)                                    \
+    for (int v = 1; v <= kLineVertices; ++v) {                                                               \
+        of(ObjectKind::objects)                                                                              \
+            .items.push_back({#nameX + std::to_string(v) + "(", cp(v == 1 ? closingX1 : closing),            \
+                              [](Document& d, int i, int vertex) -> ItemRef { return &d.nameX[i][vertex]; }, \
+                              v});                                                                           \
+        of(ObjectKind::objects)                                                                              \
+            .items.push_back({#nameY + std::to_string(v) + "(", cp(v == 1 ? closingY1 : closing),            \
+                              [](Document& d, int i, int vertex) -> ItemRef { return &d.nameY[i][vertex]; }, \
+                              v});                                                                           \
+    }
+#include "model/document_fields.h"
         for (int j = 0; j < kStyleValues; ++j) styleNames[j] = cp(kStyleNames[j]);
         nseries = cp("Nseries          :線の本数                          = ");
         dataKosu = cp("DataKosu         :点の総数                          = ");
@@ -252,7 +176,7 @@ private:
     }
     void item(const Texts::Item& f, int i) {
         indexed(f.name, i, f.closing);
-        value(f.ref(doc_, i));
+        value(f.at(doc_, i));
         out_ += "\r\n";
     }
     int objects(const char* header, const Texts::Objects& o, int16_t count) {
@@ -335,7 +259,9 @@ void Writer::fits() {
         line("*LSQX");
         for (int i = 1; i <= curves; ++i) {
             int16_t c = doc_.Gridata[i][kConnection];
-            int last = c == 4 ? 2 : isSmoothing(c) ? 0 : -1;
+            // A line keeps its switch and range (slope and intercept are fitted anew), a smoothing curve
+            // the number of its control points.
+            int last = c == 4 ? kLsqxTo : isSmoothing(c) ? kLsqxControlPoints : -1;
             for (int j = 0; j <= last; ++j) {
                 indexed2("LSQX(", i, j, ") = ");
                 num(doc_.LSQX[i][j]);
@@ -395,8 +321,8 @@ void Writer::errorBars() {
         int16_t flag = doc_.ErrorBarFlag[i];
         if (flag == 0) continue;
         for (int p = 0; p < doc_.Ndata[i] && k < kMaxErrorPoints; ++p, ++k) {
-            int from = flag == 2 ? 2 : 0;
-            int to = flag == 1 ? 1 : 3;
+            int from = flag == 2 ? kErrorY1 : kErrorX1;
+            int to = flag == 1 ? kErrorX2 : kErrorY2;
             for (int j = from; j <= to; ++j) {
                 indexed2("ErrorData(", k, j, ") = ");
                 num(doc_.ErrorData[k][j]);
@@ -655,7 +581,7 @@ bool Reader::item(const Texts::Objects& o, int slot, bool first) {
         std::string_view key = keyOf(cur_);
         for (const auto& f : o.items)
             if (key == f.name) {
-                if (slot > 0) setItem(f.ref(doc_, slot));
+                if (slot > 0) setItem(f.at(doc_, slot));
                 break;
             }
         if (key == last) return true;
@@ -817,7 +743,7 @@ void Reader::figures() {
             std::string_view key = keyOf(cur_);
             if (slot)
                 for (const auto& it : t.figures.items)
-                    if (key == it.name) setItem(it.ref(doc_, slot));
+                    if (key == it.name) setItem(it.at(doc_, slot));
         }
         if (!have_ || atSection()) {
             damaged_ = true;
@@ -918,7 +844,7 @@ LoadResult Reader::run() {
         }
         if (isHeader("*GRAPH")) scalars(t.graphKeys);
         if (isHeader("*YOUSHI")) scalars(t.youshiKeys);
-        if (isHeader("*OPTION")) indexed(KeySection::Option, 1, 17);
+        if (isHeader("*OPTION")) indexed(KeySection::Option, 1, kOpvalCount);
         if (isHeader("*BUBUNKAKUDAI")) indexed(KeySection::Bubun, 0, 15);
         if (isHeader("*MOJIRETSU")) objects(t.labels, &Document::Labelkazu);
         if (isHeader("*LINEARROW")) objects(t.lines, &Document::Honsu);
@@ -950,129 +876,17 @@ int writeGraphFile(const Document& doc, const std::string& path) {
     return writeFileReplacing(path, text);
 }
 
-bool saveDocumentTo(Document& doc, const std::string& path, UiPort& ui) {
-    int err;
-    {
-        WaitCursor wait(ui);
-        err = writeGraphFile(doc, path);
-    }
-    if (err) {
-        showFileError(ui, err);
-        return false;
-    }
-    doc.modified = false;
-    setCurrentFile(doc, path);
-    return true;
-}
-
-std::string overwriteQuestion(const std::string& pathUtf8) {
-    return fillArgs(uiText("zl::Graphfile", "ファイル %1 はすでに存在します。\n上書きしますか？"),
-                    {pathUtf8});
-}
-
-bool saveDocumentAs(Document& doc, UiPort& ui) {
-    FileDialogRequest req;
-    req.title = uiText("zl::Graphfile", "名前をつけてファイルを保存");
-    req.filter = uiText("zl::Graphfile", "Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
-    req.filterIndex = 1;
-    req.initialName = isUntitled(doc) ? "*.ZEP" : doc.filePath;
-    std::optional<std::string> chosen = ui.saveFileName(req);
-    if (!chosen || chosen->empty()) return false;
-    std::string path = *chosen;
-    // The default extension, as the dialog gives it to a name typed without one.
-    std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    if (base.find('.') == std::string::npos) path += ".ZEP";
-    // Asked of the name, not by opening it: opening a FIFO would wait for someone to write into it.
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        if (ui.messageBox(overwriteQuestion(path), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-    }
-    return saveDocumentTo(doc, path, ui);
-}
-
-bool saveDocument(Document& doc, UiPort& ui) {
-    if (isUntitled(doc)) return saveDocumentAs(doc, ui);
-    return saveDocumentTo(doc, doc.filePath, ui);
-}
-
 LoadResult readGraphText(Document& doc, std::string_view bytes) {
     MemoryLines lines(bytes);
     return Reader(doc, lines).run();
 }
 
-namespace {
-
-// The messages and bookkeeping of a load: open error (0 when the file opened), the result of the
-// reading and the error of a read that failed behind the file's start.
-LoadResult finishLoad(Document& doc, LoadResult r, int openError, int readError, const std::string& path,
-                      LoadMode mode, UiPort& ui) {
-    if (openError) r.status = openError;
-    // A name that opens but cannot be read (a directory) is no more a file than a missing one.
-    if (!r.replaced && readError) r.status = readError;
-    // A file that is there but may not be read is not a missing one.
-    if (!r.replaced && r.status == kErrWriteRefused) {
-        showFileError(ui, r.status, FileAccess::Read);
-        return r;
-    }
-    if (!r.replaced && r.status != 1) {
-        ui.messageBox(uiText("zl::Graphfile", "指定したファイルは存在しません"), kCaption,
-                      MB_OK | MB_ICONEXCLAMATION);
-        return r;
-    }
-    if (r.status == 1) {
-        ui.messageBox(uiText("zl::Graphfile", "Zep-Graph のデータではありません"), kCaption,
-                      MB_OK | MB_ICONEXCLAMATION);
-        return r;
-    }
-    if (readError) {
-        // Part of the file is in the document, but it is not that file: it must not be saved over it.
-        showFileError(ui, readError, FileAccess::Read);
-        r.status = readError;
-        if (mode == LoadMode::Document) setUntitled(doc);
-        return r;
-    }
-    if (r.damaged)
-        ui.messageBox(uiText("zl::Graphfile", kDamagedFileMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
-    // Only part of a damaged file is in the document: a plain save must not write that over the file.
-    if (mode == LoadMode::Document) {
-        if (r.damaged)
-            setUntitled(doc);
-        else
-            setCurrentFile(doc, path);
-    }
-    doc.modified = false;
+LoadResult readGraphStream(Document& doc, std::FILE* f, std::string_view head, int& readError) {
+    FileLines lines(f, head);
+    Reader reader(doc, lines);
+    LoadResult r = reader.run();
+    readError = reader.readError();
     return r;
-}
-
-} // namespace
-
-LoadResult loadGraphFile(Document& doc, const std::string& path, LoadMode mode, UiPort& ui) {
-    std::FILE* f;
-    int openError = 0;
-    {
-        WaitCursor wait(ui);
-        f = std::fopen(path.c_str(), "rb");
-        if (!f) openError = fileErrorFromErrno(errno);
-    }
-    if (!f) return finishLoad(doc, LoadResult{}, openError, 0, path, mode, ui);
-    LoadResult r = loadGraphStream(doc, f, {}, path, mode, ui);
-    std::fclose(f);
-    return r;
-}
-
-LoadResult loadGraphStream(Document& doc, std::FILE* f, std::string_view head, const std::string& path,
-                           LoadMode mode, UiPort& ui) {
-    LoadResult r;
-    int readError = 0;
-    {
-        WaitCursor wait(ui);
-        FileLines lines(f, head);
-        Reader reader(doc, lines);
-        r = reader.run();
-        readError = reader.readError();
-    }
-    return finishLoad(doc, r, 0, readError, path, mode, ui);
 }
 
 } // namespace zl

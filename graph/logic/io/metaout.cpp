@@ -32,6 +32,7 @@ const char* const kWmfFilter = QT_TRANSLATE_NOOP(
     "zl::Metaout", "Graph File (*.WMF)|*.WMF|Enhanced Metafile (*.EMF)|*.EMF|All Files (*.*)|*.*|");
 const char* const kOfficeWmfMimeType = "application/x-openoffice-wmf;windows_formatname=\"Image WMF\"";
 const char* const kEmfMimeType = "image/x-emf";
+const char* const kOfficeEmfMimeType = "application/x-openoffice-emf;windows_formatname=\"Image EMF\"";
 
 namespace {
 
@@ -53,9 +54,38 @@ std::vector<uint8_t> bytesOf(const QByteArray& a) {
                                 reinterpret_cast<const uint8_t*>(a.constData()) + a.size());
 }
 
+// The part of the page a metafile at zoom shows, in its units: the sheet, or the area of what is drawn
+// (measured at the EMF's resolution) widened to whole units.
+struct MetafileArea {
+    int16_t left = 0, top = 0, width = 1, height = 1;
+    double widthMm = 0, heightMm = 0;
+};
+
+MetafileArea metafileArea(const Document& doc, double zoom, const FigureOptions& options) {
+    const PageGeometry page = pageGeometry(doc);
+    MetafileArea m;
+    m.width = metafileUnits(page.paperWidth, zoom);
+    m.height = metafileUnits(page.paperHeight, zoom);
+    m.widthMm = page.paperWidth;
+    m.heightMm = page.paperHeight;
+    if (!options.cropMarginMm) return m;
+    const PageArea a = outputArea(doc, kEmfOutputDpi, options);
+    const double k = kMetafileUnitsPerInch * zoom / a.dpi;
+    auto units = [](double v) { return int16_t(std::clamp(v, -32767.0, 32767.0)); };
+    const double l = std::floor(a.left * k), t = std::floor(a.top * k);
+    const double r = std::ceil((a.left + a.width) * k), b = std::ceil((a.top + a.height) * k);
+    m.left = units(l);
+    m.top = units(t);
+    m.width = units(std::max(1.0, r - l));
+    m.height = units(std::max(1.0, b - t));
+    m.widthMm = m.width / (kMetafileUnitsPerInch * zoom) * 25.4;
+    m.heightMm = m.height / (kMetafileUnitsPerInch * zoom) * 25.4;
+    return m;
+}
+
 // The page as PNG bytes whose stated resolution gives it the zoomed size of the metafile.
-std::optional<QByteArray> clipboardPng(const Document& doc, double zoom) {
-    QImage image = renderPageImage(doc, kClipboardPngDpi);
+std::optional<QByteArray> clipboardPng(const Document& doc, double zoom, const FigureOptions& options) {
+    QImage image = renderPageImage(doc, kClipboardPngDpi, options);
     if (image.isNull()) return std::nullopt;
     int dpm = int(std::lround(kClipboardPngDpi / 0.0254 / zoom));
     image.setDotsPerMeterX(dpm);
@@ -102,13 +132,15 @@ std::optional<double> checkZoom(const Document& doc, double percent, UiPort& ui)
     return percent / 100;
 }
 
-std::optional<GraphMetafile> recordGraph(const Document& doc, double zoom, UiPort& ui) {
+std::optional<GraphMetafile> recordGraph(const Document& doc, double zoom, UiPort& ui,
+                                         const FigureOptions& options) {
     const PageGeometry page = pageGeometry(doc);
+    const MetafileArea area = metafileArea(doc, zoom, options);
     GraphMetafile out;
-    out.width = metafileUnits(page.paperWidth, zoom);
-    out.height = metafileUnits(page.paperHeight, zoom);
-    out.xExt = int32_t(std::lround(page.paperWidth * 100 * zoom));
-    out.yExt = int32_t(std::lround(page.paperHeight * 100 * zoom));
+    out.width = area.width;
+    out.height = area.height;
+    out.xExt = int32_t(std::lround(area.widthMm * 100 * zoom));
+    out.yExt = int32_t(std::lround(area.heightMm * 100 * zoom));
 
     HDC hdc = CreateMetaFile(nullptr);
     if (!hdc) return std::nullopt;
@@ -126,7 +158,10 @@ std::optional<GraphMetafile> recordGraph(const Document& doc, double zoom, UiPor
     SaveDC(hdc);
     {
         FigureMessageScope messages(ui);
-        RedrawTarget target(kTargetMetafile, hdc, 0, metafileTransform(page.paperHeight, zoom));
+        DeviceTransform moved = metafileTransform(page.paperHeight, zoom);
+        moved.xadd = float(double(moved.xadd) - area.left);
+        moved.yadd = float(double(moved.yadd) - area.top);
+        RedrawTarget target(kTargetMetafile, hdc, 0, moved);
         redrawPage(doc, target);
     }
     RestoreDC(hdc, -1);
@@ -157,10 +192,11 @@ std::vector<uint8_t> placeableMetafile(const GraphMetafile& graph) {
     return out;
 }
 
-bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) {
+bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui,
+                   const FigureOptions& options) {
     if (!zoom) return false;
     WaitCursor wait(ui);
-    std::optional<GraphMetafile> graph = recordGraph(doc, *zoom, ui);
+    std::optional<GraphMetafile> graph = recordGraph(doc, *zoom, ui, options);
     if (!graph) {
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -169,11 +205,13 @@ bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     std::vector<uint8_t> wmf = placeableMetafile(*graph);
     forms.push_back({kWmfMimeTypes[0], wmf});
     forms.push_back({kOfficeWmfMimeType, std::move(wmf)});
-    if (std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, *zoom))
+    if (std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, *zoom, options)) {
         forms.push_back({kEmfMimeType, bytesOf(*emf)});
-    if (std::optional<QByteArray> png = clipboardPng(doc, *zoom))
+        forms.push_back({kOfficeEmfMimeType, bytesOf(*emf)});
+    }
+    if (std::optional<QByteArray> png = clipboardPng(doc, *zoom, options))
         forms.push_back({"image/png", bytesOf(*png)});
-    if (std::optional<QByteArray> svg = scaledSvgPage(doc, kClipboardSvgDpi, *zoom))
+    if (std::optional<QByteArray> svg = scaledSvgPage(doc, kClipboardSvgDpi, *zoom, options))
         forms.push_back({"image/svg+xml", bytesOf(*svg)});
     ui.setClipboardPicture(forms);
     return true;
@@ -192,7 +230,8 @@ std::string proposedWmfName(const Document& doc) {
     return name;
 }
 
-bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) {
+bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui,
+                   const FigureOptions& options) {
     if (!zoom) return false;
     FileDialogRequest req;
     req.title = uiText("zl::Metaout", kZukeiSaveCaption);
@@ -206,13 +245,14 @@ bool zukeiSaveMenu(const Document& doc, std::optional<double> zoom, UiPort& ui) 
     // The default extension, as the dialog gives it to a name typed without one.
     size_t slash = path.rfind('/');
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += ".WMF";
-    if (lowerExtension(path) == ".emf") return writeEmfFile(doc, path, *zoom, ui);
-    return writeWmfFile(doc, path, *zoom, ui);
+    if (lowerExtension(path) == ".emf") return writeEmfFile(doc, path, *zoom, ui, options);
+    return writeWmfFile(doc, path, *zoom, ui, options);
 }
 
-bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui) {
+bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui,
+                  const FigureOptions& options) {
     WaitCursor wait(ui);
-    std::optional<GraphMetafile> graph = recordGraph(doc, zoom, ui);
+    std::optional<GraphMetafile> graph = recordGraph(doc, zoom, ui, options);
     if (!graph) {
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -226,9 +266,10 @@ bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiP
     return true;
 }
 
-bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui) {
+bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiPort& ui,
+                  const FigureOptions& options) {
     WaitCursor wait(ui);
-    std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, zoom);
+    std::optional<QByteArray> emf = scaledEmfPage(doc, kEmfOutputDpi, zoom, options);
     if (!emf) {
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;

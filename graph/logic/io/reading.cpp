@@ -307,12 +307,12 @@ int16_t Reading::storeWithErrors(int j, int16_t& errorFlag) {
     int xc = s_.xIndex - 1;
     std::vector<int16_t> counts;
     if (s_.xErrors) {
-        counts.push_back(varStore(xc, xc + 1, scratch_.data(), err_[0].data(), room));
-        counts.push_back(varStore(xc, xc + 2, scratch_.data(), err_[1].data(), room));
+        counts.push_back(varStore(xc, xc + 1, scratch_.data(), err_[kErrorX1].data(), room));
+        counts.push_back(varStore(xc, xc + 2, scratch_.data(), err_[kErrorX2].data(), room));
     }
     if (s_.yErrors) {
-        counts.push_back(varStore(xc, j + 1, scratch_.data(), err_[2].data(), room));
-        counts.push_back(varStore(xc, j + 2, scratch_.data(), err_[3].data(), room));
+        counts.push_back(varStore(xc, j + 1, scratch_.data(), err_[kErrorY1].data(), room));
+        counts.push_back(varStore(xc, j + 2, scratch_.data(), err_[kErrorY2].data(), room));
     }
     int16_t n = varStore(xc, j, x_.data(), y_.data(), room);
     counts.push_back(n);
@@ -379,8 +379,9 @@ bool Reading::accept(int16_t n, int16_t errorFlag) {
         for (int k = 0; k < n; ++k) {
             auto& row = doc_.ErrorData[doc_.nErrorBar + k];
             for (int c = 0; c < 4; ++c) {
-                bool used = (c < 2) ? (errorFlag & 1) : (errorFlag & 2);
-                float mul = c < 2 ? mul_.xMul : mul_.yMul;
+                const bool x = c <= kErrorX2;
+                bool used = x ? (errorFlag & 1) : (errorFlag & 2);
+                float mul = x ? mul_.xMul : mul_.yMul;
                 row[c] = used ? err_[c][k] * mul : 0.0f;
             }
         }
@@ -418,7 +419,10 @@ ReadResult Reading::finish() {
         if (!accept(n, errorFlag)) return result_;
         if (withErrors && s_.yErrors) j += 2;
     }
-    if (result_.curves == 0) stop(uiText("zl::Reading", "データがありません"));
+    if (result_.curves == 0) {
+        stop(uiText("zl::Reading", "データがありません"));
+        result_.oneColumnOnly = s_.layout != 0 && !s_.yOnly && maxColumn_ == 1;
+    }
     return result_;
 }
 

@@ -76,6 +76,9 @@ std::string previewClipboard(std::string_view text);
 struct ReadResult {
     int curves = 0;       // curves appended (they stay even when a message stopped the reading)
     bool stopped = false; // a message was shown and ended the reading
+    // Stopped by "データがありません" on a text whose numbers stand in one column (the X column
+    // alone, unless the text holds Y values only).
+    bool oneColumnOnly = false;
 };
 // The reading itself, with the settings as the dialog left them (they are normalised here).
 ReadResult readDataFile(Document& doc, ReadingState& state, const std::string& path, UiPort& ui);

@@ -5,6 +5,7 @@
 #include "draw/redraw.h"
 #include "emf_device.h"
 #include "gdi.h"
+#include "io/page_area.h"
 #include "model/file_io.h"
 #include "model/file_names.h"
 #include "model/ui_text.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +33,9 @@ const char* const kRenderMemoryMessage =
 
 namespace {
 
-// The printer path of the redraw on a DC whose pixels are dpi to the inch, the paper filling it.
-void drawPage(const Document& doc, HDC hdc, int dpi) {
-    const PageGeometry page = pageGeometry(doc);
-    RedrawTarget target(kTargetPrinter, hdc, 0, printerTransform(page.paperHeight * kTwipsPerMm, dpi));
+// The printer path of the redraw on a DC whose pixels are the area's, its corner at the DC's origin.
+void drawPage(const Document& doc, HDC hdc, const PageArea& area) {
+    RedrawTarget target(kTargetPrinter, hdc, 0, areaTransform(doc, area));
     redrawPage(doc, target);
 }
 
@@ -76,25 +77,28 @@ QImage newPageImage(int width, int height) {
 // The graph's name: its file's name without the folders and the extension the path was given with.
 QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
 
-std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale) {
-    const PageGeometry page = pageGeometry(doc);
+// The author a PDF names, when one is given: a figure for a manuscript under blind review must not
+// carry the name of whoever drew it unless asked to.
+QString& pdfAuthor() {
+    static QString author;
+    return author;
+}
+
+std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, int dpi, double scale,
+                                     const FigureOptions& options) {
+    const PageArea area = outputArea(doc, dpi, options);
+    const double width = area.widthMm(), height = area.heightMm();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     HDC hdc = 0;
     switch (format) {
-    case RenderFormat::Pdf:
-        hdc = zp::createPdfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc));
-        break;
-    case RenderFormat::Emf:
-        hdc = zp::createEmfDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
-        break;
-    default:
-        hdc = zp::createSvgDC(&buffer, page.paperWidth, page.paperHeight, dpi, titleOf(doc), scale);
-        break;
+    case RenderFormat::Pdf: hdc = zp::createPdfDC(&buffer, width, height, dpi, titleOf(doc), pdfAuthor()); break;
+    case RenderFormat::Emf: hdc = zp::createEmfDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
+    default: hdc = zp::createSvgDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
     }
     if (!hdc) return std::nullopt;
-    drawPage(doc, hdc, dpi);
+    drawPage(doc, hdc, area);
     bool ok = format == RenderFormat::Pdf   ? zp::closePdfDC(hdc)
               : format == RenderFormat::Emf ? zp::closeEmfDC(hdc)
                                             : zp::closeSvgDC(hdc);
@@ -104,14 +108,16 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
 
 } // namespace
 
-std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale) {
+std::optional<QByteArray> scaledSvgPage(const Document& doc, int dpi, double scale,
+                                        const FigureOptions& options) {
     if (!(scale > 0)) return std::nullopt;
-    return vectorPage(doc, RenderFormat::Svg, dpi, scale);
+    return vectorPage(doc, RenderFormat::Svg, dpi, scale, options);
 }
 
-std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale) {
+std::optional<QByteArray> scaledEmfPage(const Document& doc, int dpi, double scale,
+                                        const FigureOptions& options) {
     if (!(scale > 0)) return std::nullopt;
-    return vectorPage(doc, RenderFormat::Emf, dpi, scale);
+    return vectorPage(doc, RenderFormat::Emf, dpi, scale, options);
 }
 
 std::optional<RenderFormat> renderFormatFor(const std::string& path) {
@@ -133,35 +139,46 @@ int defaultRenderDpi(RenderFormat format) {
     return kPngDefaultDpi;
 }
 
-QImage renderPageImage(const Document& doc, int dpi) {
-    const PageGeometry page = pageGeometry(doc);
-    QImage image = newPageImage(zp::pixelsFor(page.paperWidth, dpi), zp::pixelsFor(page.paperHeight, dpi));
+QImage renderPageImage(const Document& doc, int dpi, const FigureOptions& options) {
+    const PageArea area = outputArea(doc, dpi, options);
+    QImage image = options.transparent ? QImage(area.width, area.height, QImage::Format_ARGB32_Premultiplied)
+                                       : newPageImage(area.width, area.height);
     if (image.isNull()) return image;
-    image.fill(Qt::white);
+    image.fill(options.transparent ? Qt::transparent : Qt::white);
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     HDC hdc = zp::createRasterDC(&image, dpi, dpi);
     if (!hdc) return QImage();
-    drawPage(doc, hdc, dpi);
+    drawPage(doc, hdc, area);
     DeleteDC(hdc);
     return image;
 }
 
-std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi) {
-    if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1);
-    QImage image = renderPageImage(doc, dpi);
+void setPdfAuthor(const std::string& utf8) { pdfAuthor() = QString::fromStdString(utf8); }
+
+std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
+                                          const FigureOptions& options) {
+    if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1, options);
+    QImage image = renderPageImage(doc, dpi, options);
     if (image.isNull()) return std::nullopt;
-    return encodePng(image);
+    if (!image.hasAlphaChannel()) return encodePng(image);
+    // Our encoder writes opaque samples only; a page with a transparent ground goes through Qt's.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) return std::nullopt;
+    return bytes;
 }
 
-bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui) {
+bool renderToFile(const Document& doc, const std::string& path, RenderFormat format, int dpi, UiPort& ui,
+                  const FigureOptions& options) {
     if (dpi == 0) dpi = defaultRenderDpi(format);
     if (dpi < kRenderMinDpi || dpi > kRenderMaxDpi) {
         ui.messageBox(uiText("zl::Render", kRenderDpiMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     WaitCursor wait(ui);
-    std::optional<QByteArray> bytes = renderPageBytes(doc, format, dpi);
+    std::optional<QByteArray> bytes = renderPageBytes(doc, format, dpi, options);
     if (!bytes) {
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;

@@ -55,6 +55,7 @@ int ConsoleUiPort::messageBox(const std::string& text, const std::string&, unsig
         else if (set == MB_RETRYCANCEL)
             answer = IDRETRY;
     }
+    if (quiet_ && set != MB_OK) return answer;
     std::string shown = consoleText(text);
     // A question shows the answer it was given, so that a log tells what was decided.
     if (set != MB_OK) shown += " [" + answerLabel(answer) + "]";

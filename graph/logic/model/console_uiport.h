@@ -1,5 +1,6 @@
 // The UiPort of a program without windows: messages go to standard error with their kind, questions
-// take their default answer (or Yes/OK when told so), file dialogs are cancelled.
+// take their default answer (or Yes/OK when told so), file dialogs are cancelled. Quiet, a question is
+// answered without being shown.
 #pragma once
 #include "model/uiport.h"
 
@@ -9,7 +10,8 @@ namespace zl {
 
 class ConsoleUiPort : public UiPort {
 public:
-    explicit ConsoleUiPort(bool answerYes = false, std::FILE* out = stderr) : yes_(answerYes), out_(out) {}
+    explicit ConsoleUiPort(bool answerYes = false, std::FILE* out = stderr, bool quiet = false)
+        : yes_(answerYes), quiet_(quiet), out_(out) {}
     int messageBox(const std::string& text, const std::string& caption, unsigned type) override;
     std::optional<std::string> openFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
@@ -21,6 +23,7 @@ public:
 
 private:
     bool yes_;
+    bool quiet_;
     std::FILE* out_;
     int shown_ = 0;
     std::optional<std::string> clipboard_;

@@ -5,15 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace zl {
 
 namespace {
 
-const char* const kUntitledUtf8 = "無題";
+// The name an untitled graph shows in the title bar and the save question; never written to a file.
+const char* const kUntitledUtf8 = QT_TRANSLATE_NOOP("zl::Document", "無題");
 
-template <typename A> void zero(A& a) { a.fill({}); }
+// Sets a number, a text or every element of an array to 0 or empty.
+template <typename T> void clearField(T& v) {
+    if constexpr (std::is_arithmetic_v<T>)
+        v = 0;
+    else if constexpr (std::is_same_v<T, std::string>)
+        v.clear();
+    else
+        for (auto& e : v) clearField(e);
+}
 
 void clearCurveRow(Document& doc, int i) {
     doc.Ndata[i] = 0;
@@ -28,120 +38,25 @@ void clearCurveRow(Document& doc, int i) {
 Document::Document() { resetDocument(*this); }
 
 void resetDocument(Document& doc) {
-    doc.XScalemin = 0;
-    doc.XScalemax = 1000;
-    doc.YScalemin = 0;
-    doc.YScalemax = 1000;
-    doc.SXScalemin = doc.XScalemin;
-    doc.SXScalemax = doc.XScalemax;
-    doc.SYScalemin = doc.YScalemin;
-    doc.SYScalemax = doc.YScalemax;
-    doc.JikuStyle = 3;
-    doc.JikuCrXM = 500;
-    doc.JikuCrYM = 500;
-    doc.JikuCrXM2 = 0;
-    doc.JikuCrYM2 = 0;
-    doc.JikuCrossX = 0;
-    doc.JikuCrossY = 0;
-    doc.KoushiX = 100;
-    doc.KoushiY = 100;
-    doc.KoushiXFlag = 0;
-    doc.KoushiYFlag = 0;
-    for (Axis a : {Axis::MX, Axis::SX, Axis::MY, Axis::SY}) {
-        const AxisFields& f = axisFields(a);
-        bool secondary = a == Axis::SX || a == Axis::SY;
-        doc.*f.NMemh1 = doc.*f.LMemh1 = doc.*f.SMemh1 = 0;
-        doc.*f.NMemh2 = doc.*f.LMemh2 = doc.*f.SMemh2 = 1000;
-        doc.*f.NMemP = 500;
-        doc.*f.LMemP = 100;
-        doc.*f.SMemP = 50;
-        doc.*f.MemType = secondary ? 1 : 0;
-        doc.*f.MinMFlag = 0;
-        doc.*f.MaxMFlag = 0;
-        // The secondary axes carry no ticks until asked for.
-        doc.*f.NMCheck = doc.*f.LMCheck = doc.*f.SMCheck = secondary ? -1 : 0;
-        doc.*f.LogMemori = 0;
-    }
-    doc.leng1ten = 2;
-    doc.leng2ten = 2.5f;
-    doc.leng1ha = 7;
-    doc.leng2ha = 2.5f;
-    doc.leng1sa = 7;
-    doc.leng2sa = 2.5f;
-    doc.ErrorBarBold = 0.7f;
-    doc.ErrorBarLen = 5;
-    zero(doc.Parte);
+    // Everything the table gives no reset value of starts empty.
+#define ZL_FIELD(type, name) clearField(doc.name);
+#define ZL_COUNT(objects, name, line) doc.name = 0;
+#define ZL_ITEM(objects, type, name, closing) clearField(doc.name);
+#define ZL_VERTICES(objects, nameX, nameY, ...)                                                              \
+    clearField(doc.nameX);                                                                                   \
+    clearField(doc.nameY);
+#include "model/document_fields.h"
 
-    doc.PS = 0;
-    doc.PT = 1;
-    doc.Xyohakutate = 40;
-    doc.Yyohakutate = 40;
-    doc.Xyohakuyoko = 40;
-    doc.Yyohakuyoko = 30;
-    doc.Xlengthtate = 140;
-    doc.Ylengthtate = 220;
-    doc.Xlengthyoko = 220;
-    doc.Ylengthyoko = 150;
+#define ZL_SETTING(section, type, name, reset, ...) doc.name = reset;
+#define ZL_TICKS(type, stem, suffix, mainReset, secondaryReset, ...)                                         \
+    doc.stem##MX##suffix = mainReset;                                                                        \
+    doc.stem##SX##suffix = secondaryReset;                                                                   \
+    doc.stem##MY##suffix = mainReset;                                                                        \
+    doc.stem##SY##suffix = secondaryReset;
+#define ZL_OPTION(index, constant, reset, ...) doc.Opval[constant] = reset;
+#include "model/document_fields.h"
+
     applyPaper(doc);
-
-    static constexpr std::array<float, 18> kOpval = {0, 0.8f, 4, 4,    2.7f, 0.6f, 0.6f, 0.4f, 3,
-                                                     0, 10,   2, 1.5f, 0,    0,    60,   25,   20};
-    doc.Opval = kOpval;
-
-    doc.Nseries = 0;
-    doc.DataKosu = 0;
-    zero(doc.Xdata);
-    zero(doc.Ydata);
-    for (int i = 0; i <= kMaxCurves; ++i) clearCurveRow(doc, i);
-    zero(doc.XCurveData);
-    zero(doc.YCurveData);
-    doc.nErrorBar = 0;
-    for (auto& row : doc.ErrorData) row.fill(0.0f);
-
-    doc.Labelkazu = 0;
-    zero(doc.LabelName);
-    zero(doc.pMojiX);
-    zero(doc.pMojiY);
-    zero(doc.pLabelsize);
-    zero(doc.Angle);
-    zero(doc.BoldFlag);
-    zero(doc.afontName);
-
-    doc.Honsu = 0;
-    for (auto& v : doc.pLineX) v.fill(0.0f);
-    for (auto& v : doc.pLineY) v.fill(0.0f);
-    zero(doc.ArrowType);
-    zero(doc.LineStyle);
-    zero(doc.LineColor);
-    zero(doc.pArrowheadlen);
-    zero(doc.ArrowWidth);
-
-    doc.KigouKazu = 0;
-    zero(doc.KigouX);
-    zero(doc.KigouY);
-    zero(doc.KigouShurui);
-    zero(doc.KigouColor);
-    zero(doc.KigouSize);
-
-    doc.BoxKazu = 0;
-    zero(doc.BoxX);
-    zero(doc.BoxY);
-    zero(doc.BoxXsize);
-    zero(doc.BoxYsize);
-    zero(doc.BoxWaku);
-    zero(doc.BoxCorner);
-    zero(doc.BoxShadow);
-    zero(doc.BoxShadowW);
-
-    doc.MetaPicCount = 0;
-    zero(doc.XMetaPic);
-    zero(doc.YMetaPic);
-    zero(doc.XsizeMetaPic);
-    zero(doc.YsizeMetaPic);
-    zero(doc.SizeMetaPic);
-    zero(doc.BaiMetaPic);
-    zero(doc.WakuMetaPic);
-    zero(doc.OffsetMetaPic);
     doc.figures.allocate();
     doc.figures.setUsed(0);
 
@@ -185,7 +100,7 @@ bool appendCurve(Document& doc, int16_t n) {
 
 int controlPointCount(const Document& doc, int i) {
     if (i < 1 || i > kMaxCurves || !isSmoothing(doc.Gridata[i][kConnection])) return 0;
-    float n = doc.LSQX[i][0];
+    float n = doc.LSQX[i][kLsqxControlPoints];
     if (!(n > 0)) return 0;
     return int(std::min<float>(n, kMaxControlPointsPerCurve));
 }
@@ -252,8 +167,8 @@ void removeCurve(Document& doc, int i) {
 void eraseAllCurves(Document& doc) {
     for (int k = 1; k <= doc.DataKosu && k <= kMaxPoints; ++k) doc.Xdata[k] = doc.Ydata[k] = 0;
     for (int i = 1; i <= kMaxCurves; ++i) clearCurveRow(doc, i);
-    zero(doc.XCurveData);
-    zero(doc.YCurveData);
+    clearField(doc.XCurveData);
+    clearField(doc.YCurveData);
     for (auto& row : doc.ErrorData) row.fill(0.0f);
     doc.nErrorBar = 0;
     doc.Nseries = 0;
@@ -288,7 +203,7 @@ void setCurrentFile(Document& doc, const std::string& path) {
 
 void setUntitled(Document& doc) {
     doc.filePath.clear();
-    doc.fileName = zp::utf8ToCp932(kUntitledUtf8);
+    doc.fileName = zp::utf8ToCp932(uiText("zl::Document", kUntitledUtf8));
     doc.caption = captionFor(doc.fileName);
 }
 
@@ -330,7 +245,7 @@ bool repairControlPoints(Document& doc) {
     bool changed = false;
     for (int i = 1; i <= doc.Nseries; ++i) {
         if (!isSmoothing(doc.Gridata[i][kConnection])) continue;
-        float& n = doc.LSQX[i][0];
+        float& n = doc.LSQX[i][kLsqxControlPoints];
         if (!(n >= 0) || n > kMaxControlPointsPerCurve) {
             n = n > kMaxControlPointsPerCurve ? float(kMaxControlPointsPerCurve) : 0.0f;
             changed = true;

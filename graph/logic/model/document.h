@@ -1,10 +1,7 @@
 // The graph document: everything one graph is made of, as one record. The graph file is a
 // line-by-line image of it, the redraw draws it, the data reading appends curves to it and every dialog
-// edits its fields. The field names are those under which the graph file stores them.
-//
-// Arrays keep the file's numbering: per-curve rows, points and objects count from 1 (element 0 unused,
-// except Initxydata[0] = 0); XCurveData, YCurveData, ErrorData and Parte count from 0. Lengths on the
-// paper are millimetres, data values world coordinates; flags from check boxes hold -1 or 0.
+// edits its fields. The field names are those under which the graph file stores them; the fields
+// themselves, with their reset values and file lines, are the rows of document_fields.h.
 // User texts (labels, face names, the file name shown) are code page 932 bytes; the GUI converts them.
 //
 // A Document is large (the point store alone is 128 KB): keep it on the heap.
@@ -42,106 +39,56 @@ enum GridataIndex : int {
 // The four axes in the order in which the graph file writes their tick groups.
 enum class Axis { MX, SX, MY, SY };
 
+// The indexes of the options, Opval(1..17).
+#define ZL_OPTION(index, constant, ...) constexpr int constant = index;
+#include "model/document_fields.h"
+constexpr int kOpvalCount = kOpvalSubscriptDrop; // the last
+
+// The four values of an axis's partial magnification, from its base in Parte (AxisFields::parteBase):
+// the magnification of the stretch, its start and end (world units), the scale factor of the tick
+// spacing.
+enum ParteValue : int { kParteFactor = 0, kParteStart = 1, kParteEnd = 2, kParteTickFactor = 3 };
+
+// The fit data of a curve, the second index of LSQX. A least-squares line: 1 in kLsqxOrigin draws it
+// through the origin, kLsqxFrom and kLsqxTo the X range it is drawn over, then its slope and intercept
+// (fitted anew on load). A smoothing curve: the number of its control points.
+enum LsqxIndex : int {
+    kLsqxOrigin = 0,
+    kLsqxFrom = 1,
+    kLsqxTo = 2,
+    kLsqxSlope = 3,
+    kLsqxIntercept = 4,
+    kLsqxControlPoints = 0,
+};
+
+// The values of a row of ErrorData: the two X errors, then the two Y errors, each an offset from the
+// point along its axis; the bar runs from the one to the other.
+enum ErrorDataIndex : int { kErrorX1 = 0, kErrorX2 = 1, kErrorY1 = 2, kErrorY2 = 3 };
+
+// The shapes of the document's arrays (document_fields.h names its fields by them).
+using ParteValues = std::array<float, 16>;
+using OpvalValues = std::array<float, kOpvalCount + 1>;
+using PointColumn = std::array<float, kMaxPoints + 1>;
+using CurveColumn = std::array<int16_t, kMaxCurves + 1>;
+using StyleRows = std::array<std::array<int16_t, kStyleValues + 1>, kMaxCurves + 1>;
+using FitRows = std::array<std::array<float, 5>, kMaxCurves + 1>;
+using ControlColumn = std::array<float, kMaxControlPoints>;
+using ErrorRows = std::array<std::array<float, 4>, kMaxErrorPoints>;
+using VertexRows = std::array<std::array<float, kLineVertices + 1>, kMaxObjects + 1>;
+using ObjectOffsets = std::array<int32_t, kMaxObjects + 1>;
+
+// The graph: every field is a row of document_fields.h, in its order.
 struct Document {
-    // Scales and axes ("*GRAPH").
-    float XScalemin, XScalemax, YScalemin, YScalemax;
-    float SXScalemin, SXScalemax, SYScalemin, SYScalemax;
-    int16_t JikuStyle; // 0..10; 10 draws neither axes nor ticks
-    float JikuCrXM, JikuCrYM, JikuCrXM2, JikuCrYM2;
-    float JikuCrossX, JikuCrossY;
-    float KoushiX, KoushiY;
-    int16_t KoushiXFlag, KoushiYFlag;
+#define ZL_SETTING(section, type, name, ...) type name;
+#define ZL_TICKS(type, stem, suffix, ...)                                                                    \
+    type stem##MX##suffix, stem##SX##suffix, stem##MY##suffix, stem##SY##suffix;
+#define ZL_FIELD(type, name) type name;
+#define ZL_COUNT(objects, name, line) int16_t name;
+#define ZL_ITEM(objects, type, name, closing) std::array<type, kMaxObjects + 1> name;
+#define ZL_VERTICES(objects, nameX, nameY, ...) VertexRows nameX, nameY;
+#include "model/document_fields.h"
 
-    // Tick groups of the four axes; axisFields() gives them by axis.
-    float NMemhMX1, NMemhSX1, NMemhMY1, NMemhSY1;
-    float LMemhMX1, LMemhSX1, LMemhMY1, LMemhSY1;
-    float SMemhMX1, SMemhSX1, SMemhMY1, SMemhSY1;
-    float NMemhMX2, NMemhSX2, NMemhMY2, NMemhSY2;
-    float LMemhMX2, LMemhSX2, LMemhMY2, LMemhSY2;
-    float SMemhMX2, SMemhSX2, SMemhMY2, SMemhSY2;
-    float NMemPMX, NMemPSX, NMemPMY, NMemPSY;
-    float LMemPMX, LMemPSX, LMemPMY, LMemPSY;
-    float SMemPMX, SMemPSX, SMemPMY, SMemPSY;
-    int16_t MemTypeMX, MemTypeSX, MemTypeMY, MemTypeSY;
-    int16_t MinMFlagMX, MinMFlagSX, MinMFlagMY, MinMFlagSY;
-    int16_t MaxMFlagMX, MaxMFlagSX, MaxMFlagMY, MaxMFlagSY;
-    int16_t NMCheckMX, NMCheckSX, NMCheckMY, NMCheckSY; // 0 draws, -1 suppresses
-    int16_t LMCheckMX, LMCheckSX, LMCheckMY, LMCheckSY;
-    int16_t SMCheckMX, SMCheckSX, SMCheckMY, SMCheckSY;
-
-    float leng1ten, leng2ten; // dotted line: first dash, following dash and gap (mm)
-    float leng1ha, leng2ha;   // dashed line
-    float leng1sa, leng2sa;   // chain line
-    int16_t LogMemoriMX, LogMemoriMY, LogMemoriSX, LogMemoriSY; // 0 linear, 1 log, 2 reciprocal, 3 partial
-    float ErrorBarBold, ErrorBarLen;
-
-    // Partial magnification ("*BUBUNKAKUDAI"): four values per axis at bases 0 (MX), 4 (MY), 8 (SX),
-    // 12 (SY): factor, start, end, tick spacing factor.
-    std::array<float, 16> Parte;
-
-    // Paper ("*YOUSHI").
-    int16_t PS; // 0 landscape, 1 portrait
-    int16_t PT; // 0 B5, 1 A4, 2 B4, 3 A3
-    float Xyohakutate, Yyohakutate, Xyohakuyoko, Yyohakuyoko;
-    float Xlengthtate, Ylengthtate, Xlengthyoko, Ylengthyoko;
-    // Working values of the current orientation and paper size, set by applyPaper().
-    float Xyohaku, Yyohaku;        // left and bottom margin (mm)
-    float Xlength, Ylength;        // axis lengths (mm)
-    float PaperWidth, PaperHeight; // mm
-
-    // Options ("*OPTION"), indexes 1..17.
-    std::array<float, 18> Opval;
-
-    // Data curves ("*DATA").
-    int16_t Nseries;
-    int16_t DataKosu;
-    std::array<float, kMaxPoints + 1> Xdata, Ydata; // 1..DataKosu
-    std::array<int16_t, kMaxCurves + 1> Ndata;
-    std::array<int16_t, kMaxCurves + 1> Initxydata; // last point of curve i; Initxydata[0] = 0
-    std::array<std::array<int16_t, kStyleValues + 1>, kMaxCurves + 1> Gridata; // [i][1..6]
-    std::array<std::array<float, 5>, kMaxCurves + 1> LSQX;                     // [i][0..4]
-    std::array<int16_t, kMaxCurves + 1> ErrorBarFlag;                          // 0 none, 1 X, 2 Y, 3 both
-    // Control points of the smoothing curves (connections 5 and 6), back to back in curve order.
-    std::array<float, kMaxControlPoints> XCurveData, YCurveData;
-    // Error values: one row per point of every curve with error bars, in curve and point order;
-    // [k][0..1] X errors, [k][2..3] Y errors.
-    int16_t nErrorBar;
-    std::array<std::array<float, 4>, kMaxErrorPoints> ErrorData;
-
-    // Text labels ("*MOJIRETSU"), 1..Labelkazu.
-    int16_t Labelkazu;
-    std::array<std::string, kMaxObjects + 1> LabelName; // CP932; '^' and '_' raise or drop the next character
-    std::array<float, kMaxObjects + 1> pMojiX, pMojiY, pLabelsize;
-    std::array<int16_t, kMaxObjects + 1> Angle;         // 0..7
-    std::array<int16_t, kMaxObjects + 1> BoldFlag;      // 0 normal, 1 bold, 2 italic, 3 both
-    std::array<std::string, kMaxObjects + 1> afontName; // CP932 face name
-
-    // Line items ("*LINEARROW"), 1..Honsu; pLineX[i][v] is pLineXv(i), v = 1..6.
-    int16_t Honsu;
-    std::array<std::array<float, kLineVertices + 1>, kMaxObjects + 1> pLineX, pLineY;
-    std::array<int16_t, kMaxObjects + 1> ArrowType; // 0 line, 1 right, 2 left, 3 both ends
-    std::array<int16_t, kMaxObjects + 1> LineStyle; // 0 solid .. 4 two-dot chain
-    std::array<int16_t, kMaxObjects + 1> LineColor;
-    std::array<float, kMaxObjects + 1> pArrowheadlen, ArrowWidth;
-
-    // Free marks ("*KIGOU"), 1..KigouKazu.
-    int16_t KigouKazu;
-    std::array<float, kMaxObjects + 1> KigouX, KigouY;
-    std::array<int16_t, kMaxObjects + 1> KigouShurui, KigouColor, KigouSize;
-
-    // Boxes ("*BOX"), 1..BoxKazu.
-    int16_t BoxKazu;
-    std::array<float, kMaxObjects + 1> BoxX, BoxY, BoxXsize, BoxYsize, BoxWaku;
-    std::array<float, kMaxObjects + 1> BoxCorner;   // 0 rectangle, -1 ellipse, -2, -3 wavy, 1..20 radius
-    std::array<int16_t, kMaxObjects + 1> BoxShadow; // grey level in percent
-    std::array<float, kMaxObjects + 1> BoxShadowW;
-
-    // Figures ("*METAPIC"), 1..MetaPicCount, their bytes in the figure store.
-    int16_t MetaPicCount;
-    std::array<float, kMaxObjects + 1> XMetaPic, YMetaPic, XsizeMetaPic, YsizeMetaPic;
-    std::array<int32_t, kMaxObjects + 1> SizeMetaPic; // bytes
-    std::array<float, kMaxObjects + 1> BaiMetaPic, WakuMetaPic;
-    std::array<int32_t, kMaxObjects + 1> OffsetMetaPic; // start in the store (not saved)
+    // The figures' metafile bytes, back to back; each figure's start is in OffsetMetaPic.
     FigureStore figures;
 
     // Bookkeeping (not saved).

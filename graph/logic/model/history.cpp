@@ -1,37 +1,20 @@
 #include "model/history.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace zl {
 
 namespace {
 
-// Every field of the graph that is plain numbers, in declaration order.
-// clang-format off
-#define ZL_PLAIN_FIELDS(X)                                                                                   \
-    X(XScalemin) X(XScalemax) X(YScalemin) X(YScalemax) X(SXScalemin) X(SXScalemax) X(SYScalemin)            \
-    X(SYScalemax) X(JikuStyle) X(JikuCrXM) X(JikuCrYM) X(JikuCrXM2) X(JikuCrYM2) X(JikuCrossX)               \
-    X(JikuCrossY) X(KoushiX) X(KoushiY) X(KoushiXFlag) X(KoushiYFlag) X(NMemhMX1) X(NMemhSX1)                \
-    X(NMemhMY1) X(NMemhSY1) X(LMemhMX1) X(LMemhSX1) X(LMemhMY1) X(LMemhSY1) X(SMemhMX1) X(SMemhSX1)          \
-    X(SMemhMY1) X(SMemhSY1) X(NMemhMX2) X(NMemhSX2) X(NMemhMY2) X(NMemhSY2) X(LMemhMX2) X(LMemhSX2)          \
-    X(LMemhMY2) X(LMemhSY2) X(SMemhMX2) X(SMemhSX2) X(SMemhMY2) X(SMemhSY2) X(NMemPMX) X(NMemPSX)            \
-    X(NMemPMY) X(NMemPSY) X(LMemPMX) X(LMemPSX) X(LMemPMY) X(LMemPSY) X(SMemPMX) X(SMemPSX) X(SMemPMY)       \
-    X(SMemPSY) X(MemTypeMX) X(MemTypeSX) X(MemTypeMY) X(MemTypeSY) X(MinMFlagMX) X(MinMFlagSX)               \
-    X(MinMFlagMY) X(MinMFlagSY) X(MaxMFlagMX) X(MaxMFlagSX) X(MaxMFlagMY) X(MaxMFlagSY) X(NMCheckMX)         \
-    X(NMCheckSX) X(NMCheckMY) X(NMCheckSY) X(LMCheckMX) X(LMCheckSX) X(LMCheckMY) X(LMCheckSY)               \
-    X(SMCheckMX) X(SMCheckSX) X(SMCheckMY) X(SMCheckSY) X(leng1ten) X(leng2ten) X(leng1ha) X(leng2ha)        \
-    X(leng1sa) X(leng2sa) X(LogMemoriMX) X(LogMemoriMY) X(LogMemoriSX) X(LogMemoriSY) X(ErrorBarBold)        \
-    X(ErrorBarLen) X(Parte) X(PS) X(PT) X(Xyohakutate) X(Yyohakutate) X(Xyohakuyoko) X(Yyohakuyoko)          \
-    X(Xlengthtate) X(Ylengthtate) X(Xlengthyoko) X(Ylengthyoko) X(Xyohaku) X(Yyohaku) X(Xlength)             \
-    X(Ylength) X(PaperWidth) X(PaperHeight) X(Opval) X(Nseries) X(DataKosu) X(Xdata) X(Ydata) X(Ndata)       \
-    X(Initxydata) X(Gridata) X(LSQX) X(ErrorBarFlag) X(XCurveData) X(YCurveData) X(nErrorBar)                \
-    X(ErrorData) X(Labelkazu) X(pMojiX) X(pMojiY) X(pLabelsize) X(Angle) X(BoldFlag) X(Honsu) X(pLineX)      \
-    X(pLineY) X(ArrowType) X(LineStyle) X(LineColor) X(pArrowheadlen) X(ArrowWidth) X(KigouKazu)             \
-    X(KigouX) X(KigouY) X(KigouShurui) X(KigouColor) X(KigouSize) X(BoxKazu) X(BoxX) X(BoxY) X(BoxXsize)     \
-    X(BoxYsize) X(BoxWaku) X(BoxCorner) X(BoxShadow) X(BoxShadowW) X(MetaPicCount) X(XMetaPic)               \
-    X(YMetaPic) X(XsizeMetaPic) X(YsizeMetaPic) X(SizeMetaPic) X(BaiMetaPic) X(WakuMetaPic)                  \
-    X(OffsetMetaPic)
-// clang-format on
+// Numbers compare bytewise (a NaN equals itself), texts by their characters.
+template <typename T> bool sameField(const T& a, const T& b) {
+    if constexpr (std::is_trivially_copyable_v<T>)
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    else
+        return a == b;
+}
 
 bool sameFigures(const Document& a, const Document& b) {
     auto& fa = const_cast<FigureStore&>(a.figures);
@@ -49,24 +32,17 @@ bool sameFigures(const Document& a, const Document& b) {
 } // namespace
 
 bool sameContent(const Document& a, const Document& b) {
-#define ZL_SAME(f)                                                                                           \
-    if (std::memcmp(&a.f, &b.f, sizeof a.f) != 0) return false;
-    ZL_PLAIN_FIELDS(ZL_SAME)
-#undef ZL_SAME
-    return a.LabelName == b.LabelName && a.afontName == b.afontName && sameFigures(a, b);
+#define ZL_EACH_FIELD(f)                                                                                     \
+    if (!sameField(a.f, b.f)) return false;
+#include "model/document_fields.h"
+    return sameFigures(a, b);
 }
 
 void copyContent(Document& to, const Document& from) {
     if (&to == &from) return;
-    std::string fileName = std::move(to.fileName), filePath = std::move(to.filePath);
-    std::string caption = std::move(to.caption), templatePath = std::move(to.templatePath);
-    const bool modified = to.modified;
-    to = from;
-    to.fileName = std::move(fileName);
-    to.filePath = std::move(filePath);
-    to.caption = std::move(caption);
-    to.templatePath = std::move(templatePath);
-    to.modified = modified;
+#define ZL_EACH_FIELD(f) to.f = from.f;
+#include "model/document_fields.h"
+    to.figures = from.figures;
 }
 
 std::size_t snapshotBytes(const Document& doc) {
@@ -80,14 +56,19 @@ std::size_t snapshotBytes(const Document& doc) {
 std::deque<FieldSpan> plainContentSpans(const Document& doc) {
     std::deque<FieldSpan> spans;
     const auto* base = reinterpret_cast<const char*>(&doc);
-#define ZL_SPAN(f) spans.push_back({std::size_t(reinterpret_cast<const char*>(&doc.f) - base), sizeof doc.f});
-    ZL_PLAIN_FIELDS(ZL_SPAN)
-#undef ZL_SPAN
+#define ZL_EACH_FIELD(f)                                                                                     \
+    if constexpr (std::is_trivially_copyable_v<decltype(doc.f)>)                                             \
+        spans.push_back({std::size_t(reinterpret_cast<const char*>(&doc.f) - base), sizeof doc.f});
+#include "model/document_fields.h"
     return spans;
 }
 
 std::size_t contentBegin(const Document& doc) {
-    return std::size_t(reinterpret_cast<const char*>(&doc.XScalemin) - reinterpret_cast<const char*>(&doc));
+    std::size_t first = sizeof doc;
+    const auto* base = reinterpret_cast<const char*>(&doc);
+#define ZL_EACH_FIELD(f) first = std::min(first, std::size_t(reinterpret_cast<const char*>(&doc.f) - base));
+#include "model/document_fields.h"
+    return first;
 }
 std::size_t contentEnd(const Document& doc) {
     return std::size_t(reinterpret_cast<const char*>(&doc.figures) - reinterpret_cast<const char*>(&doc));

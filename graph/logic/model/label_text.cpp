@@ -1,5 +1,7 @@
 #include "model/label_text.h"
 
+#include "cp932.h"
+#include "cp932_twins.h"
 #include "model/ui_text.h"
 #include "utf8.h"
 
@@ -33,6 +35,15 @@ std::string refusedCharacterMessage(char32_t c) {
         showable ? fillArgs(uiText("zl::LabelText", "「%1」(%2)"), {utf8Of(c), code}) : std::string(code);
     return fillArgs(uiText("zl::LabelText", "文字 %1 はグラフファイルに保存できないため、入力できません。"),
                     {shown});
+}
+
+std::optional<std::string> takeLabelText(const std::string& utf8, UiPort& ui) {
+    zp::Cp932Fit fit = zp::fitCp932(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    if (!fit.ok()) {
+        ui.messageBox(refusedCharacterMessage(fit.refused), kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    return zp::toCp932(fit.text);
 }
 
 } // namespace zl

@@ -76,9 +76,9 @@ AxisMap axisMap(const Document& doc, Axis axis, const PageGeometry& page) {
     bool horizontal = axis == Axis::MX || axis == Axis::SX;
     m.margin = horizontal ? page.left : page.bottom;
     m.length = horizontal ? page.width : page.height;
-    if (f.parteBase >= 0 && f.parteBase + 2 < int(doc.Parte.size())) {
-        m.factor = doc.Parte[f.parteBase];
-        double p1 = doc.Parte[f.parteBase + 1], p2 = doc.Parte[f.parteBase + 2];
+    if (f.parteBase >= 0 && f.parteBase + kParteEnd < int(doc.Parte.size())) {
+        m.factor = doc.Parte[f.parteBase + kParteFactor];
+        double p1 = doc.Parte[f.parteBase + kParteStart], p2 = doc.Parte[f.parteBase + kParteEnd];
         m.s1 = std::min(p1, p2);
         m.s2 = std::max(p1, p2);
     }

@@ -28,11 +28,16 @@ struct EntryRule {
 };
 // Widths are taken from 0.099 mm, a little below the 0.1 mm that the message names.
 constexpr EntryRule kRules[kDetailEntryCount] = {
-    {1, "0.8", 0.099, 3, kWidthMessage},    {2, "4", 1, 40, kLengthMessage},
-    {3, "4", 1, 40, kLengthMessage},        {4, "2.7", 1, 40, kLengthMessage},
-    {5, "0.6", 0.099, 3, kWidthMessage},    {6, "0.6", 0.099, 3, kWidthMessage},
-    {7, "0.4", 0.099, 3, kWidthMessage},    {10, "10", 2, 50, kSizeMessage},
-    {11, "2", -100, 100, kDistanceMessage}, {12, "1.5", -100, 100, kDistanceMessage},
+    {kOpvalAxisWidth, "0.8", 0.099, 3, kWidthMessage},
+    {kOpvalNumberedTickLength, "4", 1, 40, kLengthMessage},
+    {kOpvalLongTickLength, "4", 1, 40, kLengthMessage},
+    {kOpvalShortTickLength, "2.7", 1, 40, kLengthMessage},
+    {kOpvalNumberedTickWidth, "0.6", 0.099, 3, kWidthMessage},
+    {kOpvalLongTickWidth, "0.6", 0.099, 3, kWidthMessage},
+    {kOpvalShortTickWidth, "0.4", 0.099, 3, kWidthMessage},
+    {kOpvalNumberSize, "10", 2, 50, kSizeMessage},
+    {kOpvalNumberGapX, "2", -100, 100, kDistanceMessage},
+    {kOpvalNumberGapY, "1.5", -100, 100, kDistanceMessage},
 };
 
 constexpr int kStandardFace = 3;
@@ -41,17 +46,17 @@ constexpr int kStandardFace = 3;
 
 int detailOptionIndex(int entry) { return kRules[entry].option; }
 
-AxisDetailSettings loadAxisDetail(const std::array<float, 18>& opval) {
+AxisDetailSettings loadAxisDetail(const OpvalValues& opval) {
     AxisDetailSettings s;
     for (int k = 0; k < kDetailEntryCount; ++k) s.texts[k] = entryText(opval[kRules[k].option]);
-    const float face = opval[8];
+    const float face = opval[kOpvalNumberFace];
     s.face = face == 0 ? 0 : face == 1 ? 1 : face == 2 ? 2 : kStandardFace;
-    const int16_t style = toInt16(opval[9]);
+    const int16_t style = toInt16(opval[kOpvalNumberStyle]);
     s.bold = (style & 1) != 0;
     s.italic = (style & 2) != 0;
     // The drawing aligns decimals only for exactly 1 and writes the single zero for anything but 0.
-    s.alignDecimals = opval[13] == 1;
-    s.singleZero = opval[14] != 0;
+    s.alignDecimals = opval[kOpvalAlignDecimals] == 1;
+    s.singleZero = opval[kOpvalSingleZero] != 0;
     return s;
 }
 
@@ -74,12 +79,12 @@ bool checkAxisDetail(const AxisDetailSettings& s, UiPort& ui) {
     return true;
 }
 
-void applyAxisDetail(const AxisDetailSettings& s, std::array<float, 18>& opval) {
+void applyAxisDetail(const AxisDetailSettings& s, OpvalValues& opval) {
     for (int k = 0; k < kDetailEntryCount; ++k) opval[kRules[k].option] = toFloat32(entryValue(s.texts[k]));
-    opval[8] = float(s.face >= 0 && s.face < kNumberFaceCount ? s.face : kStandardFace);
-    opval[9] = float((s.bold ? 1 : 0) + (s.italic ? 2 : 0));
-    opval[13] = s.alignDecimals ? 1 : 0;
-    opval[14] = s.singleZero ? 1 : 0;
+    opval[kOpvalNumberFace] = float(s.face >= 0 && s.face < kNumberFaceCount ? s.face : kStandardFace);
+    opval[kOpvalNumberStyle] = float((s.bold ? 1 : 0) + (s.italic ? 2 : 0));
+    opval[kOpvalAlignDecimals] = s.alignDecimals ? 1 : 0;
+    opval[kOpvalSingleZero] = s.singleZero ? 1 : 0;
 }
 
 } // namespace zl

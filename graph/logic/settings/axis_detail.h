@@ -1,6 +1,7 @@
 // The axis and tick details: the axis line width, the lengths and widths of the three tick classes,
 // and the face, style, size and distances of the tick numbers, held in elements 1 to 14 of the options.
 #pragma once
+#include "model/document.h"
 #include "model/uiport.h"
 
 #include <array>
@@ -30,13 +31,13 @@ struct AxisDetailSettings {
 int detailOptionIndex(int entry);
 
 // The values the form shows from the options. A face outside 0 to 2 shows "Arial", as it is drawn.
-AxisDetailSettings loadAxisDetail(const std::array<float, 18>& opval);
+AxisDetailSettings loadAxisDetail(const OpvalValues& opval);
 // The standard values of every control.
 AxisDetailSettings standardAxisDetail();
 // OK's checks, element 1 to 14 in turn: the first value out of its range is told (exclamation icon)
 // and the result is false.
 bool checkAxisDetail(const AxisDetailSettings& s, UiPort& ui);
 // Writes elements 1 to 14; the others are left as they are.
-void applyAxisDetail(const AxisDetailSettings& s, std::array<float, 18>& opval);
+void applyAxisDetail(const AxisDetailSettings& s, OpvalValues& opval);
 
 } // namespace zl

@@ -4,6 +4,7 @@
 #include "fit/least_squares.h"
 #include "model/number_entry_rule.h"
 #include "model/ui_text.h"
+#include "settings/axis_detail.h"
 
 #include <algorithm>
 #include <utility>
@@ -247,15 +248,15 @@ BubunSettings openBubun(const TickSettings& t, int image) {
     b.axisMax = value(hi);
     b.parteBase = axisFields(axisOfImage(image)).parteBase;
     const float* p = &t.Parte[size_t(b.parteBase)];
-    if (p[0] == 0 || p[0] == 1) {
+    if (p[kParteFactor] == 0 || p[kParteFactor] == 1) {
         b.from = entryText(b.axisMin);
         b.to = entryText(b.axisMax);
         b.factor = b.tickFactor = "1";
     } else {
-        b.from = entryText(p[1]);
-        b.to = entryText(p[2]);
-        b.factor = entryText(p[0]);
-        b.tickFactor = entryText(p[3]);
+        b.from = entryText(p[kParteStart]);
+        b.to = entryText(p[kParteEnd]);
+        b.factor = entryText(p[kParteFactor]);
+        b.tickFactor = entryText(p[kParteTickFactor]);
     }
     return b;
 }
@@ -281,10 +282,10 @@ bool checkBubun(BubunSettings& b, UiPort& ui) {
 
 void applyBubun(TickSettings& t, const BubunSettings& b) {
     float* p = &t.Parte[size_t(b.parteBase)];
-    p[0] = value(b.factor);
-    p[1] = value(b.from);
-    p[2] = value(b.to);
-    p[3] = value(b.tickFactor);
+    p[kParteFactor] = value(b.factor);
+    p[kParteStart] = value(b.from);
+    p[kParteEnd] = value(b.to);
+    p[kParteTickFactor] = value(b.tickFactor);
 }
 
 void applyAxisSettings(Document& doc, const AxisSettings& s) {
@@ -309,7 +310,9 @@ void applyAxisSettings(Document& doc, const AxisSettings& s) {
     doc.SYScalemin = value(s.ticks.syMin);
     doc.SYScalemax = value(s.ticks.syMax);
     doc.Parte = s.ticks.Parte;
-    std::copy(s.opval.begin() + 1, s.opval.begin() + 15, doc.Opval.begin() + 1);
+    // The options of the details form: axis width to the single zero.
+    std::copy(s.opval.begin() + kOpvalAxisWidth, s.opval.begin() + kOpvalSingleZero + 1,
+              doc.Opval.begin() + kOpvalAxisWidth);
 }
 
 void axisDialogAccepted(Document& doc, const AxisSettings& s, UiPort& ui, int16_t& scaleState) {
@@ -317,6 +320,37 @@ void axisDialogAccepted(Document& doc, const AxisSettings& s, UiPort& ui, int16_
     markModified(doc);
     scaleCheck(doc, ui, scaleState);
     leastSquaresAfterAxisDialog(doc);
+}
+
+bool takeEditedAxes(Document& doc, const Document& edited, const EditedAxes& what, UiPort& ui,
+                    int16_t& scaleState) {
+    AxisSettings s = loadAxisSettings(edited);
+    // The ranges first, as "目盛設定(&G)..." checks them before the tick form opens.
+    if (!checkRangesForTicks(s, ui)) return false;
+    if (what.details && !checkAxisDetail(loadAxisDetail(s.opval), ui)) return false;
+    TickSettings t = openTickSettings(s);
+    // The sample's image of each axis: the partial magnification form is opened from there.
+    constexpr std::array<int, 4> kImageOf = {0, 2, 1, 3}; // by Axis: MX, SX, MY, SY
+    for (Axis a : kAxes) {
+        const int base = axisFields(a).parteBase;
+        const bool given =
+            std::any_of(what.parte.begin() + base, what.parte.begin() + base + 4, [](bool b) { return b; });
+        if (!given || t.axes[size_t(a)].logMemori != 3) continue;
+        TickSettings before = t;
+        before.Parte = doc.Parte;
+        BubunSettings b = openBubun(before, kImageOf[size_t(a)]);
+        std::string* typed[4] = {&b.factor, &b.from, &b.to, &b.tickFactor};
+        for (int k = 0; k < 4; ++k)
+            if (what.parte[size_t(base + k)]) *typed[k] = entryText(edited.Parte[size_t(base + k)]);
+        if (!checkBubun(b, ui)) return false;
+        applyBubun(t, b);
+    }
+    if (!checkTickSettings(t, ui)) return false;
+    commitTickSettings(s, t);
+    if (!checkAxisSettings(s, ui)) return false;
+    doc = edited;
+    axisDialogAccepted(doc, s, ui, scaleState);
+    return true;
 }
 
 } // namespace zl

@@ -58,8 +58,8 @@ struct AxisSettings {
     int16_t jikuStyle = 3;
     // The crossing: X where a Y axis stands, Y where an X axis stands (world units).
     float crossX = 0, crossY = 0;
-    TickSettings ticks;            // the tick form's committed values
-    std::array<float, 18> opval{}; // elements 1..14 are the details form's
+    TickSettings ticks;  // the tick form's committed values
+    OpvalValues opval{}; // elements 1..14 are the details form's
 };
 
 // The axis form filled from the document.
@@ -110,5 +110,19 @@ void applyAxisSettings(Document& doc, const AxisSettings& s);
 // The axis form's OK in the main window: the fields written, the document marked modified, the scale
 // check made and the least-squares lines fitted anew. The caller redraws.
 void axisDialogAccepted(Document& doc, const AxisSettings& s, UiPort& ui, int16_t& scaleState);
+
+// Axis fields changed outside the forms (zepbatch's --set and --xaxis): edited is the document with the
+// new values. They are checked as the forms check them, in the order they would be met: the ranges
+// (before the tick form opens), the details form when its values changed, the partial magnification form of
+// each partly magnified axis whose stretch changed, the tick form, the axis form. When every check passes,
+// edited is taken into doc as the axis form's OK takes it (axisDialogAccepted: the crossing of a side axis
+// follows its range, the scale check, the least-squares lines). False after the first refusal's message, doc
+// as it was.
+struct EditedAxes {
+    bool details = false;         // elements 1 to 14 of the options
+    std::array<bool, 16> parte{}; // the partial magnification values given; the form shows the others
+};
+bool takeEditedAxes(Document& doc, const Document& edited, const EditedAxes& what, UiPort& ui,
+                    int16_t& scaleState);
 
 } // namespace zl

@@ -94,9 +94,9 @@ void refuse(UiPort& ui, const std::string& text) { ui.messageBox(text, kCaption,
 
 void fitWorkingRow(CurveStyles& s, const Document& doc, int curve) {
     FitRow& row = s.fits[size_t(curve)];
-    LineFit fit = leastSquaresFit(doc, curve, row[0] == 1);
-    row[3] = fit.slope;
-    row[4] = fit.intercept;
+    LineFit fit = leastSquaresFit(doc, curve, row[kLsqxOrigin] == 1);
+    row[kLsqxSlope] = fit.slope;
+    row[kLsqxIntercept] = fit.intercept;
 }
 
 // The shortest decimal text that reads back as the same float.
@@ -107,9 +107,9 @@ std::string shortestText(float v) {
 }
 
 void writeEntries(const LeastSquaresSettings& ls, FitRow& row) {
-    row[0] = ls.throughOrigin ? 1.0f : 0.0f;
-    row[1] = float(entryValue(ls.start));
-    row[2] = float(entryValue(ls.end));
+    row[kLsqxOrigin] = ls.throughOrigin ? 1.0f : 0.0f;
+    row[kLsqxFrom] = float(entryValue(ls.start));
+    row[kLsqxTo] = float(entryValue(ls.end));
 }
 
 } // namespace
@@ -172,7 +172,8 @@ void chooseCurveStyle(CurveStyles& s, const Document& doc, int curve, int column
         style[kConnection] = chosen;
         if (chosen == kLeastSquaresConnection) {
             FitRow& row = s.fits[size_t(curve)];
-            if (row[1] == 0 && row[2] == 0) std::tie(row[1], row[2]) = curveXRange(doc, curve);
+            if (row[kLsqxFrom] == 0 && row[kLsqxTo] == 0)
+                std::tie(row[kLsqxFrom], row[kLsqxTo]) = curveXRange(doc, curve);
             fitWorkingRow(s, doc, curve);
         }
         return;
@@ -226,9 +227,9 @@ LeastSquaresSettings loadLeastSquares(const CurveStyles& s, int curve) {
     if (!validCurve(s, curve)) return ls;
     const FitRow& row = s.fits[size_t(curve)];
     ls.curve = curve;
-    ls.throughOrigin = row[0] == 1;
-    ls.start = entryText(row[1]);
-    ls.end = entryText(row[2]);
+    ls.throughOrigin = row[kLsqxOrigin] == 1;
+    ls.start = entryText(row[kLsqxFrom]);
+    ls.end = entryText(row[kLsqxTo]);
     ls.saved = row;
     return ls;
 }
@@ -242,7 +243,7 @@ void switchThroughOrigin(LeastSquaresSettings& ls, CurveStyles& s, const Documen
 std::string leastSquaresResultText(const CurveStyles& s, int curve) {
     FitRow row = validCurve(s, curve) ? s.fits[size_t(curve)] : FitRow{};
     return fillArgs(uiText("zl::CurveStyles", "勾配：%1    切片：%2"),
-                    {shortestText(row[3]), shortestText(row[4])});
+                    {shortestText(row[kLsqxSlope]), shortestText(row[kLsqxIntercept])});
 }
 
 bool checkLeastSquares(LeastSquaresSettings& ls, CurveStyles& s, const Document& doc, UiPort& ui) {

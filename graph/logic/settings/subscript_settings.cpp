@@ -16,7 +16,7 @@ namespace zl {
 
 namespace {
 
-constexpr int kFirstOption = 15;
+constexpr int kFirstOption = kOpvalScriptSize; // then the rise and the drop
 constexpr int kStep = 5;
 constexpr std::array<int, kSubscriptRows> kStandard{60, 25, 20};
 constexpr std::array<int, kSubscriptRows> kLow{25, 0, 0};

@@ -1,7 +1,8 @@
-// The eight-lane pixel groups of short polylines, for processors with AVX2. Each function asks for the
-// instructions itself, so that the file builds with the options of the rest and nothing it shares
-// (the inline helpers, the standard library) comes out with instructions that not every processor has.
-#include "stroke_groups.h"
+// The eight-lane pixel groups of short polylines, for processors with AVX2; the other kernels of this
+// set are the four-lane ones. Each function asks for the instructions itself, so that the file builds
+// with the options of the rest and nothing it shares (the inline helpers, the standard library) comes
+// out with instructions that not every processor has.
+#include "stroke_kernels.h"
 
 #include <algorithm>
 #include <limits>
@@ -92,14 +93,7 @@ template <int N, bool Across> __attribute__((target("avx2"))) void groups8(const
     }
 }
 
-} // namespace
-
-bool wideGroupsAvailable() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
-__attribute__((target("avx2"))) void wideGroups(const GroupRun& g, bool across) {
+__attribute__((target("avx2"))) void groups(const GroupRun& g, bool across) {
     switch (g.count) {
     case 1: across ? groups8<1, true>(g) : groups8<1, false>(g); break;
     case 2: groups8<2, false>(g); break;
@@ -108,11 +102,24 @@ __attribute__((target("avx2"))) void wideGroups(const GroupRun& g, bool across) 
     }
 }
 
+} // namespace
+
+bool eightLanesAvailable() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+const Kernels& eightLaneKernels() {
+    static const Kernels k{fourLaneKernels().coverRows, fourLaneKernels().blendMask,
+                           fourLaneKernels().fillPixels, groups};
+    return k;
+}
+
 #else
 
-bool wideGroupsAvailable() { return false; }
+bool eightLanesAvailable() { return false; }
 
-void wideGroups(const GroupRun&, bool) {}
+const Kernels& eightLaneKernels() { return fourLaneKernels(); }
 
 #endif
 

@@ -1,5 +1,5 @@
 // The settings values hold numeric entries as their ASCII texts; these carry them into and out of a
-// line entry.
+// line entry (a NumEntry or a plain QLineEdit).
 #pragma once
 #include <QLineEdit>
 #include <QString>
