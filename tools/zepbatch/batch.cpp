@@ -191,7 +191,8 @@ void printFits(const zl::Document& doc, const Options& opts) {
             continue;
         const zl::LineFitQuality q = zl::leastSquaresQuality(doc, i);
         std::fprintf(out, "curve=%d slope=%.7g intercept=%.7g r2=%.7g rms=%.7g points=%d x=%s y=%s\n", i,
-                     double(doc.LSQX[size_t(i)][zl::kLsqxSlope]), double(doc.LSQX[size_t(i)][zl::kLsqxIntercept]), q.r2, q.rms, q.points,
+                     double(doc.LSQX[size_t(i)][zl::kLsqxSlope]),
+                     double(doc.LSQX[size_t(i)][zl::kLsqxIntercept]), q.r2, q.rms, q.points,
                      fitCoordinateName(doc.LogMemoriMX), fitCoordinateName(doc.LogMemoriMY));
     }
 }

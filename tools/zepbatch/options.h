@@ -40,7 +40,7 @@ struct Options {
     std::string stdoutFormat;
     bool version = false;
     bool listKeys = false; // --list-keys
-    std::string author; // --author: of the PDF outputs
+    std::string author;    // --author: of the PDF outputs
     // --each: every file input is a graph of its own, written to the outputs named by the -o patterns
     // (%n its name without folder and extension, %% a percent sign), the other inputs (settings,
     // labels, figures) applied to each in their order; jobs workers at once (-j; 0: one per core).

@@ -56,8 +56,8 @@ std::vector<uint8_t> placeableMetafile(const GraphMetafile& graph);
 
 // GraphCopyMenu after the reduction dialog: zoom is nothing when it was cancelled. Puts the graph on
 // the clipboard as image/x-wmf (the placeable metafile, also under LibreOffice's flavour), image/x-emf
-// (with Unicode text, also under LibreOffice's flavour), image/png and image/svg+xml. True when copied; the caller redraws the screen.
-// Every rendering follows the crop of options.
+// (with Unicode text, also under LibreOffice's flavour), image/png and image/svg+xml. True when copied; the
+// caller redraws the screen. Every rendering follows the crop of options.
 bool graphCopyMenu(const Document& doc, std::optional<double> zoom, UiPort& ui,
                    const FigureOptions& options = {});
 

@@ -93,7 +93,9 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     buffer.open(QIODevice::WriteOnly);
     HDC hdc = 0;
     switch (format) {
-    case RenderFormat::Pdf: hdc = zp::createPdfDC(&buffer, width, height, dpi, titleOf(doc), pdfAuthor()); break;
+    case RenderFormat::Pdf:
+        hdc = zp::createPdfDC(&buffer, width, height, dpi, titleOf(doc), pdfAuthor());
+        break;
     case RenderFormat::Emf: hdc = zp::createEmfDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
     default: hdc = zp::createSvgDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
     }
