@@ -4,12 +4,13 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-            fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev dpkg-dev
+            fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 xvfb xauth libgl-dev libxcb1-dev pkgconf qt6-wayland dpkg-dev
 # What the tests need beyond the program: the programs the outputs are read back with (poppler,
-# LibreOffice, Inkscape), fontconfig's tools for the face aliases, and a window manager and X tools for
-# the tests on Xvfb; only `make test` installs them, never `make run`.
+# LibreOffice, Inkscape), fontconfig's tools for the face aliases, the package checker, a Wayland
+# compositor with a headless backend, and a window manager and X tools for the tests on Xvfb; only
+# `make test` installs them, never `make run`.
 TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig \
-                 openbox xdotool imagemagick
+                 lintian weston desktop-file-utils openbox xdotool imagemagick
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).
@@ -20,7 +21,7 @@ FUZZ_TARGETS := graphfile datatext reading metafile figure heximport
 
 PREFIX ?= /usr/local
 
-.PHONY: soak setup setup-test setup-fuzz bench-setup build build-asan test run bench bench-peers bench-startup fuzz clean format format-check install package
+.PHONY: soak setup setup-fuzz setup-test bench-setup build build-asan test run bench bench-peers bench-startup bench-thumbnail fuzz clean format format-check install uninstall package
 
 # Installs those of the Debian packages given that are missing.
 define install_missing
@@ -104,10 +105,17 @@ run: build
 	  echo "No display: the graph $(EXAMPLE) was drawn into $(BUILD)/example.png (zepgraph --render $(BUILD)/example.png $(EXAMPLE))."; \
 	fi
 
-# The programs, their libraries, help pages, manuals, examples and desktop files under PREFIX (by
-# default /usr/local), below DESTDIR when it is given: `make install PREFIX=/usr DESTDIR=/tmp/stage`.
+# The programs (stripped), their libraries, help pages, manuals, examples and desktop files under
+# PREFIX (by default /usr/local), below DESTDIR when it is given: `make install PREFIX=/usr
+# DESTDIR=/tmp/stage`. Installed under PREFIX itself, the desktop, MIME and icon caches are refreshed.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	@if [ -z "$(DESTDIR)" ]; then cmake/refresh_caches.sh "$(PREFIX)"; fi
+
+# Removes exactly the files the last `make install` put there (the build's install_manifest.txt).
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake/uninstall.sh $(BUILD)/install_manifest.txt
+	@if [ -z "$(DESTDIR)" ]; then cmake/refresh_caches.sh "$(PREFIX)"; fi
 
 # A Debian package of the same files under /usr, in $(BUILD)/: zepgraph_VERSION_ARCH.deb.
 package: build
@@ -132,6 +140,10 @@ bench-peers: build bench-setup
 # offscreen platform, against the target of 150 ms.
 bench-startup: build bench-setup
 	bench/startup.sh $(BUILD)/bin/zepgraph
+
+# The thumbnailer on every example graph at 256 and 512 pixels, against 200 ms a thumbnail.
+bench-thumbnail: build bench-setup
+	bench/thumbnail.sh $(BUILD)/bin/zepgraph
 
 # The sources in the repository's clang-format style: `format` rewrites them, `format-check` only reports.
 FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')

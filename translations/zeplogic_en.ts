@@ -890,8 +890,8 @@ Reading is abandoned.</translation>
         <translation>Open Data</translation>
     </message>
     <message>
-        <source>Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|</source>
-        <translation>Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|</translation>
+        <source>Data Files (*.TXT;*.CSV;*.DAT)|*.TXT;*.CSV;*.DAT|Text File (*.TXT)|*.TXT|CSV File (*.CSV)|*.CSV|Data File (*.DAT)|*.DAT|All Files (*.*)|*.*|</source>
+        <translation>Data Files (*.TXT;*.CSV;*.DAT)|*.TXT;*.CSV;*.DAT|Text File (*.TXT)|*.TXT|CSV File (*.CSV)|*.CSV|Data File (*.DAT)|*.DAT|All Files (*.*)|*.*|</translation>
     </message>
     <message>
         <source>....（以下省略）....</source>
@@ -1011,6 +1011,15 @@ It has been moved to %1.</translation>
     <message>
         <source>曲線のマーク</source>
         <translation>Control points</translation>
+    </message>
+</context>
+<context>
+    <name>zl::RecentFiles</name>
+    <message>
+        <source>%1 が見つかりません。
+最近使ったファイルの一覧から削除します。</source>
+        <translation>%1 cannot be found.
+It is taken off the list of recent files.</translation>
     </message>
 </context>
 <context>

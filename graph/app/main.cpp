@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Rendering needs no screen; it runs on the offscreen platform wherever it is started.
-    if (!args.renderPath.isEmpty()) {
+    if (!args.renderPath.isEmpty() || args.thumbnailSize > 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // A render is run from scripts and make: only real errors belong on its standard error, not
         // Qt's notes about the environment (no runtime directory, no display).
@@ -31,11 +31,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "zepgraph: error: %s\n", msg.toLocal8Bit().constData());
         });
     }
+    // A thumbnail needs no widgets: the lighter application object starts faster.
+    if (args.thumbnailSize > 0) {
+        QGuiApplication app(argc, argv);
+        return zg::runThumbnail(args);
+    }
     const bool windows = args.renderPath.isEmpty();
     if (windows) zg::guardWindowStart();
     QApplication app(argc, argv);
     if (windows) zg::windowStartDone();
-    QApplication::setApplicationName("zepgraph");
+    zg::nameApplication();
     zg::startLanguage(args);
     if (!args.renderPath.isEmpty()) return zg::runRender(args);
     return zg::runWindows(args);

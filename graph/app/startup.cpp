@@ -1,8 +1,11 @@
 #include "startup.h"
 
+#include "app_icon.h"
 #include "cp932.h"
 #include "forms.h"
 #include "graphwin.h"
+#include "io/graphfile.h"
+#include "io/thumbnail.h"
 #include "language_menu.h"
 #include "model/console_uiport.h"
 #include "saisho.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -113,6 +117,23 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
                 return a;
             }
             a.renderPath = QString::fromLocal8Bit(value->data(), qsizetype(value->size()));
+        } else if (w == "--thumbnail") {
+            // SIZE IN OUT, as a file manager's thumbnailer entry hands them over.
+            if (i + 3 >= argc) {
+                a.error = "--thumbnail needs a size, a graph file and a PNG file";
+                return a;
+            }
+            const std::string size = argv[++i];
+            char* end = nullptr;
+            const long n = std::strtol(size.c_str(), &end, 10);
+            if (size.empty() || *end || n < 1 || n > kThumbnailMaxSize) {
+                a.error = "--thumbnail: the size must be a number of pixels from 1 to " +
+                          std::to_string(kThumbnailMaxSize) + ", not '" + size + "'";
+                return a;
+            }
+            a.thumbnailSize = int(n);
+            a.thumbnailIn = argv[++i];
+            a.thumbnailOut = QString::fromLocal8Bit(argv[++i]);
         } else if (int n = qtOptionWords(w)) {
             i += n - 1;
         } else {
@@ -126,6 +147,7 @@ ProgramArgs parseProgramArgs(int argc, char** argv) {
 const char* usageText() {
     return R"(Usage: zepgraph [--lang ja|en] [/T TEMPLATE] [GRAPH]
        zepgraph --render OUT.png [--lang ja|en] [/T TEMPLATE] GRAPH
+       zepgraph --thumbnail SIZE GRAPH OUT.png
 Zep-Graph: graphs of measured data for papers and reports. Opens the main window on a new
 graph, or on the graph file GRAPH.
 
@@ -133,6 +155,10 @@ graph, or on the graph file GRAPH.
   GRAPH              a graph file (.zep) opened as the graph
   --render OUT.png   draws the graph into a PNG image of the window's canvas, without a
                      window on the screen, and ends
+  --thumbnail SIZE GRAPH OUT.png
+                     draws the page of the graph file GRAPH into a PNG image whose longer
+                     side is SIZE pixels (1 to 1024), as file managers ask a thumbnailer
+                     to, and ends
   --lang ja|en       the language of the windows and messages, Japanese or English, for
                      this run; without it, the language chosen in the window (Settings >
                      Language), else the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
@@ -146,7 +172,7 @@ A later template or graph replaces an earlier one. Qt's own options (-platform N
 -style NAME, ...) are handed to Qt. F1 in the main window shows the help pages.
 
 Exit status: 0 when the program ended normally or the image was written, 1 when --render
-could not read the graph or write the image, 2 for a wrong command line.
+or --thumbnail could not read the graph or write the image, 2 for a wrong command line.
 )";
 }
 
@@ -188,6 +214,12 @@ void windowStartDone() {
 }
 
 std::string versionText() { return std::string("zepgraph (Zep-Graph) ") + ZEP_VERSION + "\n"; }
+
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("zepgraph"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    QApplication::setWindowIcon(applicationIcons());
+}
 
 bool installQtJapanese() {
     auto* t = new QTranslator(qApp);
@@ -262,6 +294,28 @@ public:
 };
 
 } // namespace
+
+int runThumbnail(const ProgramArgs& args) {
+    // Called for every graph of a folder: nothing but the file and the picture, no window at all.
+    zl::ConsoleUiPort ui;
+    zp::setMessageBoxHandler(
+        [&ui](const zp::MessageBoxCall& c) { return ui.messageBox(zp::cp932ToUtf8(c.text), {}, c.type); });
+    auto doc = std::make_unique<zl::Document>();
+    zl::resetDocument(*doc);
+    const zl::LoadResult r = zl::loadGraphFile(*doc, args.thumbnailIn, zl::LoadMode::Document, ui);
+    QImage img;
+    if (r.status == 0) img = zl::pageThumbnail(*doc, args.thumbnailSize);
+    zp::setMessageBoxHandler(nullptr);
+    if (r.status != 0) return 1;
+    QImageWriter writer(args.thumbnailOut, "png");
+    if (img.isNull() || !writer.write(img)) {
+        std::fprintf(stderr, "zepgraph: %s: %s\n", args.thumbnailOut.toLocal8Bit().constData(),
+                     img.isNull() ? "the picture could not be made"
+                                  : writer.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
 
 int runRender(const ProgramArgs& args) {
     StderrUiPort ui;

@@ -14,6 +14,9 @@ namespace zg {
 
 struct ProgramArgs {
     QString renderPath;                   // --render FILE.png; empty for the windows
+    int thumbnailSize = 0;                // --thumbnail SIZE IN OUT: the longest side in pixels; 0 for none
+    std::string thumbnailIn;              //   the graph file
+    QString thumbnailOut;                 //   the PNG file written
     std::vector<std::string> words;       // the command line of the main window
     bool help = false;                    // --help: the usage on standard output, no window
     bool version = false;                 // --version
@@ -44,6 +47,10 @@ void windowStartDone();
 // installed; false when they are not.
 bool installQtJapanese();
 
+// The program's names once the application object exists: "zepgraph", and the desktop entry's name
+// by which Wayland compositors match the windows to the entry (and its icon).
+void nameApplication();
+inline constexpr const char* kDesktopFileName = "io.github.zepgraph.ZepGraph";
 // The language of this run: --lang, else the choice kept from the window, else the locale's; installed
 // with its translations (and Qt's own Japanese for Japanese) before the windows or the render start.
 // Returns the language spoken: Japanese when the English translations are not found.
@@ -54,5 +61,10 @@ int runWindows(const ProgramArgs& args);
 // Draws the graph of the command line on a canvas of its own and writes it as PNG; prints
 // "rendered FILE". Messages go to standard error.
 int runRender(const ProgramArgs& args);
+// The largest thumbnail side --thumbnail draws (the freedesktop sizes end at 1024).
+constexpr int kThumbnailMaxSize = 1024;
+// Draws the page of the graph file into a PNG file of the thumbnail size; status 1 when the graph
+// cannot be read or the picture not written (the message on standard error).
+int runThumbnail(const ProgramArgs& args);
 
 } // namespace zg

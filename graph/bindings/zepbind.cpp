@@ -52,7 +52,7 @@ void* library() {
         // Beside the program first, then where an installed program keeps its libraries. The second
         // is named in full: a name alone would be searched by the RUNPATH of whoever calls dlopen,
         // which is not always the program (a sanitizer's runtime stands in between).
-        for (const char* dir : {"/", "/../lib/zepgraph/"}) {
+        for (const char* dir : {"/", "/../" ZEP_PRIVATE_LIBDIR "/"}) {
             std::string path = programDir() + dir + LibraryFile;
             if (void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
                 loadedPath() = path;

@@ -9,7 +9,6 @@ namespace zg {
 BubunForm::BubunForm(const zl::BubunSettings& b, zl::UiPort& ui, QWidget* parent)
     : FormBase("Form22", tr("部分拡大目盛の設定"), 5460, 2340, parent), b_(b), ui_(ui) {
     setEnterActsAsOk(true);
-    setEscCancels(true);
     constexpr double kLimit = zl::kEntryLimit;
     addLabel(tr("スケールを部分的に拡大または縮小します"), QPoint(240, 150));
     addLabel(tr("拡大／縮小する範囲"), QPoint(240, 600));

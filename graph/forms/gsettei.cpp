@@ -7,6 +7,7 @@
 #include "draw/redraw_target.h"
 #include "gdi.h"
 #include "graphwin.h"
+#include "list_font.h"
 #include "llsq.h"
 #include "modal.h"
 #include "painter_device.h"
@@ -166,6 +167,11 @@ GsetteiForm::GsetteiForm(zl::CurveStyles& styles, const zl::Document& doc, zl::U
     combo_->setObjectName("Combo1");
     combo_->setGeometry(comboPanel->rect().adjusted(2, 2, -2, -2));
     combo_->setMaxVisibleItems(14);
+    // One font for the entries of every column, so that no entry is drawn in a fallback face.
+    QStringList entries;
+    for (int c = 1; c <= zl::kStyleColumns; ++c)
+        for (int v = 0; v < zl::styleChoiceCount(c); ++v) entries << utf8(zl::styleChoiceText(c, v));
+    combo_->setFont(listFont(entries, combo_->font()));
     connect(combo_, &QComboBox::currentIndexChanged, this, &GsetteiForm::entryChosen);
 
     auto* picturePanel = new Panel3D(this, Panel3D::Bevel::Inset, 1);

@@ -77,7 +77,6 @@ void noteHeaderNames(GraphWindow& w, int before, const std::vector<std::string>&
 HanreiForm::HanreiForm(const zl::Document& doc, const std::vector<std::string>& names, zl::UiPort& ui,
                        QWidget* parent)
     : FormBase("HanreiForm", tr("凡例の作成"), 7680, 4800, parent), doc_(doc), ui_(ui) {
-    setEscCancels(true);
     addLabel(tr("凡例にする系列と、その名前:"), QPoint(240, 120));
     curves_ = new QTableWidget(this);
     curves_->setObjectName("CurveTable");

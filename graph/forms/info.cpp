@@ -1,7 +1,7 @@
 #include "info.h"
 
+#include "app_icon.h"
 #include "graphwin.h"
-#include "icons.h"
 #include "modal.h"
 #include "panel3d.h"
 #include "twips.h"
@@ -41,7 +41,6 @@ InfoForm::InfoForm(QWidget* parent) : FormBase("Form10", tr("Zep-Graph につい
 
     QPushButton* ok = addButton("OKButton", tr("OK"), twips(2064, 3780, 1452, 420));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    setEscCancels(true);
 }
 
 void InfoForm::keyPressEvent(QKeyEvent* e) {

@@ -19,7 +19,6 @@ KankyouForm::KankyouForm(zl::UiPort& ui, QWidget* parent)
     connect(limit_, &QLineEdit::returnPressed, this, &FormBase::clickOk);
     QPushButton* explain = addButton("Setsumei1Button", tr("説明"), twips(5400, 240, 1260, 372));
     connect(explain, &QPushButton::clicked, this, [this] { zl::explainPolylineLimit(ui_); });
-    setEscCancels(true);
     addOkCancel(twips(1920, 1080, 1452, 372), twips(3720, 1080, 1452, 372));
 }
 

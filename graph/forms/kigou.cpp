@@ -1,5 +1,6 @@
 #include "kigou.h"
 
+#include "list_font.h"
 #include "object_form.h"
 #include "panel3d.h"
 #include "twips.h"
@@ -44,7 +45,10 @@ KigouForm::KigouForm(QWidget* parent) : FormBase("Form14", tr("独立マーク")
         auto* l = new QListWidget(panel);
         l->setObjectName(name);
         l->setGeometry(twRect(36, 36, 1500, 2136));
-        for (int k = 0; k < n; ++k) l->addItem(tr(entries[k]));
+        QStringList texts;
+        for (int k = 0; k < n; ++k) texts << tr(entries[k]);
+        l->addItems(texts);
+        l->setFont(listFont(texts, l->font()));
         return l;
     };
     kinds_ = list("List1", tr("マークの種類"), 240, kKindEntries, zl::kMarkKindCount);

@@ -25,7 +25,6 @@ constexpr int kPictureStep = 1110;
 
 MsetteiForm::MsetteiForm(const zl::AxisSettings& s, zl::UiPort& ui, QWidget* parent)
     : FormBase("Form2", tr("軸の設定"), 8664, 4836, parent), s_(s), ui_(ui) {
-    setEscCancels(true);
 
     QGroupBox* logic = addGroup(tr("論理座標"), twips(120, 60, 4080, 1260));
     addLabel(tr("Ｘ軸"), QPoint(180, 390), logic);

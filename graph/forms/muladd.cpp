@@ -20,7 +20,6 @@ constexpr int kEntryLeft = 1440, kEntryWidth = 1332, kEntryHeight = 330;
 } // namespace
 
 MuladdForm::MuladdForm(QWidget* parent) : FormBase("Form23", tr("乗数とシフト量の設定"), 6948, 3780, parent) {
-    setEscCancels(true);
     QLabel* top = addLabel(
         "", tr("データをファイルまたはクリップボードから読み込むとき、一定の数を掛けたり、加えたりします。"),
         twips(240, 120, 6492, 540));

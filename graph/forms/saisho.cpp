@@ -1,5 +1,6 @@
 #include "saisho.h"
 
+#include "app_icon.h"
 #include "icons.h"
 #include "panel3d.h"
 #include "twips.h"
@@ -31,7 +32,7 @@ SaishoWindow::SaishoWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Form0");
     setWindowTitle("Zep-Graph");
-    setWindowIcon(applicationIcon());
+    setWindowIcon(applicationIcons());
     // The window takes the size of its outer panel, which fills it.
     auto* outer = new Panel3D(this, Panel3D::Bevel::Raised, 2);
     outer->setObjectName("Panel3D1");

@@ -209,17 +209,21 @@ void finishReading(GraphWindow& w, int16_t nseriesBefore) {
     if (zl::afterReading(w.document(), w.readingState(), nseriesBefore, w.ui())) w.redraw();
 }
 
+// A chosen or dropped file: its preview, the reading form, then the reading.
+void readNamedDataFile(GraphWindow& w, const std::string& path) {
+    std::optional<std::string> preview = zl::previewFile(path, w.ui());
+    if (!preview) return;
+    if (!runYomikomiForm(w, QString::fromStdString(path), QString::fromStdString(*preview))) return;
+    const int16_t before = w.document().Nseries;
+    zl::readDataFile(w.document(), w.readingState(), path, w.ui());
+    // The legend command names the new curves after the file's header line.
+    noteHeaderNames(w, before, zl::headerCurveNamesOfFile(path, w.readingState().settings));
+    finishReading(w, before);
+}
+
 void readDataFile(GraphWindow& w) {
     std::optional<std::string> path = zl::chooseDataFile(w.document(), w.ui());
-    if (!path) return;
-    std::optional<std::string> preview = zl::previewFile(*path, w.ui());
-    if (!preview) return;
-    if (!runYomikomiForm(w, QString::fromStdString(*path), QString::fromStdString(*preview))) return;
-    const int16_t before = w.document().Nseries;
-    zl::readDataFile(w.document(), w.readingState(), *path, w.ui());
-    // The legend command names the new curves after the file's header line.
-    noteHeaderNames(w, before, zl::headerCurveNamesOfFile(*path, w.readingState().settings));
-    finishReading(w, before);
+    if (path) readNamedDataFile(w, *path);
 }
 
 void readClipboard(GraphWindow& w) {
@@ -237,6 +241,10 @@ void readClipboard(GraphWindow& w) {
 
 void bindYomikomiCommands(GraphWindow& w) {
     w.setCommand("DataFile", [&w] { readDataFile(w); });
+    // A data file dropped on the window is read as a chosen one, once the graph has room for a curve.
+    w.setDataFileReader([&w](const std::string& path) {
+        if (zl::checkCurveRoom(w.document(), w.ui())) readNamedDataFile(w, path);
+    });
     w.setCommand("ClipFile", [&w] { readClipboard(w); });
 }
 

@@ -1,5 +1,6 @@
 #include "formbase.h"
 
+#include "fixed_frame.h"
 #include "numentry.h"
 #include "panel3d.h"
 #include "twips.h"
@@ -100,9 +101,16 @@ QRadioButton* FormBase::addOption(const char* name, const QString& caption, QPoi
     return o;
 }
 
+void FormBase::showEvent(QShowEvent* e) {
+    // The native window exists now and is not yet mapped: the window manager learns at once that the
+    // form keeps its size.
+    markFixedSize(this);
+    QDialog::showEvent(e);
+}
+
 void FormBase::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        if (escCancels_) clickCancel();
+        clickCancel();
         e->accept();
         return;
     }

@@ -1,6 +1,6 @@
 // The base of every form: a fixed-size dialog in the light grey of the windows, laid out in twips,
 // with "OK" and "ｷｬﾝｾﾙ". No button is a default button: Enter runs OK only in the forms that say so
-// (from their numeric entries), and Esc cancels only in the forms that say so.
+// (from their numeric entries); Esc runs Cancel in every form, as desktop users expect of a dialog.
 #pragma once
 #include <QDialog>
 
@@ -26,13 +26,11 @@ public:
 
     // Enter in any numeric entry made from now on runs OK.
     void setEnterActsAsOk(bool on) { enterOk_ = on; }
-    // Esc runs Cancel.
-    void setEscCancels(bool on) { escCancels_ = on; }
 
     // Runs OK as its button does: the form closes accepted when accept() agrees.
     void clickOk();
     void clickCancel() { reject(); }
-    // Cancel, Esc where it cancels, and the window's close box: cancelForm(), then closed.
+    // Cancel, Esc and the window's close box: cancelForm(), then closed.
     void reject() override;
 
 protected:
@@ -56,12 +54,12 @@ protected:
                             QWidget* parent = nullptr);
 
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool enterOk_ = false;
-    bool escCancels_ = false;
 };
 
 // A rectangle in twips, as the forms' tables give them.

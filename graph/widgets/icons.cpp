@@ -238,20 +238,6 @@ void paintLogo(QPainter& p, double k) {
     p.restore();
 }
 
-QPixmap applicationIcon() {
-    QImage img = blank(32, 32);
-    QPainter p(&img);
-    p.fillRect(QRect(1, 1, 30, 30), Qt::white);
-    p.setPen(Qt::black);
-    p.drawRect(QRect(1, 1, 29, 29));
-    p.drawLine(5, 4, 5, 26);
-    p.drawLine(5, 26, 28, 26);
-    // The logo's four markers, in sixteen-colour yellow, red, blue and green.
-    p.translate(4, 0);
-    paintLogo(p, 0.0145);
-    return QPixmap::fromImage(img);
-}
-
 QPixmap toolPicture(int index) { return QPixmap::fromImage(drawTool(index)); }
 QPixmap toolbarPicture(int index) { return QPixmap::fromImage(drawToolbar(index)); }
 

@@ -14,8 +14,6 @@ QPixmap toolPicture(int index);
 // 8 turn right, 9 left-right, 10 up-down, 11 clipboard.
 QPixmap toolbarPicture(int index);
 
-// The program's icon, 32x32 in the sixteen colours of the system palette.
-QPixmap applicationIcon();
 // The logo of the start-up window: four markers joined by a zig-zag curve, in twips of that window.
 void paintLogo(class QPainter& p, double pixelsPerTwip);
 

@@ -1,5 +1,6 @@
 // The parts of the main window, placed as designed.
 #include "canvas_aids.h"
+#include "fitting_label.h"
 #include "graph_menus.h"
 #include "graphwin.h"
 #include "icons.h"
@@ -221,7 +222,7 @@ void GraphWindow::buildCanvas() {
 void GraphWindow::buildStatus() {
     statusBar_ = new Panel3D(client_, Panel3D::Bevel::Inset, 1);
     statusBar_->setObjectName("StatusBar");
-    statusLabel_ = new QLabel(tr("F1 を押すとヘルプが表示されます"), statusBar_);
+    statusLabel_ = new FittingLabel(tr("F1 を押すとヘルプが表示されます"), statusBar_);
     statusLabel_->setObjectName("StatusLabel");
     statusLabel_->setFont(interfaceFont("ＭＳ 明朝", 9));
     statusLabel_->move(tw(96), tw(72));

@@ -1,11 +1,12 @@
 #include "graphwin.h"
 
+#include "app_icon.h"
 #include "canvas_aids.h"
 #include "canvas_editor.h"
 #include "cp932.h"
 #include "draw/redraw.h"
+#include "edit/object_editing.h"
 #include "helpviewer.h"
-#include "icons.h"
 #include "label_entries.h"
 #include "model/file_io.h"
 #include "model/language.h"
@@ -89,7 +90,7 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     zl::setSpecialFiles(zl::SpecialFiles::Refuse);
     setObjectName("Form1");
     setWindowTitle("Zep-Graph");
-    setWindowIcon(applicationIcon());
+    setWindowIcon(applicationIcons());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowGrey());
     setPalette(pal);
@@ -116,6 +117,11 @@ GraphWindow::GraphWindow(zl::UiPort* ui, QWidget* parent)
     printer_ = std::make_unique<PrinterSession>(this, *ui_, *doc_);
     editor_ = std::make_unique<CanvasEditor>(*this);
     if (ownUi_) ownUi_->setStatusLabel(statusLabel_);
+    // The program's own window keeps the recent graphs between runs; a window on another port (a
+    // render, a test) leaves the settings alone.
+    if (ownUi_) loadRecent();
+    files_.setTemplateFolder(templateDirectory().toStdString());
+    setAcceptDrops(true);
 
     setMinimumSize(tw(kMinimumTwips), tw(kMinimumTwips));
     resize(tw(kDesignClientW), tw(kDesignClientH) + menuBar()->sizeHint().height());
@@ -179,6 +185,9 @@ void GraphWindow::layoutParts() {
     place(hScroll_, twRect(600, 5160, 6612, 276), 0, dy, dx, 0);
     place(vScroll_, twRect(7440, 480, 252, 4644), dx, 0, 0, dy);
     place(statusBar_, twRect(600, 5484, 7296, 372), 0, dy, dx, 0);
+    // The status line sizes to its text within the bar; a longer hint is drawn narrowed, not cut.
+    statusLabel_->setMaximumWidth(std::max(1, statusBar_->width() - 2 * statusLabel_->x()));
+    statusLabel_->adjustSize();
     addPoint_->raise();
 }
 
@@ -262,6 +271,11 @@ void GraphWindow::scrolled() { redraw(); }
 
 void GraphWindow::setSelection(zl::ObjectSelection s) {
     if (s.index < 1 || s.index > zl::kMaxObjects) s = {};
+    // The hint of an object that is no longer selected (after New, Open or a dialog) gives way to the
+    // line's first text; a tool's or an entry's hint stays.
+    if (s.kind == zl::ObjectSelection::None && selection_.kind != zl::ObjectSelection::None &&
+        statusText_ == QString::fromUtf8(zl::selectionHint(selection_.kind)))
+        setStatus(QString::fromUtf8(zl::selectionHint(zl::ObjectSelection::None)));
     selection_ = s;
     const bool line = s.kind == zl::ObjectSelection::LineItem, label = s.kind == zl::ObjectSelection::Label;
     const bool figure = s.kind == zl::ObjectSelection::Figure, any = s.kind != zl::ObjectSelection::None;
@@ -425,20 +439,29 @@ void GraphWindow::autoRedrawClicked() {
     redraw();
 }
 
-QString helpDirectory() {
+namespace {
+
+// A folder of the program's data: beside the program (the build tree) or in the installed share folder,
+// the first that holds the file named.
+QString dataDirectory(const QString& name, const QString& file) {
     const QString app = QCoreApplication::applicationDirPath();
-    QStringList candidates = {app + "/help", app + "/../share/zepgraph/help",
-                              QStringLiteral(ZEP_SOURCE_HELP_DIR)};
-    // The English pages lie in en/ beside the Japanese ones, which are shown when they are missing.
-    if (zl::installedLanguage() == zl::Language::English) {
-        QStringList english;
-        for (const QString& dir : candidates) english << dir + "/en";
-        candidates = english + candidates;
-    }
+    QStringList candidates = {app + "/" + name, app + "/../share/zepgraph/" + name};
     for (const QString& dir : candidates)
-        if (QFileInfo::exists(dir + "/index.html")) return QDir(dir).absolutePath();
+        if (QFileInfo::exists(dir + "/" + file)) return QDir(dir).absolutePath();
     return {};
 }
+
+} // namespace
+
+QString helpDirectory() {
+    // The English pages lie in en/ beside the Japanese ones, which are shown when they are missing.
+    if (zl::installedLanguage() == zl::Language::English) {
+        const QString en = dataDirectory("help/en", "index.html");
+        if (!en.isEmpty()) return en;
+    }
+    return dataDirectory("help", "index.html");
+}
+QString templateDirectory() { return dataDirectory("templates", "linear.zep"); }
 
 // The in-place entries; the window's events reach them once they are set up, right after the parts.
 bool GraphWindow::textEntryOpen() const { return entries_ && entries_->typingOpen(); }

@@ -9,6 +9,7 @@
 #include "io/filecmds.h"
 #include "io/reading.h"
 #include "io/recovery.h"
+#include "io/recent_files.h"
 #include "model/document.h"
 #include "model/history.h"
 #include "model/uiport.h"
@@ -156,6 +157,18 @@ public:
     void captionChanged() override;
     void documentReplaced() override;
     void drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) override;
+    void graphFileUsed(const std::string& path) override;
+
+    // The graphs opened or saved last, as the file menu lists them (kept between runs by the program's
+    // own window; a window on another port keeps them for its life).
+    const zl::RecentFiles& recentFiles() const { return recent_; }
+    // Opens entry index of the list, as its menu item does.
+    void openRecent(int index);
+    // Files dropped on the window, in turn: a graph opens, a data file is read through the reading
+    // dialog, a metafile is pasted as a figure.
+    void openDropped(const QStringList& paths);
+    // How a data file named without the dialog is read (the reading form installs it).
+    void setDataFileReader(std::function<void(const std::string&)> f) { readDataFile_ = std::move(f); }
 
     static constexpr int kMinimumTwips = 5000;
 
@@ -164,8 +177,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    void loadRecent();
+    void saveRecent();
+    void updateRecentMenu();
     void fitFirstPlaceToScreen();
     void buildMenus();
     void buildPalette();
@@ -259,9 +277,16 @@ private:
     bool drawing_ = false;                  // a drawing of the graph is under way
     std::unique_ptr<zl::RecoveryStore> recovery_;
     QTimer* recoveryTimer_ = nullptr;
+    zl::RecentFiles recent_;
+    bool recentKept_ = false;       // the list is read from and written to the settings
+    QList<QAction*> recentActions_; // the list's items in the file menu, with a rule before them
+    std::function<void(const std::string&)> readDataFile_;
 };
 
-// The help pages: beside the program first, then in the source tree; empty when there are none.
+// The help pages: beside the program (the build tree), then in the installed share folder; empty when
+// there are none.
 QString helpDirectory();
+// The installed starting graphs for the template command, found the same way.
+QString templateDirectory();
 
 } // namespace zg

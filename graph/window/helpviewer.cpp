@@ -1,6 +1,6 @@
 #include "helpviewer.h"
 
-#include "icons.h"
+#include "app_icon.h"
 #include "twips.h"
 #include "ui_language.h"
 
@@ -15,7 +15,7 @@ namespace zg {
 HelpViewer::HelpViewer(const QString& directory, QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle(tr("Zep-Graph ヘルプ"));
-    setWindowIcon(applicationIcon());
+    setWindowIcon(applicationIcons());
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("HelpBrowser");

@@ -1,6 +1,7 @@
 #include "qtuiport.h"
 
 #include "cp932.h"
+#include "fixed_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,6 +108,9 @@ int QtUiPort::messageBox(const std::string& text, const std::string& caption, un
     box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));
     // Esc and the close box pick Qt's choice: Cancel where there is one, else No, else the only button.
     ArrowWhileAsking arrow(waitDepth_ > 0);
+    // A message box keeps its size as the forms do.
+    box.winId();
+    markFixedSize(&box);
     box.exec();
     for (auto& [b, id] : buttons)
         if (box.clickedButton() == b) return id;
@@ -128,8 +132,10 @@ QStringList qtNameFilters(const std::string& filter) {
             for (const QString& v : {t, t.toUpper(), t.toLower()})
                 if (!patterns.contains(v)) patterns << v;
         }
-        // The description may already carry the pattern in brackets ("Graph File (*.ZEP)"); Qt takes the
-        // last bracket as the patterns, so the real ones go last.
+        // The description may already carry the pattern in brackets ("Graph File (*.ZEP)"); Qt shows
+        // the description and takes its last bracket as the patterns, so the real ones take its place.
+        if (desc.endsWith(')') && desc.lastIndexOf('(') > 0)
+            desc = desc.left(desc.lastIndexOf('(')).trimmed();
         out << QStringLiteral("%1 (%2)").arg(desc, patterns.join(' '));
     }
     return out;

@@ -83,6 +83,19 @@ TEST(NumberText, ValuesWithSevenDigitsOrFewerComeBackExactly) {
     }
 }
 
+// A value with more digits than the file keeps becomes the file's value; that value is then stable.
+TEST(NumberText, AsFileHoldsIt) {
+    for (float v : {53.4210472f, 80.8223648f, 108.223679f, -0.000123456789f, 1.5f, 0.f}) {
+        const float held = asFileHoldsIt(v);
+        EXPECT_EQ(toFloat32(numericValue(generalNumberText(v))), held) << v;
+        EXPECT_EQ(asFileHoldsIt(held), held) << v;
+        EXPECT_EQ(toFloat32(numericValue(generalNumberText(held))), held) << v;
+        EXPECT_LE(std::fabs(held - v), std::fabs(v) * 1e-6f) << v;
+    }
+    EXPECT_NE(asFileHoldsIt(53.4210472f), 53.4210472f);
+    EXPECT_TRUE(std::isinf(asFileHoldsIt(INFINITY)));
+}
+
 TEST(NumericValue, ReadsWhatTheReaderExpects) {
     struct Case {
         const char* text;

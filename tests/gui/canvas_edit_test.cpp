@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -104,6 +105,29 @@ private slots:
         QCOMPARE(QString::fromStdString(k.win.ui.statusTexts.back()),
                  QString("｢図形｣-｢独立マーク｣で変更できます。マウスで動かせます。Shift=水平/"
                          "垂直，Ctrl=コピー, Alt=格子点"));
+    }
+
+    // A mark placed with the mouse draws on the very pixels it draws on once the graph is saved and
+    // opened again, wherever in a pixel the press maps to on the paper.
+    void aPlacedMarkDrawsAsItDoesAfterReopening() {
+        Canvas k;
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("m.zep").toStdString();
+        for (int x = 0; x < 6; ++x) {
+            k.tool(zg::Tool::Kigou);
+            k.click(k.at(60 + 17.3 * x, 40 + 13.7 * x));
+        }
+        // And one moved with the mouse.
+        k.drag(k.at(60, 40), k.at(71.9, 33.3));
+        k.w.setSelection({});
+        const QImage placed = k.w.renderImage();
+        k.win.ui.saveAnswers = {path};
+        k.w.run("FileSave");
+        k.doc().modified = false;
+        k.win.ui.openAnswers = {path};
+        k.w.run("FileOpen");
+        QCOMPARE(int(k.doc().KigouKazu), 6);
+        QVERIFY(k.w.renderImage() == placed);
     }
 
     void aLabelIsTypedInPlace() {

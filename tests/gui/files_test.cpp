@@ -32,6 +32,29 @@ int pdfPages(const std::string& path) {
 class FilesTest : public QObject {
     Q_OBJECT
 private slots:
+    // The template command's dialog opens on the starting graphs that come with the program, and each
+    // of them loads as a template.
+    void templateDialogOffersTheInstalledTemplates() {
+        gt::Window win;
+        const QString dir = zg::templateDirectory();
+        QVERIFY(!dir.isEmpty());
+        for (const char* name : {"linear.zep", "loglog.zep", "two-y-axes.zep", "error-bars.zep"}) {
+            const std::string path = (dir + "/" + name).toStdString();
+            win.doc().templatePath.clear();
+            win.ui.openAnswers = {path};
+            win.w->run("TemplateLoad");
+            QCOMPARE(QString::fromStdString(win.ui.openRequests.back().initialName), dir + "/");
+            QCOMPARE(win.doc().templatePath, path);
+            QVERIFY(win.ui.messages.empty());
+        }
+        QCOMPARE(win.doc().LogMemoriMX, int16_t(0));
+        win.doc().templatePath.clear();
+        win.ui.openAnswers = {(dir + "/loglog.zep").toStdString()};
+        win.w->run("TemplateLoad");
+        QCOMPARE(win.doc().LogMemoriMX, int16_t(1));
+        QCOMPARE(win.doc().LogMemoriMY, int16_t(1));
+    }
+
     void closeIsRefusedOnCancel() {
         gt::Window win;
         zg::GraphWindow& w = *win.w;

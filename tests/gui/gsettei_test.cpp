@@ -3,6 +3,7 @@
 #include "doc_fixture.h"
 #include "gsettei.h"
 #include "gui_test.h"
+#include "list_font.h"
 #include "llsq.h"
 #include "modal_script.h"
 #include "numentry.h"
@@ -120,6 +121,13 @@ private slots:
             f.selectCell(1, 1);
             QCOMPARE(f.combo()->count(), 7);
             QVERIFY(f.curveButton()->isHidden());
+            // One face draws every entry of every column (" 1 - オレンジ" as " 0 - 黒").
+            for (int column = 1; column <= zl::kStyleColumns; ++column) {
+                f.selectCell(1, column);
+                for (int k = 0; k < f.combo()->count(); ++k)
+                    QVERIFY2(zg::fontCovers(f.combo()->font(), f.combo()->itemText(k)),
+                             qPrintable(f.combo()->itemText(k)));
+            }
             f.cancelButton()->click();
         });
         g.win.w->run("LineData");

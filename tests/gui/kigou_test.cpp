@@ -2,6 +2,7 @@
 // choices into that mark only, Cancel, and no form without a selected mark.
 #include "form_controls.h"
 #include "gui_test.h"
+#include "list_font.h"
 #include "modal_script.h"
 #include "window_fixture.h"
 
@@ -47,6 +48,11 @@ private slots:
             QCOMPARE(list(d, "List3")->currentItem()->text(), QString(" 6 - 青"));
             QCOMPARE(list(d, "List1")->item(12)->text(), QString("13 - ▼"));
             QCOMPARE(list(d, "List3")->item(7)->text(), QString(" 7 - 茶色"));
+            // Each list draws all its entries in its one face: no entry in a wider fallback.
+            for (const char* name : {"List1", "List2", "List3"})
+                for (int k = 0; k < list(d, name)->count(); ++k)
+                    QVERIFY2(zg::fontCovers(list(d, name)->font(), list(d, name)->item(k)->text()),
+                             qPrintable(list(d, name)->item(k)->text()));
             QCOMPARE(control<QPushButton>(d, "OK_Button")->text(), QString("OK"));
             QCOMPARE(control<QPushButton>(d, "Cancel_Button")->text(), QString("ｷｬﾝｾﾙ"));
         });

@@ -13,12 +13,14 @@ private slots:
     void filtersIgnoreCaseAndKeepTheirExtension() {
         const QStringList f = zg::qtNameFilters("Graph File (*.ZEP)|*.ZEP|All Files (*.*)|*.*|");
         QCOMPARE(f.size(), 2);
-        QCOMPARE(f[0], QString("Graph File (*.ZEP) (*.ZEP *.zep)"));
-        QCOMPARE(f[1], QString("All Files (*.*) (*)"));
+        QCOMPARE(f[0], QString("Graph File (*.ZEP *.zep)"));
+        QCOMPARE(f[1], QString("All Files (*)"));
         QCOMPARE(zg::defaultSuffix(f[0]), QString("ZEP"));
         QCOMPARE(zg::defaultSuffix(f[1]), QString());
         QCOMPARE(zg::qtNameFilters("Text (*.TXT;*.DAT)|*.TXT;*.DAT").value(0),
-                 QString("Text (*.TXT;*.DAT) (*.TXT *.txt *.DAT *.dat)"));
+                 QString("Text (*.TXT *.txt *.DAT *.dat)"));
+        // A description without its patterns keeps all its words.
+        QCOMPARE(zg::qtNameFilters("Pictures|*.WMF").value(0), QString("Pictures (*.WMF *.wmf)"));
         QVERIFY(zg::qtNameFilters("").isEmpty());
     }
 

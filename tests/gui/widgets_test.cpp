@@ -16,9 +16,8 @@ namespace {
 // A form with one entry whose OK refuses until the entry holds 7.
 class SevenForm : public zg::FormBase {
 public:
-    explicit SevenForm(bool enterOk, bool escCancels) : FormBase("FormT", "試験", 3000, 2000) {
+    explicit SevenForm(bool enterOk) : FormBase("FormT", "試験", 3000, 2000) {
         setEnterActsAsOk(enterOk);
-        setEscCancels(escCancels);
         entry = addEntry("Text1", zg::twips(120, 120, 1200, 300), -99, 99);
         addOkCancel(zg::twips(120, 1200, 1000, 372), zg::twips(1300, 1200, 1000, 372));
     }
@@ -91,18 +90,19 @@ private slots:
         QCOMPARE(b->text(), QString("45.67"));
     }
 
+    // Enter runs OK where the form says so; Esc cancels every form.
     void enterAndEscActAsTheFormSays() {
         struct Case {
-            bool enterOk, escCancels;
+            bool enterOk;
             Qt::Key key;
             bool closes;
             int result;
         };
-        for (Case c : {Case{true, false, Qt::Key_Return, true, QDialog::Accepted},
-                       Case{false, false, Qt::Key_Return, false, QDialog::Rejected},
-                       Case{false, true, Qt::Key_Escape, true, QDialog::Rejected},
-                       Case{true, false, Qt::Key_Escape, false, QDialog::Rejected}}) {
-            SevenForm f(c.enterOk, c.escCancels);
+        for (Case c : {Case{true, Qt::Key_Return, true, QDialog::Accepted},
+                       Case{false, Qt::Key_Return, false, QDialog::Rejected},
+                       Case{false, Qt::Key_Escape, true, QDialog::Rejected},
+                       Case{true, Qt::Key_Escape, true, QDialog::Rejected}}) {
+            SevenForm f(c.enterOk);
             gt::ModalScript script;
             bool openAfterKey = false;
             script.then([&](QDialog&) {
@@ -118,7 +118,7 @@ private slots:
     }
 
     void refusedOkKeepsTheFormOpen() {
-        SevenForm f(true, true);
+        SevenForm f(true);
         gt::ModalScript script;
         script.then([&](QDialog&) {
             f.entry->setText("6");

@@ -5,6 +5,7 @@
 #include "gui_test.h"
 #include "modal_script.h"
 #include "numentry.h"
+#include "qtuiport.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -100,8 +101,10 @@ private slots:
         QVERIFY(script.finished());
         QCOMPARE(win.ui.openRequests.size(), size_t(1));
         QCOMPARE(QString::fromStdString(win.ui.openRequests[0].title), QString("データを開く"));
-        QCOMPARE(QString::fromStdString(win.ui.openRequests[0].filter),
-                 QString("Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|"));
+        // The dialog shows text, CSV and .dat files at first, each kind alone, and all files.
+        QCOMPARE(zg::qtNameFilters(win.ui.openRequests[0].filter),
+                 QStringList({"Data Files (*.TXT *.txt *.CSV *.csv *.DAT *.dat)", "Text File (*.TXT *.txt)",
+                              "CSV File (*.CSV *.csv)", "Data File (*.DAT *.dat)", "All Files (*)"}));
         QCOMPARE(win.doc().Nseries, int16_t(0));
         QVERIFY(win.ui.messages.empty());
         QCOMPARE(win.w->readingState().scaleState, int16_t(0));

@@ -22,7 +22,9 @@ struct RecordingHost : zl::FileCommandHost {
         int rev;
     };
     std::vector<PrinterDraw> printerDraws;
+    std::vector<std::string> used; // graph files read or written, in turn
     void redraw() override { ++redraws; }
+    void graphFileUsed(const std::string& path) override { used.push_back(path); }
     void captionChanged() override { ++captions; }
     void documentReplaced() override { ++replaced; }
     void drawOnPrinter(HDC hdc, double pageHeightTwips, int rev) override {

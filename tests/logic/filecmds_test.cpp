@@ -200,6 +200,22 @@ TEST(FileCommandsSave, SaveOfAnUntitledGraphAsksForAName) {
     EXPECT_EQ(f.ui.saveRequests.size(), 2u);
 }
 
+// The template dialog starts in the installed templates' folder until a template has been chosen;
+// the open dialog never does.
+TEST(FileCommandsTemplates, DialogOffersTheInstalledTemplates) {
+    Fixture f;
+    f.files.setTemplateFolder("/usr/share/zepgraph/templates");
+    const std::string tmpl = ft::writeGraph(f.dir, "mine.zep", 7);
+    f.ui.openAnswers = {tmpl, std::nullopt, std::nullopt};
+    f.files.templateLoad();
+    f.files.templateLoad();
+    f.files.open();
+    ASSERT_EQ(f.ui.openRequests.size(), 3u);
+    EXPECT_EQ(f.ui.openRequests[0].initialName, "/usr/share/zepgraph/templates/");
+    EXPECT_EQ(f.ui.openRequests[1].initialName, "");
+    EXPECT_EQ(f.ui.openRequests[2].initialName, "");
+}
+
 TEST(FileCommandsTemplates, LoadKeepsTheNameAndShowNamesTheFile) {
     Fixture f;
     const std::string named = ft::writeGraph(f.dir, "named.zep", 10),

@@ -1,5 +1,6 @@
 // The command-line conventions of both programs, run as built: --help and --version without a
 // display, wrong command lines, zepbatch's standard output, and the manual pages against --help.
+#include "program_dir.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,7 @@ namespace {
 const std::string kBin = ZEP_BIN_DIR;
 const std::string kSample = std::string(ZEP_EXAMPLES_DIR) + "/sample.zep";
 
-class CommandLine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zep_cli_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    fs::path dir;
-};
+using CommandLine = zt::ProgramDirTest;
 
 // Without any display, and with a platform that would need one: answering must not start Qt.
 const std::vector<std::string> kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};

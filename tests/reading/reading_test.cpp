@@ -330,7 +330,9 @@ TEST_F(Reading, DataFileDialog) {
     EXPECT_EQ(chooseDataFile(*doc, ui), "/data/a.txt");
     ASSERT_EQ(ui.openRequests.size(), 1u);
     EXPECT_EQ(ui.openRequests[0].title, "データを開く");
-    EXPECT_EQ(ui.openRequests[0].filter, "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|");
+    EXPECT_EQ(ui.openRequests[0].filter,
+              "Data Files (*.TXT;*.CSV;*.DAT)|*.TXT;*.CSV;*.DAT|Text File (*.TXT)|*.TXT|"
+              "CSV File (*.CSV)|*.CSV|Data File (*.DAT)|*.DAT|All Files (*.*)|*.*|");
     EXPECT_EQ(ui.openRequests[0].filterIndex, 1);
 }
 

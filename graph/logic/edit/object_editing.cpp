@@ -1,6 +1,7 @@
 #include "edit/object_editing.h"
 
 #include "edit/object_commands.h"
+#include "model/number_text.h"
 #include "model/ui_text.h"
 
 #include <algorithm>
@@ -222,8 +223,10 @@ int addLineItem(Document& doc, PagePoint a, PagePoint b, bool arrow, const EditE
 int addFreeMark(Document& doc, PagePoint centre) {
     if (!roomFor(doc, ObjectSelection::Mark)) return 0;
     const int i = count(doc.KigouKazu) + 1;
-    doc.KigouX[i] = float(centre.x);
-    doc.KigouY[i] = float(centre.y);
+    // A mark is drawn on whole device units: its place is kept as the file keeps it, so that it is
+    // drawn on the same pixels once the graph has been saved and opened again.
+    doc.KigouX[i] = asFileHoldsIt(float(centre.x));
+    doc.KigouY[i] = asFileHoldsIt(float(centre.y));
     doc.KigouShurui[i] = kNewMarkKind;
     doc.KigouSize[i] = kNewMarkSize;
     doc.KigouColor[i] = 0;
@@ -278,8 +281,8 @@ MoveResult moveObject(Document& doc, ObjectSelection s, PagePoint to, bool copy)
         doc.pMojiY[i] = y;
         break;
     case ObjectSelection::Mark:
-        doc.KigouX[i] = x;
-        doc.KigouY[i] = y;
+        doc.KigouX[i] = asFileHoldsIt(x);
+        doc.KigouY[i] = asFileHoldsIt(y);
         break;
     case ObjectSelection::Box:
         doc.BoxX[i] = x;

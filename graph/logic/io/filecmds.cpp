@@ -201,6 +201,7 @@ void FileCommands::afterReplaced() {
 bool FileCommands::read(const std::string& path, bool documentMode) {
     LoadResult r = loadGraphFile(doc_, path, documentMode ? LoadMode::Document : LoadMode::Template, ui_);
     if (r.replaced) afterReplaced();
+    if (documentMode && r.replaced) host_.graphFileUsed(doc_.filePath);
     return r.replaced;
 }
 
@@ -216,8 +217,10 @@ void FileCommands::startup(const std::vector<std::string>& words) {
         doc_.templatePath = cl.templateFile;
         loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
     }
-    if (!cl.graphFile.empty()) loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_);
+    const bool graphRead =
+        !cl.graphFile.empty() && loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_).status == 0;
     afterReplaced();
+    if (graphRead) host_.graphFileUsed(doc_.filePath);
 }
 
 bool FileCommands::askSave() {
@@ -240,12 +243,14 @@ bool FileCommands::askSave() {
 bool FileCommands::save() {
     saveNotDone_ = !saveDocument(doc_, ui_);
     host_.captionChanged();
+    if (!saveNotDone_) host_.graphFileUsed(doc_.filePath);
     return !saveNotDone_;
 }
 
 bool FileCommands::saveAs() {
     saveNotDone_ = !saveDocumentAs(doc_, ui_);
     host_.captionChanged();
+    if (!saveNotDone_) host_.graphFileUsed(doc_.filePath);
     return !saveNotDone_;
 }
 
@@ -262,6 +267,9 @@ void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
     req.title = uiText("zl::Filecmds", titleUtf8);
     req.filter = uiText("zl::Filecmds", kGraphFileFilter);
     req.filterIndex = 1;
+    // The installed starting graphs are offered until the user has chosen a template of their own.
+    if (!documentMode && doc_.templatePath.empty() && !templateFolder_.empty())
+        req.initialName = templateFolder_ + "/";
     for (;;) {
         std::optional<std::string> path = ui_.openFileName(req);
         if (!path) return;
@@ -276,6 +284,11 @@ void FileCommands::openLoop(const char* titleUtf8, bool documentMode) {
 void FileCommands::open() {
     if (!askSave()) return;
     openLoop(QT_TRANSLATE_NOOP("zl::Filecmds", "ファイルを開く"), true);
+}
+
+bool FileCommands::openNamed(const std::string& path) {
+    if (!askSave()) return false;
+    return read(path, true);
 }
 
 void FileCommands::templateLoad() {

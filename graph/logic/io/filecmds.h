@@ -81,6 +81,8 @@ public:
     // Runs the redraw on the printer's DC, with the page height (twips) that turns page Y into
     // printer Y, and whether that printer reports turned text extents turned.
     virtual void drawOnPrinter(HDC hdc, double pageHeightTwips, int textSizeReversed) = 0;
+    // The document has been read from or written to its graph file (the recent files list).
+    virtual void graphFileUsed(const std::string& path) { (void)path; }
 };
 
 // The printer as the print command sees it.
@@ -112,8 +114,11 @@ public:
     // True when the last save was not done (dialog cancelled, overwrite refused, write failed).
     bool saveNotDone() const { return saveNotDone_; }
 
-    void newGraph();     // Newpaper
-    void open();         // FileOpen
+    void newGraph(); // Newpaper
+    void open();     // FileOpen
+    // Opens a graph named without the dialog (a recent file, a file dropped on the window), after the
+    // save question; true when read.
+    bool openNamed(const std::string& path);
     bool save();         // FileSaveUwagaki; true when written
     bool saveAs();       // FileSave; true when written
     void templateLoad(); // TemplateLoad
@@ -129,6 +134,10 @@ public:
     // content. True when read.
     bool readDocument(const std::string& path);
     bool readTemplate(const std::string& path);
+
+    // The folder of the installed templates, where the template command's dialog starts while no
+    // template has been chosen; empty for none.
+    void setTemplateFolder(std::string folder) { templateFolder_ = std::move(folder); }
 
     // How the print command learns whether the printer turns the extents of turned text; tests replace
     // the library's measurement.
@@ -146,6 +155,7 @@ private:
     SaveAnswer answer_ = SaveAnswer::NotSaved;
     bool saveNotDone_ = false;
     std::function<int(HDC)> turnedTextTest_;
+    std::string templateFolder_;
 };
 
 // The text of the save question for a document of that name (CP932), in UTF-8.

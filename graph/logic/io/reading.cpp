@@ -519,7 +519,10 @@ std::optional<std::string> chooseDataFile(const Document& doc, UiPort& ui) {
     if (!checkCurveRoom(doc, ui)) return std::nullopt;
     FileDialogRequest req;
     req.title = uiText("zl::Reading", "データを開く");
-    req.filter = uiText("zl::Reading", "Text File (*.TXT)|*.TXT|All Files (*.*)|*.*|");
+    // The reading takes any text: CSV exports and .dat files are offered beside the text files.
+    req.filter =
+        uiText("zl::Reading", "Data Files (*.TXT;*.CSV;*.DAT)|*.TXT;*.CSV;*.DAT|Text File (*.TXT)|*.TXT|"
+                              "CSV File (*.CSV)|*.CSV|Data File (*.DAT)|*.DAT|All Files (*.*)|*.*|");
     req.filterIndex = 1;
     return ui.openFileName(req);
 }

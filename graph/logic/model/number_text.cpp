@@ -187,6 +187,11 @@ double numericValue(std::string_view text) {
     return negative ? -v : v;
 }
 
+float asFileHoldsIt(float v) {
+    if (!std::isfinite(v)) return v;
+    return toFloat32(numericValue(generalNumberText(v)));
+}
+
 float toFloat32(double v) {
     if (std::isnan(v)) return 0;
     if (v > FLT_MAX) return FLT_MAX;

@@ -12,6 +12,10 @@ namespace zl {
 // and from 1E+07 on. Where a 7-digit text exists that reads back as the very same float, it is the one
 // written, so that a value survives being written and read again.
 std::string generalNumberText(float v);
+// The float that a graph file gives back for v: v itself where its general number text reads back as
+// v, otherwise the float of that 7-digit text. A value taken from the mouse keeps more digits than the
+// file holds; stored as this, it draws the same before and after the graph is saved and opened again.
+float asFileHoldsIt(float v);
 // A number of a graph file line: the general number text with one blank after it.
 std::string fileNumberText(float v);
 // An integer of a graph file line: " 5 ", "-5 ".
