@@ -218,7 +218,7 @@ void FileCommands::startup(const std::vector<std::string>& words) {
         loadGraphFile(doc_, cl.templateFile, LoadMode::Template, ui_);
     }
     const bool graphRead =
-        !cl.graphFile.empty() && loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_).status == 0;
+        !cl.graphFile.empty() && loadGraphFile(doc_, cl.graphFile, LoadMode::Document, ui_).replaced;
     afterReplaced();
     if (graphRead) host_.graphFileUsed(doc_.filePath);
 }
