@@ -35,10 +35,12 @@ std::unique_ptr<QPaintDevice> pdfWriter(QIODevice* out, double widthMm, double h
 PdfDraft::PdfDraft() : buffer(&bytes) { buffer.open(QIODevice::WriteOnly); }
 
 PdfDevice::PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
-                     const QString& author)
+                     const QString& author, bool exactPage)
     : VectorPageDevice(pdfWriter(&buffer, widthMm, heightMm, dpi, title), dpi, pixelsFor(widthMm, dpi),
                        pixelsFor(heightMm, dpi)),
-      out_(out), author_(author) {}
+      out_(out), author_(author) {
+    if (exactPage) exactPoints_ = QSizeF(widthMm / 25.4 * 72, heightMm / 25.4 * 72);
+}
 
 // A DC deleted without being closed still writes its document, as the writer alone would have.
 PdfDevice::~PdfDevice() { finish(); }
@@ -46,14 +48,14 @@ PdfDevice::~PdfDevice() { finish(); }
 bool PdfDevice::finish() {
     if (!VectorPageDevice::finish()) return false;
     // A document the pass cannot read goes out as Qt wrote it.
-    const QByteArray finished = finishQtPdf(bytes, author_).value_or(bytes);
+    const QByteArray finished = finishQtPdf(bytes, author_, exactPoints_).value_or(bytes);
     bytes.clear();
     return out_->write(finished) == finished.size();
 }
 
 HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
-                const QString& author) {
-    return createVectorPageDC<PdfDevice>(out, widthMm, heightMm, dpi, title, author);
+                const QString& author, bool exactPage) {
+    return createVectorPageDC<PdfDevice>(out, widthMm, heightMm, dpi, title, author, exactPage);
 }
 
 bool closePdfDC(HDC hdc) { return closeVectorPageDC<PdfDevice>(hdc); }

@@ -5,6 +5,9 @@
 #include "vector_page_device.h"
 
 #include <QBuffer>
+#include <QSizeF>
+
+#include <optional>
 
 class QIODevice;
 
@@ -21,7 +24,7 @@ class PdfDevice final : private PdfDraft, public VectorPageDevice {
 public:
     // Writes to out, which must stay open for the life of the device.
     PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title,
-              const QString& author = {});
+              const QString& author = {}, bool exactPage = false);
     ~PdfDevice() override;
     // Ends the page and writes the finished document to out; false when the output failed.
     bool finish();
@@ -29,12 +32,15 @@ public:
 private:
     QIODevice* out_;
     QString author_;
+    std::optional<QSizeF> exactPoints_;
 };
 
 // A DC that draws one PDF page of widthMm x heightMm at dpi into out; 0 when the writer cannot start.
-// The document information names the title and, when given, the author.
+// The document information names the title and, when given, the author. The page is a sheet in the
+// whole points QPdfWriter gives it (595 x 842 for A4), or with exactPage (a figure cut to its drawing)
+// exactly widthMm x heightMm.
 HDC createPdfDC(QIODevice* out, double widthMm, double heightMm, int dpi, const QString& title = {},
-                const QString& author = {});
+                const QString& author = {}, bool exactPage = false);
 // Finishes the document and deletes the DC; false when the PDF could not be completed.
 bool closePdfDC(HDC hdc);
 

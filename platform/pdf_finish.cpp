@@ -432,9 +432,51 @@ bool writeStream(Document& doc, long n, const StreamData& s, const QByteArray& c
     return true;
 }
 
-// Joins the text runs of one page's content stream; false when it had to be left as it was.
-bool joinPageText(Document& doc, long contents, const std::map<QByteArray, long>& fonts,
-                  const std::map<long, Widths>& widths) {
+// A page's box as QPdfWriter wrote it ("[0 0 W H]"), where it stands in the page's text.
+struct PageBox {
+    size_t at = 0, length = 0;
+    double width = 0, height = 0;
+};
+
+std::optional<PageBox> mediaBoxOf(View page) {
+    std::optional<size_t> at = valueOf(page, "/MediaBox");
+    std::optional<View> box = at ? bracketed(page, *at, '[', ']') : std::nullopt;
+    if (!box) return std::nullopt;
+    size_t p = 1;
+    std::optional<double> v[4];
+    for (auto& n : v)
+        if (!(n = numberAt<double>(*box, p))) return std::nullopt;
+    if (*v[0] != 0 || *v[1] != 0 || skipSpace(*box, p) != box->size() - 1) return std::nullopt;
+    return PageBox{*at, box->size(), *v[2], *v[3]};
+}
+
+std::string points(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    return text;
+}
+
+// Qt's content stream begins by turning the page upside down at its height ("a 0 0 -a 0 H cm"); the
+// page made taller or shorter keeps the drawing at its top by that turn at the new height. False when
+// the stream does not begin so.
+bool moveTurn(std::string& content, double qtHeight, double height) {
+    const size_t cm = content.find(" cm\n");
+    if (cm == content.npos) return false;
+    const size_t line = content.rfind('\n', cm) == content.npos ? 0 : content.rfind('\n', cm) + 1;
+    size_t p = line;
+    std::optional<double> m[6];
+    for (auto& v : m)
+        if (!(v = numberAt<double>(content, p))) return false;
+    if (p != cm || *m[1] != 0 || *m[2] != 0 || *m[4] != 0 || *m[5] != qtHeight) return false;
+    const size_t f = content.rfind(' ', cm - 1) + 1;
+    content.replace(f, cm - f, points(height));
+    return true;
+}
+
+// Joins the text runs of one page's content stream and, when given (Qt's height, the exact one),
+// turns the page at its exact height; true when it was turned so.
+bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>& fonts,
+                 const std::map<long, Widths>& widths, std::optional<std::pair<double, double>> turn) {
     std::optional<StreamData> s = readStream(doc, contents);
     if (!s) return false;
     auto width = [&](const QByteArray& font, unsigned code) -> std::optional<double> {
@@ -446,7 +488,15 @@ bool joinPageText(Document& doc, long contents, const std::map<QByteArray, long>
     };
     std::optional<QByteArray> joined =
         joinTextRuns(QByteArray(s->content.data(), qsizetype(s->content.size())), width);
-    return joined && writeStream(doc, contents, *s, *joined);
+    if (!joined && !turn) return false;
+    std::string content = joined ? joined->toStdString() : s->content;
+    if (turn && !moveTurn(content, turn->first, turn->second)) {
+        if (!joined) return false;
+        turn.reset();
+        content = joined->toStdString();
+    }
+    return writeStream(doc, contents, *s, QByteArray(content.data(), qsizetype(content.size()))) &&
+           turn.has_value();
 }
 
 // A font whose tab, line feed or carriage return draws with the space's glyph gets its glyph mapped
@@ -499,7 +549,8 @@ void addAuthor(Document& doc, const QString& author) {
 
 } // namespace
 
-std::optional<QByteArray> finishQtPdf(const QByteArray& pdf, const QString& author) {
+std::optional<QByteArray> finishQtPdf(const QByteArray& pdf, const QString& author,
+                                      std::optional<QSizeF> pagePoints) {
     Document doc(pdf);
     if (!doc.read()) return std::nullopt;
     const std::map<long, Widths> widths = tagFonts(doc);
@@ -508,7 +559,18 @@ std::optional<QByteArray> finishQtPdf(const QByteArray& pdf, const QString& auth
         if (nameOf(dictOf(o.body), "/Type") == View("Page")) pages.emplace_back(n, dictOf(o.body));
     for (const auto& [n, page] : pages) {
         std::optional<long> contents = refOf(page, "/Contents");
-        if (contents) joinPageText(doc, *contents, pageFonts(doc, page), widths);
+        if (!contents) continue;
+        std::optional<PageBox> box = pagePoints ? mediaBoxOf(page) : std::nullopt;
+        std::optional<std::pair<double, double>> turn;
+        if (box) turn = std::make_pair(box->height, pagePoints->height());
+        // The box changes with the turn only, so that the drawing stays where the page's top is.
+        if (rewritePage(doc, *contents, pageFonts(doc, page), widths, turn)) {
+            const View body = *doc.body(n);
+            const size_t at = size_t(page.data() - body.data()) + box->at;
+            doc.replace(n, replaced(body, at, box->length,
+                                    "[0 0 " + points(pagePoints->width()) + " " +
+                                        points(pagePoints->height()) + "]"));
+        }
     }
     addAuthor(doc, author);
     return doc.write();

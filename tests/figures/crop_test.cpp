@@ -216,9 +216,10 @@ TEST(CropVector, PdfSvgAndEmfTakeTheAreaOfTheirResolution) {
     QRegularExpression box("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
     auto m = box.match(QString::fromLatin1(*pdf));
     ASSERT_TRUE(m.hasMatch());
+    // The page is the area itself, not the whole points Qt gives a sheet (up to 0.35 mm off).
     const double w = m.captured(1).toDouble() / 72 * 25.4, h = m.captured(2).toDouble() / 72 * 25.4;
-    EXPECT_NEAR(std::max(w, h), std::max(a.widthMm(), a.heightMm()), 0.5);
-    EXPECT_NEAR(std::min(w, h), std::min(a.widthMm(), a.heightMm()), 0.5);
+    EXPECT_NEAR(w, a.widthMm(), 0.001);
+    EXPECT_NEAR(h, a.heightMm(), 0.001);
 
     std::optional<QByteArray> emf = scaledEmfPage(*doc, kEmfDpi, 1, crop);
     ASSERT_TRUE(emf);

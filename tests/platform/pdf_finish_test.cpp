@@ -241,6 +241,37 @@ TEST(PdfFinish, TextsWithTheirOwnAdvancesComeOutAsOneString) {
     EXPECT_FALSE(content.contains("> Tj")) << content.toStdString();
 }
 
+// A page of 100 x 50 mm with a text, as a sheet in Qt's whole points or at its exact size.
+QByteArray pageOf100By50(bool exact) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    HDC hdc = zp::createPdfDC(&buffer, 100, 50, 600, "Title", {}, exact);
+    EXPECT_NE(hdc, 0);
+    const char text[] = "Grain size d";
+    TextOut(hdc, 100, 200, text, int(sizeof text - 1));
+    EXPECT_TRUE(zp::closePdfDC(hdc));
+    return bytes;
+}
+
+TEST(PdfFinish, AnExactPageIsItsSizeWithTheDrawingAtItsTop) {
+    // 100 x 50 mm are 283.4646 x 141.7323 points; Qt's page is 283 x 142, its drawing turned upside
+    // down at 142.
+    const QByteArray sheet = pageOf100By50(false), exact = pageOf100By50(true);
+    EXPECT_TRUE(sheet.contains("/MediaBox [0 0 283.000000 142.000000]"));
+    EXPECT_TRUE(pageContent(sheet).contains(" 0 142 cm\n")) << pageContent(sheet).left(200).toStdString();
+    EXPECT_TRUE(exact.contains("/MediaBox [0 0 283.4646 141.7323]"));
+    const QByteArray content = pageContent(exact);
+    // Turned at the new height, every pixel keeps its distance from the top edge.
+    EXPECT_TRUE(content.contains(" 0 141.7323 cm\n")) << content.left(200).toStdString();
+    EXPECT_FALSE(content.contains(" 0 142 cm"));
+    // Only the turn changes: the rest of the page is the sheet's.
+    QByteArray turned = pageContent(sheet);
+    turned.replace(" 0 142 cm\n", " 0 141.7323 cm\n");
+    EXPECT_EQ(content, turned);
+    EXPECT_EQ(content.count(" TJ"), 1);
+}
+
 TEST(PdfFinish, NoAuthorWithoutOneAndForeignDocumentsRefused) {
     EXPECT_FALSE(pdfWithText({}).contains("/Author"));
     EXPECT_FALSE(zp::finishQtPdf("%PDF-1.4\nnot a document\n", "x"));

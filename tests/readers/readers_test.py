@@ -2,9 +2,12 @@
 """The example graphs' outputs as the programs people open them with read them.
 
 Usage: readers_test.py READER ZEPBATCH EXAMPLES_DIR FONTCONFIG_FILE
-READER is poppler (pdftotext, pdffonts, pdfinfo), libreoffice (soffice) or inkscape. The labels of
-each example graph must come out of our PDF, SVG, EMF and WMF as whole strings, in the program's own
-fonts, at the size of the paper. Exits 77 (skipped) with a message when the reader is not installed.
+READER is poppler (pdftotext, pdffonts, pdfinfo, pdftoppm), libreoffice (soffice) or inkscape. The
+labels of each example graph must come out of our PDF, SVG, EMF and WMF as whole strings, in the
+program's own fonts, at the size of the paper. The figures cut to their drawing with a legend (two
+example graphs and a data file) must open at the size of the cut, drawn whole within its margin of
+white, their labels and the legend's names whole. Exits 77 (skipped) with a message when the reader
+is not installed.
 FONTCONFIG_FILE is the build tree's font configuration with the program's face aliases.
 """
 import os
@@ -15,11 +18,23 @@ import sys
 import tempfile
 import zipfile
 import xml.etree.ElementTree as ET
+import zlib
 
 SKIPPED = 77
 EXAMPLES = ["sample", "arrhenius", "powerlaw", "spectrum"]
 # The families the program draws its four faces (and their proportional twins) with.
 OWN_FONTS = re.compile(r"^(IPAP?Mincho|IPAP?Gothic|LiberationSerif|LiberationSans)(-\w+)?$")
+# The figures cut to their drawing, each with a legend: the inputs (in examples/) and options.
+FIGURES = [
+    ("sample", ["sample.zep", "--legend", "bottom-right", "--name", "1:測定値 x"]),
+    ("powerlaw", ["powerlaw.zep", "--legend", "bottom-right", "--name", "1:試料 A", "--name", "2:最小二乗 fit"]),
+    ("damped", ["--yerr", "damped.txt", "--legend", "--name", "1:測定値 x (mm)"]),
+]
+CROP_MM = 2
+# The cut metafile at half size, as グラフのコピー copies it at 50 %, so that it fits LibreOffice's page.
+CUT_ZOOM = 0.5
+# The resolution the cut outputs are looked at in.
+LOOK_DPI = 150
 failures = []
 
 
@@ -102,6 +117,180 @@ def png_size(path):
     return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
+def png_rows(path):
+    """(width, height, bytes per pixel, rows) of an 8-bit PNG without interlacing, its rows unfiltered."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, idat, head = 8, [], None
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            head = body
+        elif kind == b"IDAT":
+            idat.append(body)
+        at += 12 + length
+    width, height = int.from_bytes(head[0:4], "big"), int.from_bytes(head[4:8], "big")
+    if head[8] != 8 or head[12] != 0:
+        raise ValueError(f"{path}: not an 8-bit PNG without interlacing")
+    bpp = {0: 1, 2: 3, 4: 2, 6: 4}[head[9]]
+    raw, stride = zlib.decompress(b"".join(idat)), width * bpp
+    rows, prev = [], bytes(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)]
+        if kind == 0:
+            row = line
+        elif kind == 2:
+            # Our writer's filter; a row like the one above is nothing but zeros.
+            row = prev if not any(line) else bytes((a + b) & 255 for a, b in zip(line, prev))
+        else:
+            out = bytearray(line)
+            for i in range(stride):
+                left = out[i - bpp] if i >= bpp else 0
+                up = prev[i]
+                if kind == 1:
+                    out[i] = (out[i] + left) & 255
+                elif kind == 3:
+                    out[i] = (out[i] + ((left + up) >> 1)) & 255
+                else:
+                    corner = prev[i - bpp] if i >= bpp else 0
+                    pa, pb, pc = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+                    out[i] = (out[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+            row = bytes(out)
+        rows.append(row)
+        prev = row
+    return width, height, bpp, rows
+
+
+def png_dpi(path):
+    """The resolution a PNG states (pHYs in pixels per metre), 0 when it states none."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at = data.find(b"pHYs")
+    return int.from_bytes(data[at + 4:at + 8], "big") * 0.0254 if at > 0 and data[at + 12] == 1 else 0
+
+
+def pgm_rows(data):
+    """(width, height, 1, rows) of a binary grey map, as pdftoppm -gray writes one."""
+    fields, at = [], 2
+    while len(fields) < 3:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(int(data[at:end]))
+        at = end
+    width, height = fields[0], fields[1]
+    at += 1
+    return width, height, 1, [data[at + y * width:at + (y + 1) * width] for y in range(height)]
+
+
+def ink_gaps(picture):
+    """The white between the ink's box and the left, top, right and bottom edges of a picture drawn on
+    white, in pixels, and the box's size; nothing when nothing is drawn."""
+    width, height, bpp, rows = picture
+    white = b"\xff" * (width * bpp)
+    inked = [y for y, row in enumerate(rows) if row != white]
+    if not inked:
+        return None
+    left = min((width * bpp - len(rows[y].lstrip(b"\xff"))) // bpp for y in inked)
+    right = min((width * bpp - len(rows[y].rstrip(b"\xff"))) // bpp for y in inked)
+    gaps = {"left": left, "top": inked[0], "right": right, "bottom": height - 1 - inked[-1]}
+    return gaps, (width - left - right, height - gaps["top"] - gaps["bottom"])
+
+
+def margin_pixels(margin_mm, dpi):
+    """The margin of a cut at dpi: its millimetres in whole pixels and a pixel more."""
+    return round(margin_mm / 25.4 * dpi) + 1
+
+
+def expect_tight(picture, dpi, margin_mm, where, slack=0):
+    """The ink lies within the margin of every edge and touches none: the white between the ink's box
+    and each edge is at most the margin and a pixel (and slack pixels more), and at least the margin less
+    a pixel (the ink's edge shaded into the next pixel), which a glyph or a pen measured short, or one
+    cut off, leaves less of."""
+    found = ink_gaps(picture)
+    if not found:
+        fail(f"{where}: nothing is drawn")
+        return
+    most = margin_pixels(margin_mm, dpi) + slack
+    least = max(1, margin_pixels(margin_mm, dpi) - 2)
+    if any(gap < least or gap > most for gap in found[0].values()):
+        fail(f"{where}: the white from the ink to the edges is {found[0]} pixels at {dpi:g} dpi, "
+             f"not {least} to {most} (the margin of {margin_mm:g} mm and a pixel)")
+
+
+def expect_size(got_mm, want_mm, where, tolerance=0.1):
+    if any(abs(g - w) > tolerance for g, w in zip(got_mm, want_mm)):
+        fail(f"{where} is {got_mm[0]:.3f} x {got_mm[1]:.3f} mm, not {want_mm[0]:.3f} x {want_mm[1]:.3f}")
+
+
+def emf_frame_mm(emf):
+    """The size an enhanced metafile's header states, its frame in hundredths of a millimetre."""
+    with open(emf, "rb") as f:
+        head = f.read(40)
+    left, top, right, bottom = (int.from_bytes(head[k:k + 4], "little", signed=True) for k in range(24, 40, 4))
+    return (right - left) / 100, (bottom - top) / 100
+
+
+def make_figures(tmp, zepbatch, examples):
+    """Each figure cut with its legend as PDF, SVG, PNG, EMF (at CUT_ZOOM) and graph file, and the
+    paper it was cut from; the cut's size is the one its SVG states, the drawing at the page devices'
+    resolution."""
+    figures = []
+    for name, options in FIGURES:
+        args = [os.path.join(examples, a) if a.endswith((".zep", ".txt")) else a for a in options]
+        base = os.path.join(tmp, name + "-cut")
+        fig = {"name": name, "pdf": base + ".pdf", "svg": base + ".svg", "png": base + ".png",
+               "emf": base + "-emf.emf", "zep": base + ".zep"}
+        run([zepbatch] + args + ["--crop", str(CROP_MM), "--zoom", str(round(CUT_ZOOM * 100))] +
+            [a for kind in ("pdf", "svg", "png", "emf", "zep") for a in ("-o", fig[kind])])
+        sheet = base + "-sheet.svg"
+        fig["sheet-png"] = base + "-sheet.png"
+        run([zepbatch] + args + ["-o", sheet, "-o", fig["sheet-png"]])
+        fig["paper"] = paper_mm(sheet)[:2]
+        width, height, box_w, box_h = paper_mm(fig["svg"])
+        fig["size"] = (width, height)
+        if abs(box_w - width / 25.4 * 96) > 0.01 or abs(box_h - height / 25.4 * 96) > 0.01:
+            fail(f"{name}-cut.svg: the view box {box_w} x {box_h} is not {width} x {height} mm at 96 px to the inch")
+        expect_size(emf_frame_mm(fig["emf"]), (width * CUT_ZOOM, height * CUT_ZOOM),
+                    f"the header of {name}-cut-emf.emf")
+        # Clearly smaller than the paper: its empty margins are gone.
+        if width > fig["paper"][0] - 10 or height > fig["paper"][1] - 10:
+            fail(f"{name}-cut.svg is {width} x {height} mm, hardly less than the paper {fig['paper']}")
+        figures.append(fig)
+    return figures
+
+
+def check_cut_poppler(tmp, zepbatch, examples):
+    for fig in make_figures(tmp, zepbatch, examples):
+        name, size = fig["name"] + "-cut", fig["size"]
+        info = run(["pdfinfo", fig["pdf"]])
+        m = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+        expect_size((float(m.group(1)) / 72 * 25.4, float(m.group(2)) / 72 * 25.4), size, f"pdfinfo: {name}.pdf")
+        drawn = pgm_rows(subprocess.run(["pdftoppm", "-r", str(LOOK_DPI), "-gray", fig["pdf"]],
+                                        capture_output=True, timeout=60, check=True).stdout)
+        expect_size((drawn[0] / LOOK_DPI * 25.4, drawn[1] / LOOK_DPI * 25.4), size,
+                    f"pdftoppm: {name}.pdf", 25.4 / LOOK_DPI)
+        expect_tight(drawn, LOOK_DPI, CROP_MM, f"pdftoppm: {name}.pdf")
+        expect_labels(pdf_text(fig["pdf"]), fig["zep"], f"pdftotext {name}.pdf")
+        # The image is cut at its own resolution: the sheet's ink there with the margin on every side,
+        # the raster's glyphs lying up to a pixel off their outlines (which the margin's pixel is for).
+        picture, sheet, dpi = png_rows(fig["png"]), png_rows(fig["sheet-png"]), png_dpi(fig["png"])
+        if abs(dpi - LOOK_DPI) > 0.05:
+            fail(f"{name}.png states {dpi:g} dpi, not {LOOK_DPI}")
+        cut_ink, sheet_ink = ink_gaps(picture), ink_gaps(sheet)
+        if not cut_ink or not sheet_ink or cut_ink[1] != sheet_ink[1]:
+            fail(f"{name}.png: its ink covers {cut_ink and cut_ink[1]} pixels, "
+                 f"the sheet's {sheet_ink and sheet_ink[1]}")
+        else:
+            want = [ink + 2 * margin_pixels(CROP_MM, dpi) for ink in sheet_ink[1]]
+            if abs(picture[0] - want[0]) > 2 or abs(picture[1] - want[1]) > 2:
+                fail(f"{name}.png is {picture[0]} x {picture[1]} pixels, not the sheet's ink and the margin, {want}")
+        expect_tight(picture, dpi, CROP_MM, f"{name}.png", slack=1)
+
+
 def check_poppler(tmp, zepbatch, examples):
     for name in EXAMPLES:
         pdf = os.path.join(tmp, name + ".pdf")
@@ -162,6 +351,10 @@ def check_libreoffice(tmp, zepbatch, examples, env):
              "-o", os.path.join(tmp, name + "-wmf.wmf")])
         pdfs.append(os.path.join(tmp, name + ".pdf"))
         pictures += [os.path.join(tmp, name + "-emf.emf"), os.path.join(tmp, name + "-wmf.wmf")]
+    # The cut figures go through the same two conversions.
+    figures = make_figures(tmp, zepbatch, examples)
+    pdfs += [fig["pdf"] for fig in figures]
+    pictures += [fig["emf"] for fig in figures]
     drawings = soffice(tmp, "odg", pdfs + pictures, env)
     printed = soffice(tmp, "pdf", pictures, env)
     for name in EXAMPLES:
@@ -171,19 +364,46 @@ def check_libreoffice(tmp, zepbatch, examples, env):
         width, height, _, _ = paper_mm(os.path.join(tmp, name + ".svg"))
         for kind in ("emf", "wmf"):
             picture = f"{name}-{kind}"
-            root, _ = frame_texts(os.path.join(drawings, picture + ".odg"))
-            frames = root.findall(".//{urn:oasis:names:tc:opendocument:xmlns:drawing:1.0}frame")
-            svg = "{urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0}"
-            sizes = [(f.get(svg + "width"), f.get(svg + "height")) for f in frames]
-            # A metafile's sizes are whole units of 1/576 inch (WMF) or 0.01 mm (EMF).
-            def fits(size):
-                cm = [float(v[:-2]) if v and v.endswith("cm") else -1 for v in size]
-                return abs(cm[0] - width / 20) < 0.01 and abs(cm[1] - height / 20) < 0.01
-            if not any(fits(size) for size in sizes):
-                fail(f"LibreOffice opens {picture}.{kind} at {sizes}, not {width / 20} x {height / 20} cm")
-            pdf = os.path.join(printed, picture + ".pdf")
-            expect_own_fonts(pdf, f"LibreOffice's {picture}.{kind}")
-            expect_labels(pdf_text(pdf), graph, f"LibreOffice's {picture}.{kind}")
+            expect_picture(drawings, printed, picture + "." + kind, (width / 2, height / 2), graph)
+    for fig in figures:
+        name = os.path.basename(fig["pdf"])
+        drawing = os.path.join(drawings, os.path.splitext(name)[0] + ".odg")
+        expect_size(page_mm(drawing), fig["size"], f"LibreOffice's page of {name}")
+        expect_labels(frame_texts(drawing)[1], fig["zep"], f"LibreOffice's import of {name}")
+        expect_picture(drawings, printed, os.path.basename(fig["emf"]),
+                       (fig["size"][0] * CUT_ZOOM, fig["size"][1] * CUT_ZOOM), fig["zep"])
+
+
+def cm(value):
+    return float(value[:-2]) if value and value.endswith("cm") else -1
+
+
+def page_mm(odg):
+    """The size of the page of a LibreOffice drawing, as its master page's layout gives it."""
+    ns = {"style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+          "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"}
+    root = ET.fromstring(zipfile.ZipFile(odg).read("styles.xml"))
+    master = root.find(".//style:master-page", ns)
+    for layout in root.iterfind(".//style:page-layout", ns):
+        if layout.get("{%s}name" % ns["style"]) == master.get("{%s}page-layout-name" % ns["style"]):
+            props = layout.find("style:page-layout-properties", ns)
+            return (cm(props.get("{%s}page-width" % ns["fo"])) * 10, cm(props.get("{%s}page-height" % ns["fo"])) * 10)
+    return (-1, -1)
+
+
+def expect_picture(drawings, printed, picture, size_mm, graph):
+    """LibreOffice opens a metafile at its size (within 0.1 mm: a metafile's sizes are whole units of
+    1/576 inch, WMF, or 0.01 mm, EMF) and prints its labels whole in the program's own fonts."""
+    stem = os.path.splitext(picture)[0]
+    root, _ = frame_texts(os.path.join(drawings, stem + ".odg"))
+    frames = root.findall(".//{urn:oasis:names:tc:opendocument:xmlns:drawing:1.0}frame")
+    svg = "{urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0}"
+    sizes = [(f.get(svg + "width"), f.get(svg + "height")) for f in frames]
+    if not any(abs(cm(w) - size_mm[0] / 10) < 0.01 and abs(cm(h) - size_mm[1] / 10) < 0.01 for w, h in sizes):
+        fail(f"LibreOffice opens {picture} at {sizes}, not {size_mm[0] / 10:.3f} x {size_mm[1] / 10:.3f} cm")
+    pdf = os.path.join(printed, stem + ".pdf")
+    expect_own_fonts(pdf, f"LibreOffice's {picture}")
+    expect_labels(pdf_text(pdf), graph, f"LibreOffice's {picture}")
 
 
 def inkscape(args, env):
@@ -214,12 +434,31 @@ def check_inkscape(tmp, zepbatch, examples, env):
                 expect_labels(pdf_text(pdf), graph, f"Inkscape's {os.path.basename(source)}")
 
 
+def check_cut_inkscape(tmp, zepbatch, examples, env):
+    for fig in make_figures(tmp, zepbatch, examples):
+        for source, scale in ((fig["svg"], 1), (fig["emf"], CUT_ZOOM)):
+            where = f"Inkscape's {os.path.basename(source)}"
+            png = source + ".png"
+            inkscape([source, "--export-type=png", "--export-area-page", f"--export-dpi={LOOK_DPI}",
+                      "--export-background=white", "--export-background-opacity=1",
+                      "--export-png-color-mode=RGB_8", "--export-filename=" + png], env)
+            picture = png_rows(png)
+            size = (fig["size"][0] * scale, fig["size"][1] * scale)
+            expect_size((picture[0] / LOOK_DPI * 25.4, picture[1] / LOOK_DPI * 25.4), size, where, 25.4 / LOOK_DPI)
+            expect_tight(picture, LOOK_DPI, CROP_MM * scale, where)
+            if shutil.which("pdftotext"):
+                pdf = source + ".pdf"
+                inkscape([source, "--export-type=pdf", "--export-filename=" + pdf], env)
+                expect_own_fonts(pdf, where)
+                expect_labels(pdf_text(pdf), fig["zep"], where)
+
+
 def main():
     reader, zepbatch, examples, fontconfig = sys.argv[1:5]
     # fontconfig looks for a relative name among its own files.
     fontconfig = os.path.abspath(fontconfig)
-    tools = {"poppler": ["pdftotext", "pdffonts", "pdfinfo"], "libreoffice": ["soffice", "pdftotext", "pdffonts"],
-             "inkscape": ["inkscape"]}[reader]
+    tools = {"poppler": ["pdftotext", "pdffonts", "pdfinfo", "pdftoppm"],
+             "libreoffice": ["soffice", "pdftotext", "pdffonts"], "inkscape": ["inkscape"]}[reader]
     missing = [t for t in tools if not shutil.which(t)]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed (make test installs them)")
@@ -232,10 +471,12 @@ def main():
         try:
             if reader == "poppler":
                 check_poppler(tmp, zepbatch, examples)
+                check_cut_poppler(tmp, zepbatch, examples)
             elif reader == "libreoffice":
                 check_libreoffice(tmp, zepbatch, examples, env)
             else:
                 check_inkscape(tmp, zepbatch, examples, env)
+                check_cut_inkscape(tmp, zepbatch, examples, env)
         except subprocess.CalledProcessError as e:
             fail(f"{' '.join(e.cmd)} failed: {e.stderr.decode(errors='replace')}")
         except subprocess.TimeoutExpired as e:
@@ -243,7 +484,7 @@ def main():
     shutil.rmtree(env["HOME"], ignore_errors=True)
     if failures:
         return 1
-    print(f"{reader}: the outputs of {len(EXAMPLES)} example graphs read right")
+    print(f"{reader}: the outputs of {len(EXAMPLES)} example graphs and {len(FIGURES)} cut figures read right")
     return 0
 
 

@@ -94,7 +94,8 @@ std::optional<QByteArray> vectorPage(const Document& doc, RenderFormat format, i
     HDC hdc = 0;
     switch (format) {
     case RenderFormat::Pdf:
-        hdc = zp::createPdfDC(&buffer, width, height, dpi, titleOf(doc), pdfAuthor());
+        // A sheet keeps the size readers know it by; a cut is its pixels' size to the point's part.
+        hdc = zp::createPdfDC(&buffer, width, height, dpi, titleOf(doc), pdfAuthor(), area.sizeWidthMm <= 0);
         break;
     case RenderFormat::Emf: hdc = zp::createEmfDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
     default: hdc = zp::createSvgDC(&buffer, width, height, dpi, titleOf(doc), scale); break;
