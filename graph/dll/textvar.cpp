@@ -99,17 +99,15 @@ double rewritten_value(const char* s, const char* intEnd, const char* fracStart,
 // The exact value of a number of at most 19 digits whose digits make an integer below 2^53 and whose
 // power of ten is at most 22 away: both are doubles exactly, so one multiplication or division rounds
 // as the decimal parser does (and as cheaply as a few instructions a digit). Nothing otherwise.
-std::optional<double> exact_value(bool negative, const char* signEnd, const char* intEnd,
-                                  const char* fracStart, const char* fracEnd, const char* expStart,
-                                  const char* e) {
+// m: the digits as an integer (taken modulo 2^64: beyond 19 digits it is not used), `digits` of them,
+// `decimals` of those behind the point.
+std::optional<double> exact_value(bool negative, uint64_t m, ptrdiff_t digits, ptrdiff_t decimals,
+                                  const char* expStart, const char* e) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if ((intEnd - signEnd) + (fracEnd - fracStart) > 19) return std::nullopt;
-    uint64_t m = 0;
-    for (const char* q = signEnd; q < intEnd; ++q) m = m * 10 + uint64_t(*q - '0');
-    for (const char* q = fracStart; q < fracEnd; ++q) m = m * 10 + uint64_t(*q - '0');
-    int32_t e10 = -int32_t(fracEnd - fracStart);
+    if (digits > 19) return std::nullopt;
+    int32_t e10 = -int32_t(decimals);
     if (expStart < e) {
         const char* q = expStart + 1;
         const bool expNegative = *q == '-';
@@ -129,13 +127,13 @@ std::optional<double> exact_value(bool negative, const char* signEnd, const char
 float field_value(const char* s, const char* e) {
     const char* p = s;
     if (p < e && (*p == '+' || *p == '-')) ++p;
-    while (p < e && is_digit(*p)) ++p;
+    uint64_t m = 0;
+    for (; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
     const char* intEnd = p;
     const char* fracStart = p;
     const char* fracEnd = p;
     if (p < e && *p == '.') {
-        fracStart = ++p;
-        while (p < e && is_digit(*p)) ++p;
+        for (fracStart = ++p; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
         fracEnd = p;
     }
     const char* signEnd = s < e && (*s == '+' || *s == '-') ? s + 1 : s;
@@ -152,8 +150,8 @@ float field_value(const char* s, const char* e) {
             letterD = *p == 'D' || *p == 'd';
         }
     }
-    if (std::optional<double> v =
-            exact_value(*s == '-', signEnd, intEnd, fracStart, fracEnd, expStart, numEnd))
+    if (std::optional<double> v = exact_value(*s == '-', m, (intEnd - signEnd) + (fracEnd - fracStart),
+                                              fracEnd - fracStart, expStart, numEnd))
         return float(*v);
     if (!letterD) {
         double v = 0.0;
