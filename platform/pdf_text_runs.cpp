@@ -163,8 +163,10 @@ std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyph
     const std::string_view all(content.constData(), size_t(content.size()));
     if (setsSpacing(all)) return std::nullopt;
 
-    std::string out;
-    out.reserve(size_t(content.size()));
+    // Made where it is returned from, so that the page is not held a third time while it is copied.
+    QByteArray out;
+    out.reserve(content.size());
+    std::string run_text; // one run's text, as writeRun writes it
     TextFont font;
     bool inText = false;
     std::vector<Placement> run;
@@ -172,7 +174,7 @@ std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyph
     // Lines kept as they stand are copied in spans: [copied, written) of the content is still to go out.
     size_t copied = 0, written = 0, runStart = 0;
     auto flush = [&] {
-        out.append(all.substr(copied, written - copied));
+        out.append(all.data() + copied, qsizetype(written - copied));
         copied = written;
     };
     for (size_t start = 0; start <= all.size();) {
@@ -217,7 +219,9 @@ std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyph
             if (known) {
                 written = runStart;
                 flush();
-                writeRun(out, run, widths, font.size, line == "ET");
+                run_text.clear();
+                writeRun(run_text, run, widths, font.size, line == "ET");
+                out.append(run_text.data(), qsizetype(run_text.size()));
                 copied = start;
             }
             run.clear();
@@ -230,7 +234,7 @@ std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyph
     if (!run.empty()) return std::nullopt; // a text object that never ends: not ours to mend
     written = all.size();
     flush();
-    return QByteArray(out.data(), qsizetype(out.size()));
+    return out;
 }
 
 } // namespace zp
