@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,13 +167,12 @@ std::optional<std::string> inflate(View data) {
 
 std::optional<std::string> deflate(const QByteArray& data) {
     uLongf size = compressBound(uLong(data.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
+    // Left uninitialised: only the pages that the compressed data reaches are ever touched.
+    std::unique_ptr<Bytef[]> out(new Bytef[size]);
+    if (compress2(out.get(), &size, reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
                   Z_DEFAULT_COMPRESSION) != Z_OK)
         return std::nullopt;
-    out.resize(size);
-    return out;
+    return std::string(reinterpret_cast<const char*>(out.get()), size);
 }
 
 // A text string as UTF-16 with its byte order mark, in hex.
@@ -486,8 +486,9 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
         if (w == widths.end()) return std::nullopt;
         return w->second.of(code);
     };
+    // Read in place; the decoded page goes as soon as the joined one is made.
     std::optional<QByteArray> joined =
-        joinTextRuns(QByteArray(s->content.data(), qsizetype(s->content.size())), width);
+        joinTextRuns(QByteArray::fromRawData(s->content.data(), qsizetype(s->content.size())), width);
     if (!joined && !turn) return false;
     std::string content = joined ? joined->toStdString() : s->content;
     if (turn && !moveTurn(content, turn->first, turn->second)) {

@@ -89,13 +89,20 @@ void readFont(std::string_view line, TextFont& font) {
     }
 }
 
-// Whether a line sets text state that moves glyphs beyond their widths.
-bool setsSpacing(std::string_view line) {
-    for (std::string_view op : {" Tc", " Tw", " Tz", " TL", " Ts", " '", " \""}) {
-        for (size_t at = line.find(op); at != line.npos; at = line.find(op, at + 1))
-            if (at + op.size() == line.size() || line[at + op.size()] == ' ' || line[at + op.size()] == '\n')
-                return true;
+// Whether the stream sets text state that moves glyphs beyond their widths: an operator of those
+// (" Tc", " Tw", " Tz", " TL", " Ts", " '", " \"") that ends its line or is followed by a blank. Found
+// by its second character, which paths and colours never hold, so that the page's many path lines
+// are passed over by memchr alone.
+bool setsSpacing(std::string_view all) {
+    auto endsOperator = [&](size_t at) { return at == all.size() || all[at] == ' ' || all[at] == '\n'; };
+    for (size_t at = all.find('T'); at != all.npos; at = all.find('T', at + 1)) {
+        if (at == 0 || all[at - 1] != ' ' || at + 1 >= all.size()) continue;
+        const char c = all[at + 1];
+        if ((c == 'c' || c == 'w' || c == 'z' || c == 'L' || c == 's') && endsOperator(at + 2)) return true;
     }
+    for (char quote : {'\'', '"'})
+        for (size_t at = all.find(quote); at != all.npos; at = all.find(quote, at + 1))
+            if (at > 0 && all[at - 1] == ' ' && endsOperator(at + 1)) return true;
     return false;
 }
 
@@ -154,33 +161,46 @@ void writeRun(std::string& out, const std::vector<Placement>& run, const std::ve
 
 std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyphWidth& width) {
     const std::string_view all(content.constData(), size_t(content.size()));
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start <= all.size();) {
-        size_t end = all.find('\n', start);
-        if (end == all.npos) end = all.size();
-        lines.push_back(all.substr(start, end - start));
-        start = end + 1;
-    }
-    for (std::string_view line : lines)
-        if (setsSpacing(line)) return std::nullopt;
+    if (setsSpacing(all)) return std::nullopt;
 
-    std::string out;
-    out.reserve(size_t(content.size()));
+    // Made where it is returned from, so that the page is not held a third time while it is copied.
+    QByteArray out;
+    out.reserve(content.size());
+    std::string run_text; // one run's text, as writeRun writes it
     TextFont font;
     bool inText = false;
     std::vector<Placement> run;
     std::vector<double> widths;
-    size_t runStart = 0;
-    auto writeLine = [&](size_t i) {
-        out += lines[i];
-        if (i + 1 < lines.size()) out += '\n';
+    // Lines kept as they stand are copied in spans: [copied, written) of the content is still to go out.
+    size_t copied = 0, written = 0, runStart = 0;
+    auto flush = [&] {
+        out.append(all.data() + copied, qsizetype(written - copied));
+        copied = written;
     };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    for (size_t start = 0; start <= all.size();) {
+        if (!inText && run.empty()) {
+            // Outside text objects every line goes out as it is: on to the next line "BT".
+            auto isBegin = [&](size_t at) {
+                return all.compare(at, 2, "BT") == 0 && (at + 2 == all.size() || all[at + 2] == '\n');
+            };
+            size_t bt = start;
+            while (!isBegin(bt)) {
+                const size_t line = all.find("\nBT", bt);
+                if (line == all.npos) break;
+                bt = line + 1;
+            }
+            if (!isBegin(bt)) break;
+            start = bt;
+        }
+        size_t end = all.find('\n', start);
+        if (end == all.npos) end = all.size();
+        const std::string_view line = all.substr(start, end - start);
+        const size_t next = end + 1; // past the line and its line feed (or one past the end)
         std::optional<Placement> p = inText ? placement(line) : std::nullopt;
         if (p) {
-            if (run.empty()) runStart = i;
+            if (run.empty()) runStart = start;
             run.push_back(std::move(*p));
+            start = next;
             continue;
         }
         if (!run.empty()) {
@@ -196,19 +216,25 @@ std::optional<QByteArray> joinTextRuns(const QByteArray& content, const PdfGlyph
                     else
                         widths.push_back(*w);
                 }
-            if (known)
-                writeRun(out, run, widths, font.size, line == "ET");
-            else
-                for (size_t k = runStart; k < i; ++k) writeLine(k);
+            if (known) {
+                written = runStart;
+                flush();
+                run_text.clear();
+                writeRun(run_text, run, widths, font.size, line == "ET");
+                out.append(run_text.data(), qsizetype(run_text.size()));
+                copied = start;
+            }
             run.clear();
         }
         if (line == "BT") inText = true;
         if (line == "ET") inText = false;
         if (inText) readFont(line, font);
-        writeLine(i);
+        start = next;
     }
     if (!run.empty()) return std::nullopt; // a text object that never ends: not ours to mend
-    return QByteArray(out.data(), qsizetype(out.size()));
+    written = all.size();
+    flush();
+    return out;
 }
 
 } // namespace zp

@@ -23,28 +23,36 @@ namespace zp {
 
 namespace svg {
 
-void appendNumber(std::string& out, double v) {
-    char buf[40];
+char* writeNumber(char* at, double v) {
     if (!std::isfinite(v) || std::fabs(v) < 1e-6) {
-        out += '0';
-        return;
+        *at = '0';
+        return at + 1;
     }
     const double twice = v * 2;
-    if (std::fabs(v) < 1e12 && twice == std::floor(twice)) {
-        long long t = (long long)twice;
+    // Below 10^12, twice v is whole exactly when it goes to long long and back unchanged.
+    if (long long t = std::fabs(v) < 1e12 ? (long long)twice : 0; t != 0 && double(t) == twice) {
         if (t < 0) {
-            out += '-';
+            *at++ = '-';
             t = -t;
         }
-        char* end = std::to_chars(buf, buf + sizeof buf, t / 2).ptr;
-        out.append(buf, end);
-        if (t & 1) out += ".5";
-        return;
+        at = std::to_chars(at, at + 24, t / 2).ptr;
+        if (t & 1) {
+            *at++ = '.';
+            *at++ = '5';
+        }
+        return at;
     }
-    char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr;
-    std::string_view text(buf, size_t(end - buf));
-    if (text == "-0") text = "0";
-    out += text;
+    char* end = std::to_chars(at, at + kNumberChars, v, std::chars_format::general, 6).ptr;
+    if (end - at == 2 && at[0] == '-' && at[1] == '0') {
+        at[0] = '0';
+        return at + 1;
+    }
+    return end;
+}
+
+void appendNumber(std::string& out, double v) {
+    char buf[kNumberChars];
+    out.append(buf, writeNumber(buf, v));
 }
 
 void appendEscaped(std::string& out, QStringView s) {
@@ -275,10 +283,13 @@ public:
         buf_ += " points=\"";
         const double dx = place_.dx, dy = place_.dy;
         for (int i = 0; i < n; ++i) {
-            if (i) buf_ += ' ';
-            appendNumber(buf_, pts[i].x() + dx);
-            buf_ += ',';
-            appendNumber(buf_, pts[i].y() + dy);
+            // A point at a time as one piece: "x,y" after a blank.
+            char point[2 * svg::kNumberChars + 2];
+            char* at = point;
+            if (i) *at++ = ' ';
+            at = svg::writeNumber(at, pts[i].x() + dx);
+            *at++ = ',';
+            buf_.append(point, svg::writeNumber(at, pts[i].y() + dy));
         }
         buf_ += "\"/>\n";
         maybeFlush();

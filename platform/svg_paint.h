@@ -36,6 +36,9 @@ private:
 namespace svg {
 // v as SVG writes numbers: whole and half values exactly, others to six significant digits.
 void appendNumber(std::string& out, double v);
+// The same written at `at`, which has room for kNumberChars; returns the end.
+constexpr int kNumberChars = 40;
+char* writeNumber(char* at, double v);
 // s as UTF-8 character data or attribute text: markup characters escaped, characters that XML does
 // not allow written as U+FFFD, tabs and line ends as character references.
 void appendEscaped(std::string& out, QStringView s);

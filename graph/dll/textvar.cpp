@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace zepdll::data {
 
@@ -95,18 +96,44 @@ double rewritten_value(const char* s, const char* intEnd, const char* fracStart,
     return v;
 }
 
+// The exact value of a number of at most 19 digits whose digits make an integer below 2^53 and whose
+// power of ten is at most 22 away: both are doubles exactly, so one multiplication or division rounds
+// as the decimal parser does (and as cheaply as a few instructions a digit). Nothing otherwise.
+// m: the digits as an integer (taken modulo 2^64: beyond 19 digits it is not used), `digits` of them,
+// `decimals` of those behind the point.
+std::optional<double> exact_value(bool negative, uint64_t m, ptrdiff_t digits, ptrdiff_t decimals,
+                                  const char* expStart, const char* e) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits > 19) return std::nullopt;
+    int32_t e10 = -int32_t(decimals);
+    if (expStart < e) {
+        const char* q = expStart + 1;
+        const bool expNegative = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        if (e - q > 4) return std::nullopt;
+        int32_t ev = 0;
+        for (; q < e; ++q) ev = ev * 10 + (*q - '0');
+        e10 += expNegative ? -ev : ev;
+    }
+    if (m > (uint64_t(1) << 53) || e10 < -22 || e10 > 22) return std::nullopt;
+    const double v = e10 < 0 ? double(m) / kPowers[-e10] : double(m) * kPowers[e10];
+    return negative ? -v : v;
+}
+
 } // namespace
 
 float field_value(const char* s, const char* e) {
     const char* p = s;
     if (p < e && (*p == '+' || *p == '-')) ++p;
-    while (p < e && is_digit(*p)) ++p;
+    uint64_t m = 0;
+    for (; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
     const char* intEnd = p;
     const char* fracStart = p;
     const char* fracEnd = p;
     if (p < e && *p == '.') {
-        fracStart = ++p;
-        while (p < e && is_digit(*p)) ++p;
+        for (fracStart = ++p; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
         fracEnd = p;
     }
     const char* signEnd = s < e && (*s == '+' || *s == '-') ? s + 1 : s;
@@ -123,6 +150,9 @@ float field_value(const char* s, const char* e) {
             letterD = *p == 'D' || *p == 'd';
         }
     }
+    if (std::optional<double> v = exact_value(*s == '-', m, (intEnd - signEnd) + (fracEnd - fracStart),
+                                              fracEnd - fracStart, expStart, numEnd))
+        return float(*v);
     if (!letterD) {
         double v = 0.0;
         const char* first = *s == '+' ? s + 1 : s;

@@ -88,6 +88,29 @@ TEST(NumberField, LongNumbersAgreeWithTheDecimalParser) {
     }
 }
 
+TEST(NumberField, ShortNumbersAgreeWithTheDecimalParser) {
+    // Up to 20 digits and small exponents, where the value is worked out from the digits directly;
+    // at the edges (2^53, 10^22, 19 digits) and across them.
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> len(1, 20);
+    std::uniform_int_distribution<int> expo(-30, 30);
+    for (int i = 0; i < 200000; ++i) {
+        std::string s = i % 3 == 0 ? "-" : i % 7 == 0 ? "+" : "";
+        const int n = len(rng);
+        const int point = std::uniform_int_distribution<int>(0, n + 1)(rng);
+        for (int k = 0; k < n; ++k) {
+            if (k == point) s += '.';
+            s += char('0' + digit(rng));
+        }
+        if (i % 2) s += (i % 4 == 1 ? "e" : "D") + std::to_string(expo(rng));
+        ASSERT_EQ(std::bit_cast<uint32_t>(value(s)), std::bit_cast<uint32_t>(via_strtod(s))) << s;
+    }
+    for (const char* s : {"9007199254740992", "9007199254740993", "9007199254740993e-22", "1e22", "1e23",
+                          "123456789012345678.9", "1234567890123456789e-22", "-0e5", "0.000e-3"})
+        EXPECT_EQ(std::bit_cast<uint32_t>(value(s)), std::bit_cast<uint32_t>(via_strtod(s))) << s;
+}
+
 TEST(NumberField, DigitsFarBehindDecideADoubleTie) {
     // Exactly halfway between two doubles, the lower one even; anything nonzero behind the tie, however
     // far, makes it the upper double, and that is above the midpoint of the two floats around it.

@@ -489,6 +489,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Cp932Header", "\x8E\x9E\x8A\xD4\t\x92\x6C\n1\t10\n2\t20\n3.5\t-4\n"},
                       FileCase{"TabSeparatedCrLf", "x\ty\r\n1\t10\r\n2\t20\r\n3.5\t-4\r\n"},
                       FileCase{"LoneCr", "x y\r1 10\r2 20\r3.5 -4\r"},
+                      // Line ends at every place within the eight characters the line ends are
+                      // looked for in at once, after lines longer than that.
+                      FileCase{"LongLinesMixedEnds", "# \xE6\x99\x82\xE9\x96\x93 and values\r\n"
+                                                     "1        10\r2.000000 20.00000\n"
+                                                     "3.5   -4.0000\r\n#\n#1234567\r"},
                       FileCase{"Utf16LeTabs", utf16le("x\ty\r\n1\t10\r\n2\t20\r\n3.5\t-4\r\n")},
                       FileCase{"Utf16Be", utf16be("1 10\n2 20\n3.5 -4\n")},
                       FileCase{"CommentsAndExponents",

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -114,7 +116,18 @@ bool LineReader::refill() {
 // looks each character up in the set with a call of its own.)
 size_t lineEnd(const std::string& text, size_t from) {
     const char* p = text.data();
-    for (size_t i = from, n = text.size(); i < n; ++i)
+    const size_t n = text.size();
+    size_t i = from;
+    // Eight characters at a time up to the word that holds one: a byte of x ^ pattern is zero where x
+    // holds the pattern's character, and (v - ones) & ~v & highs is nonzero exactly when v has a zero.
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        const uint64_t lf = x ^ (ones * '\n'), cr = x ^ (ones * '\r');
+        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
+    }
+    for (; i < n; ++i)
         if (p[i] == '\n' || p[i] == '\r') return i;
     return std::string::npos;
 }
