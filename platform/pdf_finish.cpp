@@ -486,7 +486,7 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
         if (w == widths.end()) return std::nullopt;
         return w->second.of(code);
     };
-    // Read in place; the decoded page goes as soon as the joined one is made.
+    // Read in place, without a copy of the decoded page.
     std::optional<QByteArray> joined =
         joinTextRuns(QByteArray::fromRawData(s->content.data(), qsizetype(s->content.size())), width);
     if (!joined && !turn) return false;
