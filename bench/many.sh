@@ -49,7 +49,7 @@ awk -v n="$files" 'BEGIN { srand(7); for (f = 1; f <= n; f++) { name = sprintf("
          printf "%.4f %.5f\n", x, exp(-x / 6) * sin(x * (1 + f / 100)) + 0.05 * (rand() - 0.5) > name }
      close(name) } }'
 "$zepbatch" --yes --each data/*.txt -o 'graphs/%n.zep' 2>/dev/null
-ls graphs | head -10 | sed 's|^|graphs/|' >ten.txt
+ten=(graphs/*.zep); printf '%s\n' "${ten[@]:0:10}" >ten.txt
 
 cat >grace.bat <<'EOF'
 PAGE SIZE 1169, 827
