@@ -50,8 +50,8 @@ int runAlone(const std::vector<std::string>& args, size_t file) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : kExitStopped;
 }
 
-int runJob(const Options& opts, size_t file, zl::UiPort& ui, const std::vector<std::string>& args) {
-    int status = runBatch(eachJob(opts, file), ui);
+int runJob(const EachJobs& jobs, size_t file, zl::UiPort& ui, const std::vector<std::string>& args) {
+    int status = runBatch(jobs.job(file), ui);
     // The graph holds a figure, whose faces need the system's whole font configuration, while this
     // process draws with the short one: drawn here it would not be the graph a single run draws.
     if (status == kExitNeedsAllFonts) status = runAlone(args, file);
@@ -68,13 +68,13 @@ struct Board {
 // The workers are processes: the drawing keeps its state (the handle table, the fonts, the library's
 // tables) per process, as the program does. Each is forked from this one with the application made and
 // takes the next input until none is left. Returns how many inputs were not written.
-size_t runWorkers(const Options& opts, const std::vector<const Input*>& files, size_t workers, zl::UiPort& ui,
+size_t runWorkers(const EachJobs& jobs, size_t workers, zl::UiPort& ui,
                   const std::vector<std::string>& args) {
     workers = std::min<size_t>(workers, 1024);
     void* shared = mmap(nullptr, sizeof(Board), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::perror("zepbatch: error: no memory for the workers");
-        return files.size();
+        return jobs.size();
     }
     Board* board = new (shared) Board;
     std::fflush(stdout);
@@ -84,9 +84,9 @@ size_t runWorkers(const Options& opts, const std::vector<const Input*>& files, s
         board->drawing[w] = -1;
         const pid_t pid = fork();
         if (pid == 0) {
-            for (unsigned k; (k = board->next.fetch_add(1)) < files.size();) {
+            for (unsigned k; (k = board->next.fetch_add(1)) < jobs.size();) {
                 board->drawing[w] = int(k);
-                if (runJob(opts, k, ui, args) != kExitOk) board->failed.fetch_add(1);
+                if (runJob(jobs, k, ui, args) != kExitOk) board->failed.fetch_add(1);
                 board->drawing[w] = -1;
             }
             std::fflush(stdout);
@@ -99,7 +99,7 @@ size_t runWorkers(const Options& opts, const std::vector<const Input*>& files, s
     size_t failed = 0;
     if (pids.empty()) {
         std::perror("zepbatch: error: no worker could be started");
-        failed = files.size();
+        failed = jobs.size();
     }
     for (size_t w = 0; w < pids.size(); ++w) {
         int status = 0;
@@ -110,7 +110,7 @@ size_t runWorkers(const Options& opts, const std::vector<const Input*>& files, s
         const int k = board->drawing[w];
         if (k >= 0) ++failed;
         std::fprintf(stderr, "zepbatch: error: %s: the worker drawing it ended %s %d\n",
-                     k >= 0 ? files[size_t(k)]->path.c_str() : "(between inputs)",
+                     k >= 0 ? jobs.file(size_t(k)).path.c_str() : "(between inputs)",
                      WIFSIGNALED(status) ? "by signal" : "with status",
                      WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
     }
@@ -122,11 +122,16 @@ size_t runWorkers(const Options& opts, const std::vector<const Input*>& files, s
 
 } // namespace
 
-std::vector<const Input*> eachFiles(const Options& opts) {
-    std::vector<const Input*> files;
-    for (const Input& in : opts.inputs)
-        if (isFile(in)) files.push_back(&in);
-    return files;
+EachJobs::EachJobs(const Options& opts) : shared_(opts) {
+    shared_.each = false;
+    shared_.eachOnly = -1;
+    shared_.inputs.clear();
+    for (const Input& in : opts.inputs) {
+        if (isFile(in))
+            files_.push_back(&in);
+        else
+            shared_.inputs.push_back(in);
+    }
 }
 
 std::string outputForInput(const std::string& pattern, const std::string& path) {
@@ -147,31 +152,24 @@ std::string outputForInput(const std::string& pattern, const std::string& path) 
     return out;
 }
 
-Options eachJob(const Options& opts, size_t file) {
-    Options job = opts;
-    job.each = false;
-    job.eachOnly = -1;
-    job.inputs.clear();
-    const Input* chosen = eachFiles(opts).at(file);
-    job.inputs.push_back(*chosen);
-    for (const Input& in : opts.inputs)
-        if (!isFile(in)) job.inputs.push_back(in);
-    job.outputs.clear();
-    for (const std::string& pattern : opts.outputs)
-        job.outputs.push_back(outputForInput(pattern, chosen->path));
+Options EachJobs::job(size_t k) const {
+    Options job = shared_;
+    job.inputs.insert(job.inputs.begin(), *files_.at(k));
+    for (std::string& out : job.outputs) out = outputForInput(out, files_[k]->path);
     return job;
 }
 
 int runEach(const Options& opts, zl::UiPort& ui, const std::vector<std::string>& args) {
-    const std::vector<const Input*> files = eachFiles(opts);
+    const EachJobs jobs(opts);
     if (opts.eachOnly >= 0) {
-        if (size_t(opts.eachOnly) >= files.size()) return kExitUsage;
-        int status = runBatch(eachJob(opts, size_t(opts.eachOnly)), ui);
+        if (size_t(opts.eachOnly) >= jobs.size()) return kExitUsage;
+        int status = runBatch(jobs.job(size_t(opts.eachOnly)), ui);
         return status == kExitNeedsAllFonts ? kExitStopped : status;
     }
     // Two inputs of one name would write the same files, the later over the earlier.
     std::map<std::string, std::string> writer;
-    for (const Input* in : files) {
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        const Input* in = &jobs.file(k);
         if (in->path == "-") {
             std::fputs("zepbatch: --each reads files; standard input (-) cannot be one of them\n", stderr);
             return kExitUsage;
@@ -187,16 +185,16 @@ int runEach(const Options& opts, zl::UiPort& ui, const std::vector<std::string>&
         }
     }
 
-    const size_t workers = std::min<size_t>(files.size(), size_t(opts.jobs > 0 ? opts.jobs : coreCount()));
+    const size_t workers = std::min<size_t>(jobs.size(), size_t(opts.jobs > 0 ? opts.jobs : coreCount()));
     size_t failed = 0;
     if (workers <= 1) {
-        for (size_t k = 0; k < files.size(); ++k)
-            if (runJob(opts, k, ui, args) != kExitOk) ++failed;
+        for (size_t k = 0; k < jobs.size(); ++k)
+            if (runJob(jobs, k, ui, args) != kExitOk) ++failed;
     } else {
-        failed = runWorkers(opts, files, workers, ui, args);
+        failed = runWorkers(jobs, workers, ui, args);
     }
     if (failed) {
-        std::fprintf(stderr, "zepbatch: error: %zu of %zu inputs were not written\n", failed, files.size());
+        std::fprintf(stderr, "zepbatch: error: %zu of %zu inputs were not written\n", failed, jobs.size());
         return kExitStopped;
     }
     return kExitOk;

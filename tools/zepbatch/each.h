@@ -9,11 +9,21 @@
 
 namespace zbatch {
 
-// The job of one input of --each: the template, that input, then every input of the command line that
-// is no file (settings, labels, figures) in its order, written to the -o patterns with %n its name.
-Options eachJob(const Options& opts, size_t file);
-// The file inputs of --each, in their order.
-std::vector<const Input*> eachFiles(const Options& opts);
+// The jobs of --each. The job of one input: the template, that input, then every input of the command
+// line that is no file (settings, labels, figures) in its order, written to the -o patterns with %n its
+// name. The shared part is copied once, not with every input of the command line for every job.
+class EachJobs {
+public:
+    explicit EachJobs(const Options& opts);
+    size_t size() const { return files_.size(); }
+    // The file inputs, in their order (they live in the options given).
+    const Input& file(size_t k) const { return *files_[k]; }
+    Options job(size_t k) const;
+
+private:
+    Options shared_;                  // the command line without its file inputs
+    std::vector<const Input*> files_; // the file inputs of the command line
+};
 // An output pattern with %n replaced by the name of path without its folder and extension, %% by %.
 std::string outputForInput(const std::string& pattern, const std::string& path);
 
