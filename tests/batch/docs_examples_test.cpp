@@ -5,7 +5,10 @@
 // (output) the block shows, byte for byte; "<!-- check: FILE WORD... -->" after it names an output and
 // what it holds (format=png|pdf|svg|zep|wmf|emf, a graph key or Nseries, DataKosu, Labelkazu =VALUE),
 // or "stdout TEXT" a text its standard output holds. A block of a script starts "# NAME: COMMAND".
-// A block without any of these fails, so that a new example cannot go unchecked.
+// A block without any of these fails, so that a new example cannot go unchecked. The ```sh blocks of
+// the "Figures for papers" sections of README.md and of the manual are commands run as written, from a
+// folder holding a copy of examples/ with the built programs as build/bin/: each must end with status 0
+// and leave every -o file it names, in the format its name says.
 #include "io/graphfile.h"
 #include "model/graph_keys.h"
 
@@ -68,7 +71,7 @@ std::vector<Block> blocksOf(const std::string& markdown) {
     std::vector<Block> blocks;
     const std::vector<std::string> lines = linesOf(markdown);
     for (size_t i = 0; i < lines.size(); ++i) {
-        // A ```sh block is a command run as written by tests/docs/doc_examples_test.sh; it is passed over.
+        // A ```sh block is a command run as written (shBlocksOf); it is passed over here.
         if (lines[i] == "```sh") {
             while (++i < lines.size() && lines[i] != "```") {
             }
@@ -87,6 +90,22 @@ std::vector<Block> blocksOf(const std::string& markdown) {
         }
         blocks.push_back(b);
         i = j;
+    }
+    return blocks;
+}
+
+// The ```sh blocks of the sections "## Figures for papers" of a Markdown text, each whole (a line
+// ending in a backslash goes on to the next).
+std::vector<std::string> shBlocksOf(const std::string& markdown) {
+    std::vector<std::string> blocks;
+    bool inside = false;
+    const std::vector<std::string> lines = linesOf(markdown);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("## ")) inside = lines[i] == "## Figures for papers";
+        if (!inside || lines[i] != "```sh") continue;
+        std::string text;
+        while (++i < lines.size() && lines[i] != "```") text += lines[i] + "\n";
+        blocks.push_back(text);
     }
     return blocks;
 }
@@ -221,6 +240,29 @@ TEST_F(DocsExamples, EveryBlockOfTheManualRunsAsItSays) {
         EXPECT_EQ(run.status, 0) << run.err;
         for (const std::string& c : b.checks) check(c, run);
     }
+}
+
+TEST_F(DocsExamples, TheFiguresForPapersExamplesRunAsWritten) {
+    fs::copy(kSource + "/examples", dir / "examples", fs::copy_options::recursive);
+    fs::create_directories(dir / "build");
+    fs::create_directory_symlink(ZEP_BIN_DIR, dir / "build/bin");
+    int ran = 0;
+    for (const char* doc : {"README.md", "docs/zepbatch.md"}) {
+        for (const std::string& command : shBlocksOf(readAll(kSource + "/" + doc))) {
+            SCOPED_TRACE(std::string(doc) + ": " + command);
+            ++ran;
+            const Run run = shell(command);
+            EXPECT_EQ(run.status, 0) << run.err;
+            const std::vector<std::string> words = wordsOf(command);
+            for (size_t i = 0; i + 1 < words.size(); ++i) {
+                if (words[i] != "-o") continue;
+                const std::string& out = words[i + 1];
+                const std::string format = out.substr(out.rfind('.') + 1);
+                EXPECT_TRUE(hasFormat(readAll((dir / out).string()), format)) << out << " " << run.err;
+            }
+        }
+    }
+    EXPECT_GE(ran, 6) << "the Figures for papers sections have lost their examples";
 }
 
 // The examples of the manual page: each line runs, and every file it writes has its format.
