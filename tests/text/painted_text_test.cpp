@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 
 using namespace texttest;
 
@@ -119,18 +121,21 @@ TEST(PaintedText, JapaneseCharactersDrawRealGlyphsInBothFaces) {
 }
 
 TEST(PaintedText, FacesResolveToTheInstalledFamilies) {
+    // Under a Japanese locale fontconfig names the IPA families in Japanese.
+    const std::set<std::string> mincho{"IPAMincho", "IPA明朝"}, gothic{"IPAGothic", "IPAゴシック"};
+    const std::set<std::string> serif{"Liberation Serif"}, sans{"Liberation Sans"};
     struct Case {
         const char* face; // code page 932
-        const char* family;
-    } cases[] = {
-        {Mincho, "IPAMincho"},         {Gothic, "IPAGothic"},        {"Times New Roman", "Liberation Serif"},
-        {"Arial", "Liberation Sans"},  {"System", "IPAGothic"},      {"FixedSys", "IPAGothic"},
-        {VerticalGothic, "IPAGothic"}, {"arial", "Liberation Sans"}, {"", "IPAGothic"}};
+        const std::set<std::string>& families;
+    } cases[] = {{Mincho, mincho},         {Gothic, gothic},   {"Times New Roman", serif},
+                 {"Arial", sans},          {"System", gothic}, {"FixedSys", gothic},
+                 {VerticalGothic, gothic}, {"arial", sans},    {"", gothic}};
     for (const Case& c : cases) {
         LOGFONT lf{};
         lf.height = 20;
         std::strncpy(lf.faceName, c.face, LF_FACESIZE - 1);
-        EXPECT_EQ(QFontInfo(zp::resolveFont(lf, 1, 96).font).family().toStdString(), c.family) << c.face;
+        const std::string family = QFontInfo(zp::resolveFont(lf, 1, 96).font).family().toStdString();
+        EXPECT_TRUE(c.families.count(family)) << c.face << " resolved to " << family;
     }
     LOGFONT other{};
     other.height = 20;
