@@ -77,7 +77,8 @@ if command -v fc-match >/dev/null && [ -e /etc/fonts/fonts.conf ]; then
   <include>$rules</include>
 </fontconfig>
 EOF
-    with() { FONTCONFIG_FILE=$tmp/fonts.conf fc-match -f '%{family[0]}' "$1" 2>"$tmp/fc.err"; }
+    # fontconfig puts a family's name in the locale's language first (IPA明朝 under Japanese).
+    with() { LC_ALL=C.UTF-8 FONTCONFIG_FILE=$tmp/fonts.conf fc-match -f '%{family[0]}' "$1" 2>"$tmp/fc.err"; }
     for pair in "ＭＳ 明朝=IPAMincho" "ＭＳ ゴシック=IPAGothic" "Times New Roman=Liberation Serif" \
         "Arial=Liberation Sans" "ＭＳ 明朝:bold=IPAMincho" "Arial:italic=Liberation Sans"; do
         face=${pair%%=*} family=${pair#*=}
@@ -90,7 +91,7 @@ EOF
         [ -s "$tmp/fc.err" ] && fail "fontconfig has something to say about the aliases: $(cat "$tmp/fc.err")"
     done
     for pattern in sans-serif serif monospace "DejaVu Sans" "Courier New" "Noto Sans CJK JP" Helvetica; do
-        [ "$(with "$pattern")" = "$(fc-match -f '%{family[0]}' "$pattern")" ] ||
+        [ "$(with "$pattern")" = "$(LC_ALL=C.UTF-8 fc-match -f '%{family[0]}' "$pattern")" ] ||
             fail "the aliases change what '$pattern' gives"
     done
 else
