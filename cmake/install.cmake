@@ -3,7 +3,8 @@
 #
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/<multiarch>/zepgraph/            libzepdll.so and libzepplatform.so, private to the programs
-#                                        (lib/zepgraph/ where the system names no multiarch folder)
+#                                        (lib/zepgraph/ where the system names no multiarch folder);
+#                                        zepbatch-qpa/platforms/ below it, a link to Qt's offscreen plugin
 #   share/zepgraph/help/                 the help pages that F1 shows, the English ones in en/
 #   share/zepgraph/translations/         the compiled translations of the interface (.qm)
 #   share/zepgraph/templates/            the starting graphs of the template command
