@@ -3,7 +3,8 @@
 #
 #   bin/zepgraph, bin/zepbatch           the programs
 #   lib/<multiarch>/zepgraph/            libzepdll.so and libzepplatform.so, private to the programs
-#                                        (lib/zepgraph/ where the system names no multiarch folder)
+#                                        (lib/zepgraph/ where the system names no multiarch folder);
+#                                        zepbatch-qpa/platforms/ below it, a link to Qt's offscreen plugin
 #   share/zepgraph/help/                 the help pages that F1 shows, the English ones in en/
 #   share/zepgraph/translations/         the compiled translations of the interface (.qm)
 #   share/zepgraph/templates/            the starting graphs of the template command
@@ -27,6 +28,7 @@ else()
 endif()
 # The program looks for its curve library there, relative to itself.
 target_compile_definitions(zepbindings PRIVATE ZEP_PRIVATE_LIBDIR="${ZEP_INSTALL_LIBDIR}")
+target_compile_definitions(zepbatch PRIVATE ZEP_PRIVATE_LIBDIR="${ZEP_INSTALL_LIBDIR}")
 set(ZEP_INSTALL_DOCDIR share/doc/zepgraph)
 
 set_target_properties(zepgraph zepbatch PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEP_INSTALL_LIBDIR}")
@@ -35,6 +37,18 @@ set_target_properties(zepdll zepplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS zepgraph zepbatch RUNTIME DESTINATION bin)
 install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
+# zepbatch's folder of platform plugins, as in the build: a link to the offscreen plugin, relative as
+# Debian wants of a link within /usr.
+get_target_property(ZEP_OFFSCREEN_PLUGIN zepbatch ZEP_OFFSCREEN_PLUGIN)
+install(CODE "
+  set(folder \"\${CMAKE_INSTALL_PREFIX}/${ZEP_INSTALL_LIBDIR}/zepbatch-qpa/platforms\")
+  file(RELATIVE_PATH target \"\${folder}\" \"${ZEP_OFFSCREEN_PLUGIN}\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${folder}/libqoffscreen.so -> \${target}\")
+  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${folder}\")
+  file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${folder}/libqoffscreen.so\" SYMBOLIC)
+  # In the manifest, so that make uninstall takes the link and its folders away again.
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${folder}/libqoffscreen.so\")
+")
 
 file(GLOB ZEP_INSTALL_HELP LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/help/*)
 install(FILES ${ZEP_INSTALL_HELP} DESTINATION share/zepgraph/help)

@@ -16,11 +16,29 @@ size_t utf8Len(unsigned char c) {
     return 1;
 }
 
+// One converter for each direction in each thread, opened at its first use: opening one costs more
+// than converting a short text, and reading a graph file converts its 150 keys.
+struct Converter {
+    iconv_t cd = iconv_t(-1);
+    ~Converter() {
+        if (cd != iconv_t(-1)) iconv_close(cd);
+    }
+};
+
+iconv_t converter(const char* to, const char* from) {
+    thread_local Converter fromUtf8, toUtf8;
+    Converter& c = from[0] == 'U' ? fromUtf8 : toUtf8;
+    if (c.cd == iconv_t(-1)) c.cd = iconv_open(to, from);
+    return c.cd;
+}
+
 // Converts with iconv, replacing what does not convert, one character at a time.
 std::string convert(const char* to, const char* from, std::string_view in, std::string_view replacement) {
     const bool fromUtf8 = from[0] == 'U';
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = converter(to, from);
     if (cd == iconv_t(-1)) return std::string(in);
+    // From the initial state, whatever the last text left.
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.resize(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
@@ -48,7 +66,6 @@ std::string convert(const char* to, const char* from, std::string_view in, std::
         used += replacement.size();
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     out.resize(used);
     return out;
 }

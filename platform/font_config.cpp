@@ -35,8 +35,11 @@ constexpr const char* kRulesDir = "/etc/fonts/conf.d";
 
 // The system's rules that decide how a glyph is rasterised, not which font is chosen: hinting,
 // antialiasing, sub-pixel order and LCD filter (the 10- and 11- files), and synthetic bold and italic.
+// The scaling of bitmap fonts is left out: every rule of it tests for a face without outlines, and the
+// mapped faces all have them, so it changes nothing here and reading it cost a sixth of the start.
 bool isRenderingRule(const std::string& name) {
     if (name.size() < 6 || name.compare(name.size() - 5, 5, ".conf") != 0) return false;
+    if (name == "10-scale-bitmap-fonts.conf") return false;
     return name.starts_with("10-") || name.starts_with("11-") || name == "90-synthetic.conf";
 }
 

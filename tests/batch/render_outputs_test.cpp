@@ -80,6 +80,14 @@ TEST_F(BatchRender, OwnFacesDrawTheSameWithTheSystemsWholeFontConfiguration) {
     EXPECT_EQ(contents(out("lean.svg")), contents(out("full.svg")));
 }
 
+// zepbatch searches a folder holding only the offscreen platform plugin; a platform the user names is
+// still searched for where Qt always looks.
+TEST_F(BatchRender, APlatformTheUserNamesIsStillFound) {
+    Result r = run({data(), "-o", out("minimal.svg")}, {"QT_QPA_PLATFORM=minimal"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(contents(out("minimal.svg")).startsWith("<?xml"));
+}
+
 TEST_F(BatchRender, PdfAndSvgInOneRun) {
     Result r = run({data(), "-o", out("g.pdf"), "-o", out("g.svg")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();

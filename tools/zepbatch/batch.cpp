@@ -243,7 +243,6 @@ namespace {
 
 int run(const Options& opts, NamingUiPort& ui) {
     auto doc = std::make_unique<zl::Document>();
-    zl::resetDocument(*doc);
     zl::ReadingState state;
     std::vector<std::string> headerNames; // CP932, curve c at c - 1, from the data files' header lines
 

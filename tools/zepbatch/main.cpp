@@ -10,13 +10,47 @@
 #include "settings_options.h"
 #include "user.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The build puts a folder of platform plugins holding only the offscreen one beside the program (and
+// the installed program beside its libraries). Searched alone, it spares Qt reading the description
+// of every plugin in the system's folder before it loads the one it was asked for; zepbatch loads no
+// other plugin. A user's own plugin folders or platform keep Qt's usual search.
+void searchOffscreenPluginOnly() {
+    if (std::getenv("QT_PLUGIN_PATH") || std::getenv("QT_QPA_PLATFORM_PLUGIN_PATH")) return;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::strcmp(platform, "offscreen") != 0) return;
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return;
+    std::string dir(exe, size_t(n));
+    dir.erase(dir.rfind('/'));
+    for (const char* sub : {"/zepbatch-qpa", "/../" ZEP_PRIVATE_LIBDIR "/zepbatch-qpa"}) {
+        const std::string folder = dir + sub;
+        struct stat st;
+        // The link to the plugin is followed: with the plugin moved or removed since, the usual search.
+        if (stat((folder + "/platforms/libqoffscreen.so").c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            QCoreApplication::setLibraryPaths({QString::fromLocal8Bit(folder.c_str())});
+            return;
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -42,6 +76,7 @@ int main(int argc, char** argv) {
     // Text measuring needs an application object, and no display is needed for it. Qt is given no
     // arguments of ours: it would take some of them (-platform, -style, ...) for its own.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    searchOffscreenPluginOnly();
     // Standard error carries the graph's messages; Qt's own notes about the environment (no runtime
     // directory, no display) would only be mistaken for them.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {

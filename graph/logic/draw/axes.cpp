@@ -187,7 +187,10 @@ bool singleZeroRuleOn(const Document& d) {
 }
 
 std::string tickNumberFace(float option) {
-    static const std::string faces[4] = {zp::utf8ToCp932("ＭＳ 明朝"), zp::utf8ToCp932("ＭＳ ゴシック"),
+    // "ＭＳ 明朝" and "ＭＳ ゴシック" in CP932, as written: converting them would load the system's
+    // converter module for two constant names.
+    static const std::string faces[4] = {"\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9",
+                                         "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e",
                                          "Times New Roman", "Arial"};
     if (option == 0) return faces[0];
     if (option == 1) return faces[1];
