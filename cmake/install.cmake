@@ -34,6 +34,15 @@ set(ZEP_INSTALL_DOCDIR share/doc/zepgraph)
 set_target_properties(zepgraph zepbatch PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZEP_INSTALL_LIBDIR}")
 # The curve library finds the platform library beside itself.
 set_target_properties(zepdll zepplatform PROPERTIES INSTALL_RPATH "$ORIGIN")
+# Built with the installed search path already: a path CMake rewrites at install is padded with empty
+# entries, and the loader reads an empty entry as the current directory, so a program of the build tree
+# started in a folder of someone else's files would load a library found there. The build tree
+# has the installed layout's library folder as a link to bin/, where the libraries are.
+set_target_properties(zepgraph zepbatch zepdll zepplatform PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+get_filename_component(ZEP_BUILD_LIBDIR_PARENT ${CMAKE_BINARY_DIR}/${ZEP_INSTALL_LIBDIR} DIRECTORY)
+file(MAKE_DIRECTORY ${ZEP_BUILD_LIBDIR_PARENT})
+file(RELATIVE_PATH ZEP_BUILD_LIBDIR_LINK ${ZEP_BUILD_LIBDIR_PARENT} ${CMAKE_BINARY_DIR}/bin)
+file(CREATE_LINK ${ZEP_BUILD_LIBDIR_LINK} ${CMAKE_BINARY_DIR}/${ZEP_INSTALL_LIBDIR} SYMBOLIC)
 
 install(TARGETS zepgraph zepbatch RUNTIME DESTINATION bin)
 install(TARGETS zepdll zepplatform LIBRARY DESTINATION ${ZEP_INSTALL_LIBDIR})
