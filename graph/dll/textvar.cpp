@@ -4,10 +4,11 @@
 #include "data_internal.h"
 #include "zepdll.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
-#include <optional>
 
 namespace zepdll::data {
 
@@ -33,7 +34,6 @@ constexpr int kMarkerLen = 6;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-bool ends_field(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
 bool is_marker(const char* line, const char* end) {
     return end - line >= kMarkerLen && std::memcmp(line, kMarker, kMarkerLen) == 0;
@@ -96,79 +96,101 @@ double rewritten_value(const char* s, const char* intEnd, const char* fracStart,
     return v;
 }
 
-// The exact value of a number of at most 19 digits whose digits make an integer below 2^53 and whose
-// power of ten is at most 22 away: both are doubles exactly, so one multiplication or division rounds
-// as the decimal parser does (and as cheaply as a few instructions a digit). Nothing otherwise.
-// m: the digits as an integer (taken modulo 2^64: beyond 19 digits it is not used), `digits` of them,
-// `decimals` of those behind the point.
-std::optional<double> exact_value(bool negative, uint64_t m, ptrdiff_t digits, ptrdiff_t decimals,
-                                  const char* expStart, const char* e) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (digits > 19) return std::nullopt;
-    int32_t e10 = -int32_t(decimals);
-    if (expStart < e) {
-        const char* q = expStart + 1;
-        const bool expNegative = *q == '-';
-        if (*q == '+' || *q == '-') ++q;
-        if (e - q > 4) return std::nullopt;
-        int32_t ev = 0;
-        for (; q < e; ++q) ev = ev * 10 + (*q - '0');
-        e10 += expNegative ? -ev : ev;
-    }
-    if (m > (uint64_t(1) << 53) || e10 < -22 || e10 > 22) return std::nullopt;
-    const double v = e10 < 0 ? double(m) / kPowers[-e10] : double(m) * kPowers[e10];
-    return negative ? -v : v;
-}
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-} // namespace
+// The characters that end a field, looked up rather than compared one by one: the field loop asks
+// for every character of the text.
+constexpr std::array<bool, 256> kEndsField = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {' ', '\t', ',', '\r', '\n'}) t[c] = true;
+    return t;
+}();
 
-float field_value(const char* s, const char* e) {
+bool starts_number(char c) { return is_digit(c) || c == '+' || c == '-' || c == '.'; }
+
+// The digit's value, or more than 9 for any other character.
+unsigned digit_of(char c) { return unsigned(static_cast<unsigned char>(c)) - '0'; }
+
+// The number at the start of [s, e) (see field_value), found in one pass; returns where it ends (the
+// first character behind its syntax, which is never behind a separator).
+//
+// A number of at most 19 digits whose digits make an integer of at most 2^53 and whose power of ten
+// is at most 22 away is converted exactly here: both are doubles exactly, so one multiplication or
+// division rounds as the decimal parser does, for a few instructions a digit. Every other number
+// goes to the decimal parser, or, with a 'D' or an overlong mantissa or exponent, is rewritten for it.
+const char* number_value(const char* s, const char* e, float* out) {
     const char* p = s;
+    const bool negative = p < e && *p == '-';
     if (p < e && (*p == '+' || *p == '-')) ++p;
-    uint64_t m = 0;
-    for (; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
-    const char* intEnd = p;
+    const char* const signEnd = p;
+    uint64_t m = 0; // the digits as an integer, modulo 2^64: beyond 19 digits it is not used
+    for (unsigned d; p < e && (d = digit_of(*p)) <= 9; ++p) m = m * 10 + d;
+    const char* const intEnd = p;
     const char* fracStart = p;
-    const char* fracEnd = p;
     if (p < e && *p == '.') {
-        for (fracStart = ++p; p < e && is_digit(*p); ++p) m = m * 10 + uint64_t(*p - '0');
-        fracEnd = p;
+        fracStart = ++p;
+        for (unsigned d; p < e && (d = digit_of(*p)) <= 9; ++p) m = m * 10 + d;
     }
-    const char* signEnd = s < e && (*s == '+' || *s == '-') ? s + 1 : s;
-    if (intEnd == signEnd && fracEnd == fracStart) return 0.0f;
-    const char* numEnd = p;
-    const char* expStart = p;
+    const char* const fracEnd = p;
+    const std::ptrdiff_t decimals = fracEnd - fracStart;
+    const std::ptrdiff_t digits = (intEnd - signEnd) + decimals;
+    if (digits == 0) {
+        *out = 0.0f;
+        return p;
+    }
+    const char* const expStart = p;
+    bool exact = digits <= 19;
     bool letterD = false;
+    int32_t e10 = -int32_t(decimals);
     if (p < e && is_exponent_letter(*p)) {
         const char* q = p + 1;
+        const bool expNegative = q < e && *q == '-';
         if (q < e && (*q == '+' || *q == '-')) ++q;
-        if (q < e && is_digit(*q)) {
-            while (q < e && is_digit(*q)) ++q;
-            numEnd = q;
+        if (q < e && digit_of(*q) <= 9) {
+            const char* const expDigits = q;
+            int32_t ev = 0;
+            for (unsigned d; q < e && (d = digit_of(*q)) <= 9; ++q)
+                if (q - expDigits < 4) ev = ev * 10 + int32_t(d);
+            exact = exact && q - expDigits <= 4;
+            e10 += expNegative ? -ev : ev;
             letterD = *p == 'D' || *p == 'd';
+            p = q;
         }
     }
-    if (std::optional<double> v = exact_value(*s == '-', m, (intEnd - signEnd) + (fracEnd - fracStart),
-                                              fracEnd - fracStart, expStart, numEnd))
-        return float(*v);
+    const char* const numEnd = p;
+    if (exact && m <= (uint64_t(1) << 53) && e10 >= -22 && e10 <= 22) {
+        const double v = e10 < 0 ? double(m) / kPowers[-e10] : double(m) * kPowers[e10];
+        *out = float(negative ? -v : v);
+        return numEnd;
+    }
     if (!letterD) {
         double v = 0.0;
         const char* first = *s == '+' ? s + 1 : s;
-        if (std::from_chars(first, numEnd, v).ec == std::errc()) return float(v);
+        if (std::from_chars(first, numEnd, v).ec == std::errc()) {
+            *out = float(v);
+            return numEnd;
+        }
     }
-    return float(rewritten_value(s, intEnd, fracStart, fracEnd, expStart, numEnd));
+    *out = float(rewritten_value(s, intEnd, fracStart, fracEnd, expStart, numEnd));
+    return numEnd;
 }
 
-int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* varFlag, int16_t posX,
-                   int32_t posF, int16_t* nvalues) {
+// The line parser behind TextVarSub, for a line that is not a marker; *stop is where its scan ended:
+// the CR or LF that ended the line, or the end of the text (not set on a capacity failure).
+int16_t parse_line(const char* line, const char* end, float* varX, uint16_t* varFlag, int16_t posX,
+                   int32_t posF, int16_t* nvalues, const char** stop) {
     *nvalues = 0;
-    if (is_marker(line, end)) return kMarkerLine;
     const char* p = line;
     while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    if (p == end || *p == '\r' || *p == '\n') return kBlankLine;
-    if (*p == '#' || *p == '%') return kCommentLine;
+    if (p == end || *p == '\r' || *p == '\n') {
+        *stop = p;
+        return kBlankLine;
+    }
+    if (*p == '#' || *p == '%') {
+        *stop = p;
+        return kCommentLine;
+    }
 
     const bool tabBlank = tabspace != 0;
     int32_t n = 0;
@@ -176,24 +198,22 @@ int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* var
     p = line;
     for (;;) {
         while (p < end && (*p == ' ' || (tabBlank && *p == '\t'))) ++p;
-        const char* s = p;
-        while (p < end && !ends_field(*p)) ++p;
-        const char* fieldEnd = p;
-        while (p < end && *p == ' ') ++p;
-
         const int64_t field = int64_t(posF) + n;
         if (field >= varFmax || field < 0) return -3;
         const uint16_t bit = uint16_t(1u << (field & 15));
-        if (s < fieldEnd && (is_digit(*s) || *s == '+' || *s == '-' || *s == '.')) {
+        if (p < end && starts_number(*p)) {
             const int32_t value = int32_t(posX) + v;
             if (value >= varXmax || value < 0) return -1;
-            varX[value] = field_value(s, fieldEnd);
+            p = number_value(p, end, &varX[value]);
+            while (p < end && !kEndsField[static_cast<unsigned char>(*p)]) ++p;
             varFlag[field >> 4] |= bit;
             ++v;
         } else {
+            while (p < end && !kEndsField[static_cast<unsigned char>(*p)]) ++p;
             varFlag[field >> 4] &= uint16_t(~bit);
         }
         ++n;
+        while (p < end && *p == ' ') ++p;
 
         if (p == end) break;
         if (*p == ',' || (*p == '\t' && !tabBlank)) {
@@ -202,8 +222,25 @@ int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* var
             break;
         }
     }
+    *stop = p;
     *nvalues = int16_t(v);
     return int16_t(n);
+}
+
+} // namespace
+
+float field_value(const char* s, const char* e) {
+    float v = 0.0f;
+    number_value(s, e, &v);
+    return v;
+}
+
+int16_t TextVarSub(const char* line, const char* end, float* varX, uint16_t* varFlag, int16_t posX,
+                   int32_t posF, int16_t* nvalues) {
+    *nvalues = 0;
+    if (is_marker(line, end)) return kMarkerLine;
+    const char* stop = nullptr;
+    return parse_line(line, end, varX, varFlag, posX, posF, nvalues, &stop);
 }
 
 } // namespace zepdll::data
@@ -232,9 +269,11 @@ int16_t TEXTVAR(char* text, float* varX, int16_t* varN, uint16_t* varFlag, int16
     int16_t lines = 0;
     while (line < end) {
         if (d::is_marker(line, end)) break;
+        // Where the search for the line's LF may start: no LF lies before the end of its scan.
+        const char* scanned = line;
         if (*physlines >= d::topskip) {
             int16_t v = 0;
-            const int16_t n = d::TextVarSub(line, end, varX, varFlag, *posX, *posF, &v);
+            const int16_t n = d::parse_line(line, end, varX, varFlag, *posX, *posF, &v, &scanned);
             if (n < 0 && n >= -3) {
                 *readchar = int16_t(line - a);
                 return n;
@@ -254,8 +293,12 @@ int16_t TEXTVAR(char* text, float* varX, int16_t* varN, uint16_t* varFlag, int16
                 if (++d::iskip >= d::skiplines) d::iskip = 0;
             }
         }
-        const void* lf = std::memchr(line, '\n', size_t(end - line));
-        line = lf != nullptr ? static_cast<const char*>(lf) + 1 : end;
+        if (scanned < end && *scanned == '\n') {
+            line = scanned + 1;
+        } else {
+            const void* lf = std::memchr(scanned, '\n', size_t(end - scanned));
+            line = lf != nullptr ? static_cast<const char*>(lf) + 1 : end;
+        }
         // The count of physical lines stops at the largest int rather than turn negative and make the
         // rest of a long file header lines.
         if (*physlines < INT16_MAX) ++*physlines;
