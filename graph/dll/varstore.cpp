@@ -82,21 +82,24 @@ public:
         n_ = n;
         short_ = n >= 1 && n <= kShortLine && field_ >= 0;
         if (short_) {
-            bits_ = 0;
-            for (int32_t w = (field_ + n - 1) >> 4; w >= field_ >> 4; --w)
-                bits_ = (bits_ << 16) | varFlag_[w];
-            bits_ = (bits_ >> (field_ & 15)) & ((uint64_t(1) << n) - 1);
-            count_ = std::popcount(bits_);
+            uint64_t bits = 0;
+            for (int32_t w = (field_ + n - 1) >> 4; w >= field_ >> 4; --w) bits = (bits << 16) | varFlag_[w];
+            // The fields without a number: in most lines none, and then nothing needs counting.
+            missing_ = ~(bits >> (field_ & 15)) & ((uint64_t(1) << n) - 1);
+            count_ = missing_ == 0 ? n : n - std::popcount(missing_);
         } else {
             count_ = countvalid(varFlag_, field_, field_ + n);
         }
     }
     // Whether field c (0 <= c < n) of the line holds a number.
-    bool valid(int16_t c) const { return short_ ? ((bits_ >> c) & 1) != 0 : getvalid(varFlag_, field_ + c); }
+    bool valid(int16_t c) const {
+        return short_ ? ((missing_ >> c) & 1) == 0 : getvalid(varFlag_, field_ + c);
+    }
     // Where the number of field c lies in varX.
     int32_t value(int16_t c) const {
-        return value_ + (short_ ? std::popcount(bits_ & ((uint64_t(1) << c) - 1))
-                                : countvalid(varFlag_, field_, field_ + c));
+        if (!short_) return value_ + countvalid(varFlag_, field_, field_ + c);
+        const uint64_t before = missing_ & ((uint64_t(1) << c) - 1);
+        return value_ + (before == 0 ? c : c - std::popcount(before));
     }
 
 private:
@@ -109,7 +112,7 @@ private:
     int32_t n_ = 0;
     int32_t count_ = 0; // its numbers
     bool short_ = false;
-    uint64_t bits_ = 0;
+    uint64_t missing_ = 0; // of a short line: bit c for a field c without a number
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -51,10 +52,22 @@ public:
     // as TooLong with its first kMaxLineBytes bytes as soon as they are there, so that a text without
     // line ends (a device that never ends) is not read on; a further call goes on behind that line.
     Status next(std::string& line);
+    // The same for the parser, without a copy: a Line comes as text, its bytes in the reader's buffer
+    // followed by LF and a zero byte, which stand on its line end and the byte behind it until the
+    // next call (a TooLong line's bytes are followed by anything).
+    Status nextText(char*& text, size_t& length);
     int error() const { return errno_; }
 
 private:
     bool refill(); // appends more text to buf_; false at the end or on an error
+    // Finds the next line: its bytes [begin, begin + length) of buf_, and the place of its line end
+    // (npos for the last line when the text does not end in one).
+    Status find(size_t& begin, size_t& length, size_t& endAt);
+    // Puts back the byte that the zero behind the last text covered.
+    void restore() {
+        if (covered_ != std::string::npos) buf_[covered_] = coveredByte_;
+        covered_ = std::string::npos;
+    }
 
     std::FILE* file_ = nullptr;
     std::string head_;
@@ -67,6 +80,8 @@ private:
     std::string buf_;
     size_t pos_ = 0;
     bool skipping_ = false; // inside a line that is too long, which was given already
+    size_t covered_ = std::string::npos;
+    char coveredByte_ = 0;
 };
 
 bool LineReader::refill() {
@@ -121,18 +136,20 @@ size_t lineEnd(const std::string& text, size_t from) {
     // Eight characters at a time up to the word that holds one: a byte of x ^ pattern is zero where x
     // holds the pattern's character, and (v - ones) & ~v & highs is nonzero exactly when v has a zero.
     constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    // Below the first zero byte no borrow runs, so the lowest set high bit is that of the first match.
     for (; i + 8 <= n; i += 8) {
         uint64_t x;
         std::memcpy(&x, p + i, 8);
         const uint64_t lf = x ^ (ones * '\n'), cr = x ^ (ones * '\r');
-        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
+        const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+        if (found) return i + size_t(std::countr_zero(found) >> 3);
     }
     for (; i < n; ++i)
         if (p[i] == '\n' || p[i] == '\r') return i;
     return std::string::npos;
 }
 
-LineReader::Status LineReader::next(std::string& line) {
+LineReader::Status LineReader::find(size_t& begin, size_t& length, size_t& endAt) {
     for (;;) {
         size_t k = lineEnd(buf_, pos_);
         if (k != std::string::npos) {
@@ -148,10 +165,12 @@ LineReader::Status LineReader::next(std::string& line) {
                 pos_ = after;
                 continue;
             }
-            line.assign(buf_, pos_, k - pos_);
+            begin = pos_;
+            length = k - pos_;
+            endAt = k;
             pos_ = after;
-            if (line.size() > kMaxLineBytes) {
-                line.resize(kMaxLineBytes);
+            if (length > kMaxLineBytes) {
+                length = kMaxLineBytes;
                 return Status::TooLong;
             }
             return Status::Line;
@@ -160,13 +179,16 @@ LineReader::Status LineReader::next(std::string& line) {
             pos_ = buf_.size();
         } else if (buf_.size() - pos_ > kMaxLineBytes) {
             skipping_ = true;
-            line.assign(buf_, pos_, kMaxLineBytes);
+            begin = pos_;
+            length = kMaxLineBytes;
             pos_ = buf_.size();
             return Status::TooLong;
         }
         if (!refill()) {
             if (!skipping_ && pos_ < buf_.size()) {
-                line.assign(buf_, pos_, std::string::npos);
+                begin = pos_;
+                length = buf_.size() - pos_;
+                endAt = std::string::npos;
                 pos_ = buf_.size();
                 return Status::Line;
             }
@@ -174,6 +196,37 @@ LineReader::Status LineReader::next(std::string& line) {
             return errno_ ? Status::Error : Status::End;
         }
     }
+}
+
+LineReader::Status LineReader::next(std::string& line) {
+    restore();
+    size_t begin = 0, length = 0, end = 0;
+    const Status st = find(begin, length, end);
+    if (st == Status::Line || st == Status::TooLong) line.assign(buf_, begin, length);
+    return st;
+}
+
+LineReader::Status LineReader::nextText(char*& text, size_t& length) {
+    restore();
+    size_t begin = 0, end = 0;
+    const Status st = find(begin, length, end);
+    if (st == Status::Line) {
+        if (end == std::string::npos) {
+            // The last line, without an end: the text is over, its LF goes behind it.
+            buf_.push_back('\n');
+            pos_ = buf_.size();
+        } else {
+            buf_[end] = '\n';
+            // At the end of the buffer the string's own zero follows.
+            if (end + 1 < buf_.size()) {
+                covered_ = end + 1;
+                coveredByte_ = buf_[covered_];
+                buf_[covered_] = '\0';
+            }
+        }
+    }
+    text = buf_.data() + begin;
+    return st;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -223,8 +276,8 @@ public:
     Reading(Document& doc, ReadingState& state, UiPort& ui);
     ~Reading() { endWait(); }
 
-    // One line of the text, without its end; false when a message stopped the reading.
-    bool line(std::string& text);
+    // One line of the text, followed by LF and a zero byte; false when a message stopped the reading.
+    bool line(char* text);
     // A line too long for the parser: the message, and the reading stops.
     void tooLong();
     // Counts a line of length bytes against the text's bounds; past them the message, and false.
@@ -288,15 +341,13 @@ Reading::Reading(Document& doc, ReadingState& state, UiPort& ui)
     zb::TextVarParam(s_.topskip, s_.nreadlines, s_.skiplines, kVarXmax, kVarNmax, kVarFmax, s_.tabsAsBlanks);
 }
 
-bool Reading::line(std::string& text) {
-    text.push_back('\n');
+bool Reading::line(char* text) {
     // The parser counts physical lines in 16 bits; past the header lines any count of at least
     // topskip serves, so a long file cannot wrap it round into the header again.
     int16_t physlines = int16_t(std::min<int32_t>(physical_, 32767));
     int16_t maxcolumn = 0, readchar = 0;
-    int16_t r = zb::TextVar(text.data(), varX_.data(), varN_.data(), varFlag_.data(), &posX_, &linecount_,
-                            &posF_, &physlines, &maxcolumn, &readchar);
-    text.pop_back();
+    int16_t r = zb::TextVar(text, varX_.data(), varN_.data(), varFlag_.data(), &posX_, &linecount_, &posF_,
+                            &physlines, &maxcolumn, &readchar);
     if (r < 0) {
         switch (r) {
         case -1: stop(uiText("zl::Reading", "数値の数が32000以上あり、読めません")); break;
@@ -466,9 +517,10 @@ ReadResult Reading::finish() {
 // Feeds every line of the reader to the reading.
 ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPort& ui) {
     Reading reading(doc, state, ui);
-    std::string text;
+    char* text = nullptr;
+    size_t length = 0;
     for (;;) {
-        LineReader::Status st = lines.next(text);
+        LineReader::Status st = lines.nextText(text, length);
         if (st == LineReader::Status::End) break;
         if (st == LineReader::Status::Error) {
             reading.fileError(lines.error());
@@ -478,7 +530,7 @@ ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPo
             reading.tooLong();
             break;
         }
-        if (!reading.withinBounds(text.size()) || !reading.line(text)) break;
+        if (!reading.withinBounds(length) || !reading.line(text)) break;
     }
     return reading.finish();
 }
