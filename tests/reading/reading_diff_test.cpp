@@ -140,6 +140,15 @@ TEST(ReadingDifferential, OddFiles) {
         repeated("1\n", 32001),
         repeated(",,,,,,,,,\n", 12900),
         repeated("0.0100 -0.00065\r\n", 17000),
+        std::string("1 2\n\0 3\n4 5\n", 12),
+        std::string("1 2\n7\0 3\r\n4 5\r\n\0\n\0", 20),
+        std::string("*DATA \0 1\n1 2\n\0*DATA 3\n4 5\n", 26),
+        std::string("\0", 1),
+        repeated("1 2\n*DATA 3\n", 3000),
+        repeated("1 2\r", 9000),
+        "1 2\n" + std::string(32766, '4') + "\r\n3 4\n",
+        "1 2\n" + repeated("5,", 16383) + "\r\n3 4\n",
+        repeated("\n", 4000001),
     };
     std::mt19937 rng(3);
     ReadSettings plain;
@@ -191,6 +200,8 @@ std::string randomLine(std::mt19937& rng) {
     case 4: return "  \t";
     default: break;
     }
+    if (rng() % 30 == 0) return std::string("1 \0 2", 5);
+    if (rng() % 30 == 0) return std::string("\0", 1);
     std::string line = rng() % 6 == 0 ? seps[rng() % std::size(seps)] : "";
     const int n = 1 + int(rng() % 5);
     for (int i = 0; i < n; ++i) {

@@ -52,10 +52,19 @@ public:
     // as TooLong with its first kMaxLineBytes bytes as soon as they are there, so that a text without
     // line ends (a device that never ends) is not read on; a further call goes on behind that line.
     Status next(std::string& line);
-    // The same for the parser, without a copy: a Line comes as text, its bytes in the reader's buffer
-    // followed by LF and a zero byte, which stand on its line end and the byte behind it until the
-    // next call (a TooLong line's bytes are followed by anything).
-    Status nextText(char*& text, size_t& length);
+    // Lines for the parser, without a copy: from the next line on, the whole lines that follow one
+    // another in the buffer, in place. Each ends in LF or CR LF (a lone CR is made an LF, the last line
+    // of a text without a line end gets an LF), and a zero byte follows them, standing on the byte
+    // behind them until the next call. The first line always comes; a further one only while the run
+    // has fewer than `most` lines and its bytes, one more a line, stay within `room`, and while the
+    // run fits the parser's portion. TooLong, End and Error come as from next when they come first.
+    struct Run {
+        char* text = nullptr;
+        size_t length = 0; // of the text, line ends included
+        int32_t lines = 0;
+        int64_t bytes = 0; // of the lines without their ends
+    };
+    Status nextRun(Run& run, int64_t most, int64_t room);
     int error() const { return errno_; }
 
 private:
@@ -206,26 +215,56 @@ LineReader::Status LineReader::next(std::string& line) {
     return st;
 }
 
-LineReader::Status LineReader::nextText(char*& text, size_t& length) {
+LineReader::Status LineReader::nextRun(Run& run, int64_t most, int64_t room) {
+    // Within this the parser takes a run whole.
+    constexpr size_t kRunBytes = 32000;
     restore();
-    size_t begin = 0, end = 0;
+    size_t begin = 0, length = 0, end = 0;
     const Status st = find(begin, length, end);
-    if (st == Status::Line) {
-        if (end == std::string::npos) {
-            // The last line, without an end: the text is over, its LF goes behind it.
-            buf_.push_back('\n');
-            pos_ = buf_.size();
-        } else {
-            buf_[end] = '\n';
-            // At the end of the buffer the string's own zero follows.
-            if (end + 1 < buf_.size()) {
-                covered_ = end + 1;
-                coveredByte_ = buf_[covered_];
-                buf_[covered_] = '\0';
+    run.text = buf_.data() + begin;
+    run.length = length;
+    if (st != Status::Line) return st;
+    run.lines = 1;
+    run.bytes = int64_t(length);
+    if (end == std::string::npos) {
+        // The last line, without an end: the text is over, its LF goes behind it, and the string's
+        // own zero behind that.
+        buf_.push_back('\n');
+        pos_ = buf_.size();
+        run.text = buf_.data() + begin;
+        run.length = pos_ - begin;
+        return st;
+    }
+    // A lone CR ends a line as an LF does.
+    if (buf_[end] == '\r' && pos_ == end + 1) buf_[end] = '\n';
+    // The further lines as find takes them, as long as they are all in the buffer: a line that is not,
+    // or that does not fit, comes first in the next run.
+    while (run.lines < most) {
+        const size_t k = lineEnd(buf_, pos_);
+        if (k == std::string::npos) break;
+        size_t after = k + 1;
+        if (buf_[k] == '\r') {
+            if (after == buf_.size()) {
+                if (!ended_) break; // perhaps the first half of CR LF
+            } else if (buf_[after] == '\n') {
+                ++after;
             }
         }
+        const size_t n = k - pos_;
+        if (n > kMaxLineBytes || after - begin > kRunBytes || run.bytes + run.lines + int64_t(n) + 1 > room)
+            break;
+        if (buf_[k] == '\r' && after == k + 1) buf_[k] = '\n';
+        ++run.lines;
+        run.bytes += int64_t(n);
+        pos_ = after;
     }
-    text = buf_.data() + begin;
+    // At the end of the buffer the string's own zero follows.
+    if (pos_ < buf_.size()) {
+        covered_ = pos_;
+        coveredByte_ = buf_[pos_];
+        buf_[pos_] = '\0';
+    }
+    run.length = pos_ - begin;
     return st;
 }
 
@@ -276,12 +315,19 @@ public:
     Reading(Document& doc, ReadingState& state, UiPort& ui);
     ~Reading() { endWait(); }
 
-    // One line of the text, followed by LF and a zero byte; false when a message stopped the reading.
-    bool line(char* text);
+    // Lines of the text, each ending in LF or CR LF, followed by a zero byte; false when a message
+    // stopped the reading.
+    bool lines(char* text, size_t length);
+    // One call of the parser on text, which stands at `from` in the lines; from advances by what it read.
+    bool portion(char* text, size_t& from);
     // A line too long for the parser: the message, and the reading stops.
     void tooLong();
-    // Counts a line of length bytes against the text's bounds; past them the message, and false.
-    bool withinBounds(size_t bytes);
+    // Counts lines of `bytes` bytes in all (without their ends) against the text's bounds; past them
+    // the message, and false.
+    bool withinBounds(int32_t lines, int64_t bytes);
+    // What the text's bounds leave: lines, and their bytes with one more a line.
+    int64_t linesLeft() const { return kMaxTextLines - textLines_; }
+    int64_t bytesLeft() const { return kMaxTextBytes - textBytes_; }
     void fileError(int err) {
         endWait();
         tellFileError(ui_, err);
@@ -341,13 +387,27 @@ Reading::Reading(Document& doc, ReadingState& state, UiPort& ui)
     zb::TextVarParam(s_.topskip, s_.nreadlines, s_.skiplines, kVarXmax, kVarNmax, kVarFmax, s_.tabsAsBlanks);
 }
 
-bool Reading::line(char* text) {
+bool Reading::lines(char* text, size_t length) {
+    for (size_t from = 0; from < length;) {
+        if (!portion(text + from, from)) return false;
+        if (from < length) {
+            // Stopped at a marker line or at a zero byte: the rest of that line is not read, as when
+            // each line went to the parser alone.
+            const void* lf = std::memchr(text + from, '\n', length - from);
+            from = lf != nullptr ? size_t(static_cast<const char*>(lf) - text) + 1 : length;
+        }
+    }
+    return true;
+}
+
+bool Reading::portion(char* text, size_t& from) {
     // The parser counts physical lines in 16 bits; past the header lines any count of at least
     // topskip serves, so a long file cannot wrap it round into the header again.
     int16_t physlines = int16_t(std::min<int32_t>(physical_, 32767));
     int16_t maxcolumn = 0, readchar = 0;
     int16_t r = zb::TextVar(text, varX_.data(), varN_.data(), varFlag_.data(), &posX_, &linecount_, &posF_,
                             &physlines, &maxcolumn, &readchar);
+    from += size_t(readchar);
     if (r < 0) {
         switch (r) {
         case -1: stop(uiText("zl::Reading", "数値の数が32000以上あり、読めません")); break;
@@ -368,9 +428,9 @@ void Reading::tooLong() {
                   {std::to_string(kMaxLineBytes)}));
 }
 
-bool Reading::withinBounds(size_t bytes) {
-    ++textLines_;
-    textBytes_ += int64_t(bytes) + 1;
+bool Reading::withinBounds(int32_t lines, int64_t bytes) {
+    textLines_ += lines;
+    textBytes_ += bytes + lines;
     if (textLines_ > kMaxTextLines) {
         stop(fillArgs(uiText("zl::Reading", "テキストの行数が%1を越えるため、読み込みを中止します"),
                       {std::to_string(kMaxTextLines)}));
@@ -517,10 +577,9 @@ ReadResult Reading::finish() {
 // Feeds every line of the reader to the reading.
 ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPort& ui) {
     Reading reading(doc, state, ui);
-    char* text = nullptr;
-    size_t length = 0;
+    LineReader::Run run;
     for (;;) {
-        LineReader::Status st = lines.nextText(text, length);
+        LineReader::Status st = lines.nextRun(run, reading.linesLeft(), reading.bytesLeft());
         if (st == LineReader::Status::End) break;
         if (st == LineReader::Status::Error) {
             reading.fileError(lines.error());
@@ -530,7 +589,7 @@ ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPo
             reading.tooLong();
             break;
         }
-        if (!reading.withinBounds(length) || !reading.line(text)) break;
+        if (!reading.withinBounds(run.lines, run.bytes) || !reading.lines(run.text, run.length)) break;
     }
     return reading.finish();
 }
