@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +68,8 @@ public:
 
 private:
     bool refill(); // appends more text to buf_; false at the end or on an error
+    // Where the first line end (CR or LF) at or after from lies, or npos.
+    size_t lineEnd(size_t from);
     // Finds the next line: its bytes [begin, begin + length) of buf_, and the place of its line end
     // (npos for the last line when the text does not end in one).
     Status find(size_t& begin, size_t& length, size_t& endAt);
@@ -90,12 +91,14 @@ private:
     size_t pos_ = 0;
     bool skipping_ = false; // inside a line that is too long, which was given already
     size_t covered_ = std::string::npos;
+    size_t nextCr_ = std::string::npos; // the first CR at or after the last search's start (size: none)
     char coveredByte_ = 0;
 };
 
 bool LineReader::refill() {
     if (ended_) return false;
     buf_.erase(0, pos_);
+    nextCr_ = std::string::npos;
     pos_ = 0;
     std::string_view chunk;
     if (file_ && !head_.empty()) {
@@ -136,31 +139,19 @@ bool LineReader::refill() {
     return !chunk.empty() || !ended_;
 }
 
-// Where the first line end (CR or LF) at or after from lies, or npos. (The library's find_first_of
-// looks each character up in the set with a call of its own.)
-size_t lineEnd(const std::string& text, size_t from) {
-    const char* p = text.data();
-    const size_t n = text.size();
-    size_t i = from;
-    // Eight characters at a time up to the word that holds one: a byte of x ^ pattern is zero where x
-    // holds the pattern's character, and (v - ones) & ~v & highs is nonzero exactly when v has a zero.
-    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-    // Below the first zero byte no borrow runs, so the lowest set high bit is that of the first match.
-    for (; i + 8 <= n; i += 8) {
-        uint64_t x;
-        std::memcpy(&x, p + i, 8);
-        const uint64_t lf = x ^ (ones * '\n'), cr = x ^ (ones * '\r');
-        const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
-        if (found) return i + size_t(std::countr_zero(found) >> 3);
-    }
-    for (; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r') return i;
-    return std::string::npos;
+size_t LineReader::lineEnd(size_t from) {
+    // Most texts hold no CR, or one a line: the next CR is sought once and kept until the search has
+    // passed it or the buffer changes, and the LF is sought up to it.
+    if (nextCr_ == std::string::npos || nextCr_ < from)
+        nextCr_ = std::min(buf_.find('\r', from), buf_.size());
+    const void* lf = std::memchr(buf_.data() + from, '\n', nextCr_ - from);
+    if (lf != nullptr) return size_t(static_cast<const char*>(lf) - buf_.data());
+    return nextCr_ < buf_.size() ? nextCr_ : std::string::npos;
 }
 
 LineReader::Status LineReader::find(size_t& begin, size_t& length, size_t& endAt) {
     for (;;) {
-        size_t k = lineEnd(buf_, pos_);
+        size_t k = lineEnd(pos_);
         if (k != std::string::npos) {
             // A CR at the end of what is there may be the first half of CR LF.
             if (buf_[k] == '\r' && k + 1 == buf_.size() && !ended_) {
@@ -230,6 +221,7 @@ LineReader::Status LineReader::nextRun(Run& run, int64_t most, int64_t room) {
         // The last line, without an end: the text is over, its LF goes behind it, and the string's
         // own zero behind that.
         buf_.push_back('\n');
+        nextCr_ = std::string::npos;
         pos_ = buf_.size();
         run.text = buf_.data() + begin;
         run.length = pos_ - begin;
@@ -240,7 +232,7 @@ LineReader::Status LineReader::nextRun(Run& run, int64_t most, int64_t room) {
     // The further lines as find takes them, as long as they are all in the buffer: a line that is not,
     // or that does not fit, comes first in the next run.
     while (run.lines < most) {
-        const size_t k = lineEnd(buf_, pos_);
+        const size_t k = lineEnd(pos_);
         if (k == std::string::npos) break;
         size_t after = k + 1;
         if (buf_[k] == '\r') {
