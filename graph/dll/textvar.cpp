@@ -248,7 +248,8 @@ int16_t parse_line(const char* line, Text<Sentinel> t, float* varX, uint16_t* va
     int32_t v = 0;
     p = line;
     for (;;) {
-        while (t.at(p) == ' ' || (tabBlank && t.at(p) == '\t')) ++p;
+        for (char c; static_cast<unsigned char>(c = t.at(p)) <= ' ' && (c == ' ' || (tabBlank && c == '\t'));)
+            ++p;
         if (n >= fieldRoom) return -3;
         const int32_t field = posF + n;
         const uint16_t bit = uint16_t(1u << (field & 15));
@@ -264,6 +265,9 @@ int16_t parse_line(const char* line, Text<Sentinel> t, float* varX, uint16_t* va
         ++n;
         while (t.at(p) == ' ') ++p;
 
+        // Above ',' lie none of the characters that end a line or separate fields: most often the
+        // next field starts here.
+        if (static_cast<unsigned char>(t.at(p)) > ',') continue;
         if (t.done(p)) break;
         if (*p == ',' || (*p == '\t' && !tabBlank)) {
             if (t.done(++p)) break;

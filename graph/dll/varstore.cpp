@@ -82,10 +82,13 @@ public:
         n_ = n;
         short_ = n >= 1 && n <= kShortLine && field_ >= 0;
         if (short_) {
-            uint64_t bits = 0;
-            for (int32_t w = (field_ + n - 1) >> 4; w >= field_ >> 4; --w) bits = (bits << 16) | varFlag_[w];
+            // The line's words, from its first: only those that hold its fields are read.
+            const int32_t w = field_ >> 4;
+            uint64_t bits = uint64_t(varFlag_[w]) >> (field_ & 15);
+            for (int32_t have = 16 - (field_ & 15), k = 1; have < n; have += 16, ++k)
+                bits |= uint64_t(varFlag_[w + k]) << have;
             // The fields without a number: in most lines none, and then nothing needs counting.
-            missing_ = ~(bits >> (field_ & 15)) & ((uint64_t(1) << n) - 1);
+            missing_ = ~bits & ((uint64_t(1) << n) - 1);
             count_ = missing_ == 0 ? n : n - std::popcount(missing_);
         } else {
             count_ = countvalid(varFlag_, field_, field_ + n);

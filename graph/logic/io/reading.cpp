@@ -68,8 +68,16 @@ public:
 
 private:
     bool refill(); // appends more text to buf_; false at the end or on an error
-    // Where the first line end (CR or LF) at or after from lies, or npos.
-    size_t lineEnd(size_t from);
+    // Where the first line end (CR or LF) at or after from lies, or npos. Most texts hold no CR, or
+    // one a line: the next CR is sought once and kept until the search has passed it or the buffer
+    // changes, and the LF is sought up to it.
+    size_t lineEnd(size_t from) {
+        if (nextCr_ == std::string::npos || nextCr_ < from) findCr(from);
+        const void* lf = std::memchr(buf_.data() + from, '\n', nextCr_ - from);
+        if (lf != nullptr) return size_t(static_cast<const char*>(lf) - buf_.data());
+        return nextCr_ < buf_.size() ? nextCr_ : std::string::npos;
+    }
+    void findCr(size_t from);
     // Finds the next line: its bytes [begin, begin + length) of buf_, and the place of its line end
     // (npos for the last line when the text does not end in one).
     Status find(size_t& begin, size_t& length, size_t& endAt);
@@ -139,15 +147,7 @@ bool LineReader::refill() {
     return !chunk.empty() || !ended_;
 }
 
-size_t LineReader::lineEnd(size_t from) {
-    // Most texts hold no CR, or one a line: the next CR is sought once and kept until the search has
-    // passed it or the buffer changes, and the LF is sought up to it.
-    if (nextCr_ == std::string::npos || nextCr_ < from)
-        nextCr_ = std::min(buf_.find('\r', from), buf_.size());
-    const void* lf = std::memchr(buf_.data() + from, '\n', nextCr_ - from);
-    if (lf != nullptr) return size_t(static_cast<const char*>(lf) - buf_.data());
-    return nextCr_ < buf_.size() ? nextCr_ : std::string::npos;
-}
+void LineReader::findCr(size_t from) { nextCr_ = std::min(buf_.find('\r', from), buf_.size()); }
 
 LineReader::Status LineReader::find(size_t& begin, size_t& length, size_t& endAt) {
     for (;;) {
