@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace zl;
+using namespace std::string_literals;
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(ReadingDifferential, OddFiles) {
         utf16le,
         utf16be,
         "1 2\n\0 3\n4 5\n",
-        std::string("1 2\n7\0 3\n4 5\n", 13),
+        "1 2\n7\0 3\n4 5\n"s,
         "# head\n% more\n\n  \t\n1,2,3\n4,,6\n,8,9\n",
         "x y\n1 2\n",
         "*DATA 1\n1 2\n*DATA 2\n3 4\n",
@@ -140,10 +141,10 @@ TEST(ReadingDifferential, OddFiles) {
         repeated("1\n", 32001),
         repeated(",,,,,,,,,\n", 12900),
         repeated("0.0100 -0.00065\r\n", 17000),
-        std::string("1 2\n\0 3\n4 5\n", 12),
-        std::string("1 2\n7\0 3\r\n4 5\r\n\0\n\0", 20),
-        std::string("*DATA \0 1\n1 2\n\0*DATA 3\n4 5\n", 26),
-        std::string("\0", 1),
+        "1 2\n\0 3\n4 5\n"s,
+        "1 2\n7\0 3\r\n4 5\r\n\0\n\0"s,
+        "*DATA \0 1\n1 2\n\0*DATA 3\n4 5\n"s,
+        "\0"s,
         repeated("1 2\n*DATA 3\n", 3000),
         repeated("1 2\r", 9000),
         "1 2\n" + std::string(32766, '4') + "\r\n3 4\n",
@@ -200,8 +201,8 @@ std::string randomLine(std::mt19937& rng) {
     case 4: return "  \t";
     default: break;
     }
-    if (rng() % 30 == 0) return std::string("1 \0 2", 5);
-    if (rng() % 30 == 0) return std::string("\0", 1);
+    if (rng() % 30 == 0) return "1 \0 2"s;
+    if (rng() % 30 == 0) return "\0"s;
     std::string line = rng() % 6 == 0 ? seps[rng() % std::size(seps)] : "";
     const int n = 1 + int(rng() % 5);
     for (int i = 0; i < n; ++i) {
