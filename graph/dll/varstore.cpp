@@ -68,6 +68,56 @@ LineStart line_start(const uint16_t* varFlag, const int16_t* varN, int16_t r) {
     return s;
 }
 
+// The lines of the table in the column layout, one after the other, with the validity bits of each
+// line's fields at hand: the extraction asks for two of them and for their count, which it found
+// with three counts over the words of the line before.
+class Lines {
+public:
+    explicit Lines(const uint16_t* varFlag) : varFlag_(varFlag) {}
+
+    // Takes the next line, of n fields.
+    void next(int16_t n) {
+        field_ += n_;
+        value_ += count_;
+        n_ = n;
+        short_ = n >= 1 && n <= kShortLine && field_ >= 0;
+        if (short_) {
+            // The line's words, from its first: only those that hold its fields are read.
+            const int32_t w = field_ >> 4;
+            uint64_t bits = uint64_t(varFlag_[w]) >> (field_ & 15);
+            for (int32_t have = 16 - (field_ & 15), k = 1; have < n; have += 16, ++k)
+                bits |= uint64_t(varFlag_[w + k]) << have;
+            // The fields without a number: in most lines none, and then nothing needs counting.
+            missing_ = ~bits & ((uint64_t(1) << n) - 1);
+            count_ = missing_ == 0 ? n : n - std::popcount(missing_);
+        } else {
+            count_ = countvalid(varFlag_, field_, field_ + n);
+        }
+    }
+    // Whether field c (0 <= c < n) of the line holds a number.
+    bool valid(int16_t c) const {
+        return short_ ? ((missing_ >> c) & 1) == 0 : getvalid(varFlag_, field_ + c);
+    }
+    // Where the number of field c lies in varX.
+    int32_t value(int16_t c) const {
+        if (!short_) return value_ + countvalid(varFlag_, field_, field_ + c);
+        const uint64_t before = missing_ & ((uint64_t(1) << c) - 1);
+        return value_ + (before == 0 ? c : c - std::popcount(before));
+    }
+
+private:
+    // The bits of a line of at most this many fields lie in four words: they are read at once.
+    static constexpr int16_t kShortLine = 48;
+
+    const uint16_t* varFlag_;
+    int32_t field_ = 0; // the line's first field
+    int32_t value_ = 0; // its first number
+    int32_t n_ = 0;
+    int32_t count_ = 0; // its numbers
+    bool short_ = false;
+    uint64_t missing_ = 0; // of a short line: bit c for a field c without a number
+};
+
 } // namespace
 
 } // namespace zepdll::data
@@ -93,18 +143,15 @@ int16_t VARSTORE(float* varX, uint16_t* varFlag, int16_t* varN, int16_t nmax, in
     if (columnX < 0 || columnY < 0) return 0;
     d::Points out{Xdata, Ydata, nXYdata};
     if (d::gyouretsu != 0) {
-        int32_t field = 0;
-        int32_t value = 0;
+        d::Lines line(varFlag);
         for (int16_t r = 0; r < nmax; ++r) {
             const int16_t n = varN[r];
-            if (n > columnX && n > columnY && d::getvalid(varFlag, field + columnX) &&
-                d::getvalid(varFlag, field + columnY)) {
-                const float x = varX[value + d::countvalid(varFlag, field, field + columnX)];
-                const float y = varX[value + d::countvalid(varFlag, field, field + columnY)];
+            line.next(n);
+            if (n > columnX && n > columnY && line.valid(columnX) && line.valid(columnY)) {
+                const float x = varX[line.value(columnX)];
+                const float y = varX[line.value(columnY)];
                 if (d::in_window(x) && !out.put(x, y)) return -1;
             }
-            value += d::countvalid(varFlag, field, field + n);
-            field += n;
         }
         return out.count;
     }
@@ -148,18 +195,16 @@ int16_t VARSTOREYONLY(float* varX, uint16_t* varFlag, int16_t* varN, int16_t nma
         return out.count;
     }
     if (d::gyouretsu != 0) {
-        int32_t field = 0;
-        int32_t value = 0;
+        d::Lines line(varFlag);
         for (int16_t r = 0; r < nmax; ++r) {
             const int16_t n = varN[r];
-            if (n > columnY && d::getvalid(varFlag, field + columnY)) {
-                const float y = varX[value + d::countvalid(varFlag, field, field + columnY)];
+            line.next(n);
+            if (n > columnY && line.valid(columnY)) {
+                const float y = varX[line.value(columnY)];
                 const float px = x;
                 x += d::XSetStep;
                 if (d::in_window(px) && !out.put(px, y)) return -1;
             }
-            value += d::countvalid(varFlag, field, field + n);
-            field += n;
         }
         return out.count;
     }

@@ -51,10 +51,41 @@ public:
     // as TooLong with its first kMaxLineBytes bytes as soon as they are there, so that a text without
     // line ends (a device that never ends) is not read on; a further call goes on behind that line.
     Status next(std::string& line);
+    // Lines for the parser, without a copy: from the next line on, the whole lines that follow one
+    // another in the buffer, in place. Each ends in LF or CR LF (a lone CR is made an LF, the last line
+    // of a text without a line end gets an LF), and a zero byte follows them, standing on the byte
+    // behind them until the next call. The first line always comes; a further one only while the run
+    // has fewer than `most` lines and its bytes, one more a line, stay within `room`, and while the
+    // run fits the parser's portion. TooLong, End and Error come as from next when they come first.
+    struct Run {
+        char* text = nullptr;
+        size_t length = 0; // of the text, line ends included
+        int32_t lines = 0;
+        int64_t bytes = 0; // of the lines without their ends
+    };
+    Status nextRun(Run& run, int64_t most, int64_t room);
     int error() const { return errno_; }
 
 private:
     bool refill(); // appends more text to buf_; false at the end or on an error
+    // Where the first line end (CR or LF) at or after from lies, or npos. Most texts hold no CR, or
+    // one a line: the next CR is sought once and kept until the search has passed it or the buffer
+    // changes, and the LF is sought up to it.
+    size_t lineEnd(size_t from) {
+        if (nextCr_ == std::string::npos || nextCr_ < from) findCr(from);
+        const void* lf = std::memchr(buf_.data() + from, '\n', nextCr_ - from);
+        if (lf != nullptr) return size_t(static_cast<const char*>(lf) - buf_.data());
+        return nextCr_ < buf_.size() ? nextCr_ : std::string::npos;
+    }
+    void findCr(size_t from);
+    // Finds the next line: its bytes [begin, begin + length) of buf_, and the place of its line end
+    // (npos for the last line when the text does not end in one).
+    Status find(size_t& begin, size_t& length, size_t& endAt);
+    // Puts back the byte that the zero behind the last text covered.
+    void restore() {
+        if (covered_ != std::string::npos) buf_[covered_] = coveredByte_;
+        covered_ = std::string::npos;
+    }
 
     std::FILE* file_ = nullptr;
     std::string head_;
@@ -67,11 +98,15 @@ private:
     std::string buf_;
     size_t pos_ = 0;
     bool skipping_ = false; // inside a line that is too long, which was given already
+    size_t covered_ = std::string::npos;
+    size_t nextCr_ = std::string::npos; // the first CR at or after the last search's start (size: none)
+    char coveredByte_ = 0;
 };
 
 bool LineReader::refill() {
     if (ended_) return false;
     buf_.erase(0, pos_);
+    nextCr_ = std::string::npos;
     pos_ = 0;
     std::string_view chunk;
     if (file_ && !head_.empty()) {
@@ -112,29 +147,11 @@ bool LineReader::refill() {
     return !chunk.empty() || !ended_;
 }
 
-// Where the first line end (CR or LF) at or after from lies, or npos. (The library's find_first_of
-// looks each character up in the set with a call of its own.)
-size_t lineEnd(const std::string& text, size_t from) {
-    const char* p = text.data();
-    const size_t n = text.size();
-    size_t i = from;
-    // Eight characters at a time up to the word that holds one: a byte of x ^ pattern is zero where x
-    // holds the pattern's character, and (v - ones) & ~v & highs is nonzero exactly when v has a zero.
-    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t x;
-        std::memcpy(&x, p + i, 8);
-        const uint64_t lf = x ^ (ones * '\n'), cr = x ^ (ones * '\r');
-        if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
-    }
-    for (; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r') return i;
-    return std::string::npos;
-}
+void LineReader::findCr(size_t from) { nextCr_ = std::min(buf_.find('\r', from), buf_.size()); }
 
-LineReader::Status LineReader::next(std::string& line) {
+LineReader::Status LineReader::find(size_t& begin, size_t& length, size_t& endAt) {
     for (;;) {
-        size_t k = lineEnd(buf_, pos_);
+        size_t k = lineEnd(pos_);
         if (k != std::string::npos) {
             // A CR at the end of what is there may be the first half of CR LF.
             if (buf_[k] == '\r' && k + 1 == buf_.size() && !ended_) {
@@ -148,10 +165,12 @@ LineReader::Status LineReader::next(std::string& line) {
                 pos_ = after;
                 continue;
             }
-            line.assign(buf_, pos_, k - pos_);
+            begin = pos_;
+            length = k - pos_;
+            endAt = k;
             pos_ = after;
-            if (line.size() > kMaxLineBytes) {
-                line.resize(kMaxLineBytes);
+            if (length > kMaxLineBytes) {
+                length = kMaxLineBytes;
                 return Status::TooLong;
             }
             return Status::Line;
@@ -160,13 +179,16 @@ LineReader::Status LineReader::next(std::string& line) {
             pos_ = buf_.size();
         } else if (buf_.size() - pos_ > kMaxLineBytes) {
             skipping_ = true;
-            line.assign(buf_, pos_, kMaxLineBytes);
+            begin = pos_;
+            length = kMaxLineBytes;
             pos_ = buf_.size();
             return Status::TooLong;
         }
         if (!refill()) {
             if (!skipping_ && pos_ < buf_.size()) {
-                line.assign(buf_, pos_, std::string::npos);
+                begin = pos_;
+                length = buf_.size() - pos_;
+                endAt = std::string::npos;
                 pos_ = buf_.size();
                 return Status::Line;
             }
@@ -174,6 +196,68 @@ LineReader::Status LineReader::next(std::string& line) {
             return errno_ ? Status::Error : Status::End;
         }
     }
+}
+
+LineReader::Status LineReader::next(std::string& line) {
+    restore();
+    size_t begin = 0, length = 0, end = 0;
+    const Status st = find(begin, length, end);
+    if (st == Status::Line || st == Status::TooLong) line.assign(buf_, begin, length);
+    return st;
+}
+
+LineReader::Status LineReader::nextRun(Run& run, int64_t most, int64_t room) {
+    // Within this the parser takes a run whole.
+    constexpr size_t kRunBytes = 32000;
+    restore();
+    size_t begin = 0, length = 0, end = 0;
+    const Status st = find(begin, length, end);
+    run.text = buf_.data() + begin;
+    run.length = length;
+    if (st != Status::Line) return st;
+    run.lines = 1;
+    run.bytes = int64_t(length);
+    if (end == std::string::npos) {
+        // The last line, without an end: the text is over, its LF goes behind it, and the string's
+        // own zero behind that.
+        buf_.push_back('\n');
+        nextCr_ = std::string::npos;
+        pos_ = buf_.size();
+        run.text = buf_.data() + begin;
+        run.length = pos_ - begin;
+        return st;
+    }
+    // A lone CR ends a line as an LF does.
+    if (buf_[end] == '\r' && pos_ == end + 1) buf_[end] = '\n';
+    // The further lines as find takes them, as long as they are all in the buffer: a line that is not,
+    // or that does not fit, comes first in the next run.
+    while (run.lines < most) {
+        const size_t k = lineEnd(pos_);
+        if (k == std::string::npos) break;
+        size_t after = k + 1;
+        if (buf_[k] == '\r') {
+            if (after == buf_.size()) {
+                if (!ended_) break; // perhaps the first half of CR LF
+            } else if (buf_[after] == '\n') {
+                ++after;
+            }
+        }
+        const size_t n = k - pos_;
+        if (n > kMaxLineBytes || after - begin > kRunBytes || run.bytes + run.lines + int64_t(n) + 1 > room)
+            break;
+        if (buf_[k] == '\r' && after == k + 1) buf_[k] = '\n';
+        ++run.lines;
+        run.bytes += int64_t(n);
+        pos_ = after;
+    }
+    // At the end of the buffer the string's own zero follows.
+    if (pos_ < buf_.size()) {
+        covered_ = pos_;
+        coveredByte_ = buf_[pos_];
+        buf_[pos_] = '\0';
+    }
+    run.length = pos_ - begin;
+    return st;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -223,12 +307,19 @@ public:
     Reading(Document& doc, ReadingState& state, UiPort& ui);
     ~Reading() { endWait(); }
 
-    // One line of the text, without its end; false when a message stopped the reading.
-    bool line(std::string& text);
+    // Lines of the text, each ending in LF or CR LF, followed by a zero byte; false when a message
+    // stopped the reading.
+    bool lines(char* text, size_t length);
+    // One call of the parser on text, which stands at `from` in the lines; from advances by what it read.
+    bool portion(char* text, size_t& from);
     // A line too long for the parser: the message, and the reading stops.
     void tooLong();
-    // Counts a line of length bytes against the text's bounds; past them the message, and false.
-    bool withinBounds(size_t bytes);
+    // Counts lines of `bytes` bytes in all (without their ends) against the text's bounds; past them
+    // the message, and false.
+    bool withinBounds(int32_t lines, int64_t bytes);
+    // What the text's bounds leave: lines, and their bytes with one more a line.
+    int64_t linesLeft() const { return kMaxTextLines - textLines_; }
+    int64_t bytesLeft() const { return kMaxTextBytes - textBytes_; }
     void fileError(int err) {
         endWait();
         tellFileError(ui_, err);
@@ -288,15 +379,27 @@ Reading::Reading(Document& doc, ReadingState& state, UiPort& ui)
     zb::TextVarParam(s_.topskip, s_.nreadlines, s_.skiplines, kVarXmax, kVarNmax, kVarFmax, s_.tabsAsBlanks);
 }
 
-bool Reading::line(std::string& text) {
-    text.push_back('\n');
+bool Reading::lines(char* text, size_t length) {
+    for (size_t from = 0; from < length;) {
+        if (!portion(text + from, from)) return false;
+        if (from < length) {
+            // Stopped at a marker line or at a zero byte: the rest of that line is not read, as when
+            // each line went to the parser alone.
+            const void* lf = std::memchr(text + from, '\n', length - from);
+            from = lf != nullptr ? size_t(static_cast<const char*>(lf) - text) + 1 : length;
+        }
+    }
+    return true;
+}
+
+bool Reading::portion(char* text, size_t& from) {
     // The parser counts physical lines in 16 bits; past the header lines any count of at least
     // topskip serves, so a long file cannot wrap it round into the header again.
     int16_t physlines = int16_t(std::min<int32_t>(physical_, 32767));
     int16_t maxcolumn = 0, readchar = 0;
-    int16_t r = zb::TextVar(text.data(), varX_.data(), varN_.data(), varFlag_.data(), &posX_, &linecount_,
-                            &posF_, &physlines, &maxcolumn, &readchar);
-    text.pop_back();
+    int16_t r = zb::TextVar(text, varX_.data(), varN_.data(), varFlag_.data(), &posX_, &linecount_, &posF_,
+                            &physlines, &maxcolumn, &readchar);
+    from += size_t(readchar);
     if (r < 0) {
         switch (r) {
         case -1: stop(uiText("zl::Reading", "数値の数が32000以上あり、読めません")); break;
@@ -317,9 +420,9 @@ void Reading::tooLong() {
                   {std::to_string(kMaxLineBytes)}));
 }
 
-bool Reading::withinBounds(size_t bytes) {
-    ++textLines_;
-    textBytes_ += int64_t(bytes) + 1;
+bool Reading::withinBounds(int32_t lines, int64_t bytes) {
+    textLines_ += lines;
+    textBytes_ += bytes + lines;
     if (textLines_ > kMaxTextLines) {
         stop(fillArgs(uiText("zl::Reading", "テキストの行数が%1を越えるため、読み込みを中止します"),
                       {std::to_string(kMaxTextLines)}));
@@ -466,9 +569,9 @@ ReadResult Reading::finish() {
 // Feeds every line of the reader to the reading.
 ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPort& ui) {
     Reading reading(doc, state, ui);
-    std::string text;
+    LineReader::Run run;
     for (;;) {
-        LineReader::Status st = lines.next(text);
+        LineReader::Status st = lines.nextRun(run, reading.linesLeft(), reading.bytesLeft());
         if (st == LineReader::Status::End) break;
         if (st == LineReader::Status::Error) {
             reading.fileError(lines.error());
@@ -478,7 +581,7 @@ ReadResult readLines(Document& doc, ReadingState& state, LineReader& lines, UiPo
             reading.tooLong();
             break;
         }
-        if (!reading.withinBounds(text.size()) || !reading.line(text)) break;
+        if (!reading.withinBounds(run.lines, run.bytes) || !reading.lines(run.text, run.length)) break;
     }
     return reading.finish();
 }

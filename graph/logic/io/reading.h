@@ -2,8 +2,9 @@
 //
 // The settings are program-wide: the reading dialog shows and edits them, zepbatch fills them from
 // its options, and they are kept from one reading to the next within a run. The text goes to the
-// library's data reader (TextVarParam, TextVar) line by line; every selected column (or row) is then
-// picked out of the value table (VarStore, VarStoreYonly) and appended as one curve.
+// library's data reader (TextVarParam, TextVar) in runs of whole lines, in place, which it reads as
+// it would read each line alone; every selected column (or row) is then picked out of the value
+// table (VarStore, VarStoreYonly) and appended as one curve.
 //
 // Data files are read as bytes. Lines may end in LF, CR LF or a lone CR; a UTF-8 byte order mark is
 // dropped, and text that starts with a UTF-16 byte order mark (the "Unicode text" export of
