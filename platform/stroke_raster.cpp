@@ -344,7 +344,7 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
         std::min(ax, bx) >= x0 && std::max(ax, bx) <= x1 && std::min(ay, by) >= y0 && std::max(ay, by) <= y1;
     if (!inside && !clipSegment(ax, ay, bx, by, x0, y0, x1, y1)) return length;
     const double dx = bx - ax, dy = by - ay;
-    double len = std::sqrt(dx * dx + dy * dy), ux = 1, uy = 0;
+    double len = inside ? length : std::sqrt(dx * dx + dy * dy), ux = 1, uy = 0;
     if (len > 1e-9) {
         ux = dx / len;
         uy = dy / len;
