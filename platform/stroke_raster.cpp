@@ -73,13 +73,24 @@ inline uint32_t* row(uchar* bits, size_t bytesPerLine, int y) {
     return reinterpret_cast<uint32_t*>(bits + size_t(y) * bytesPerLine);
 }
 
+// std::floor and std::ceil of a value well within int's range, as an int: the truncation corrected by
+// one where it went the wrong way, fewer steps than rounding the double first.
+inline int floorInt(double v) {
+    const int t = int(v);
+    return t - (double(t) > v);
+}
+inline int ceilInt(double v) {
+    const int t = int(v);
+    return t + (double(t) < v);
+}
+
 // Pixel index of the first and last pixel centres in [lo, hi], kept within [first, last].
 inline bool centres(double lo, double hi, int first, int last, int& i0, int& i1) {
     lo = std::max(lo, double(first) - 1);
     hi = std::min(hi, double(last) + 1);
     if (!(lo <= hi)) return false;
-    i0 = std::max(first, int(std::ceil(lo - 0.5)));
-    i1 = std::min(last, int(std::floor(hi - 0.5)));
+    i0 = std::max(first, ceilInt(lo - 0.5));
+    i1 = std::min(last, floorInt(hi - 0.5));
     return i0 <= i1;
 }
 
@@ -381,13 +392,13 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     // to every pixel near it is on the segment: the distance is the distance across.
     int m0 = j1 + 1, m1 = j1;
     if (acrossLine && !level) {
-        m0 = int(std::ceil(double(ylo) + radius - 0.5));
-        m1 = int(std::floor(double(yhi) - radius - 0.5));
+        m0 = ceilInt(double(ylo) + radius - 0.5);
+        m1 = floorInt(double(yhi) - radius - 0.5);
     }
     {
         // The mask's rows for the segment are asked for before they are wanted: most are not in the cache.
-        const int c0 = std::max(left, int(std::floor(xlo - fr)));
-        const int c1 = std::min(right, int(std::ceil(xhi + fr)));
+        const int c0 = std::max(left, floorInt(xlo - fr));
+        const int c1 = std::min(right, ceilInt(xhi + fr));
         if (c0 <= c1)
             for (int k = j0; k <= std::min(j1, j0 + 63); ++k) {
                 prefetch(mask + (k - top) * stride + c0);
