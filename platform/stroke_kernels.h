@@ -53,10 +53,11 @@ struct GroupRun {
     float ux[16], uy[16], len[16], s0[16], c0[16];
 };
 
-// The runs of a band of a long stroke whose coverage waits in the mask: each run [x0, x1] on row y of the
-// image; the mask holds the band's pixels from (left, top) on, stride apart, and the band ends at right.
+// The runs of a band of a long stroke whose coverage waits in the mask: each run [x0, x1] on rows rows of
+// the image from row y on; the mask holds the band's pixels from (left, top) on, stride apart, and the
+// band ends at right.
 struct MaskRun {
-    int y, x0, x1;
+    int y, x0, x1, rows;
 };
 struct MaskBand {
     const MaskRun* runs;
@@ -74,9 +75,11 @@ template <void (*BlendRun)(uint32_t*, uint8_t*, int, int, uint32_t)>
 inline void eachMaskRun(const MaskBand& b, uint32_t src) {
     for (size_t k = 0; k < b.count; ++k) {
         const MaskRun r = b.runs[k];
-        uint32_t* px = reinterpret_cast<uint32_t*>(b.bits + size_t(r.y) * b.bytesPerLine) + r.x0;
+        unsigned char* line = b.bits + size_t(r.y) * b.bytesPerLine + 4 * size_t(r.x0);
         uint8_t* m = b.mask + (r.y - b.top) * b.stride + (r.x0 - b.left);
-        BlendRun(px, m, r.x1 - r.x0 + 1, b.right - r.x0 + 1, src);
+        const int n = r.x1 - r.x0 + 1, room = b.right - r.x0 + 1;
+        for (int q = 0; q < r.rows; ++q, line += b.bytesPerLine, m += b.stride)
+            BlendRun(reinterpret_cast<uint32_t*>(line), m, n, room, src);
     }
 }
 

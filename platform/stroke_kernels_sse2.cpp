@@ -95,7 +95,8 @@ void coverRows(const CoverRun& run, int rows, bool across) {
 
 inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
     int i = 0;
-    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), _mm_setzero_si128());
+    const __m128i full = _mm_set1_epi32(int(src));
+    const __m128i s16 = _mm_unpacklo_epi8(full, _mm_setzero_si128());
     for (; i < n && room - i >= 4; i += 4) {
         uint32_t a4, keep = 0;
         std::memcpy(&a4, m + i, 4);
@@ -106,7 +107,10 @@ inline void blendRun(uint32_t* px, uint8_t* m, int n, int room, uint32_t src) {
         }
         if (!a4) continue;
         std::memcpy(m + i, &keep, 4);
-        blend4(px + i, a4, s16);
+        if (a4 == ~0u) // full coverage: the colour itself, as blending by 255 gives it
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), full);
+        else
+            blend4(px + i, a4, s16);
     }
     for (; i < n; ++i) {
         if (const int a = m[i]) {

@@ -73,13 +73,24 @@ inline uint32_t* row(uchar* bits, size_t bytesPerLine, int y) {
     return reinterpret_cast<uint32_t*>(bits + size_t(y) * bytesPerLine);
 }
 
+// std::floor and std::ceil of a value well within int's range, as an int: the truncation corrected by
+// one where it went the wrong way, fewer steps than rounding the double first.
+inline int floorInt(double v) {
+    const int t = int(v);
+    return t - (double(t) > v);
+}
+inline int ceilInt(double v) {
+    const int t = int(v);
+    return t + (double(t) < v);
+}
+
 // Pixel index of the first and last pixel centres in [lo, hi], kept within [first, last].
 inline bool centres(double lo, double hi, int first, int last, int& i0, int& i1) {
     lo = std::max(lo, double(first) - 1);
     hi = std::min(hi, double(last) + 1);
     if (!(lo <= hi)) return false;
-    i0 = std::max(first, int(std::ceil(lo - 0.5)));
-    i1 = std::min(last, int(std::floor(hi - 0.5)));
+    i0 = std::max(first, ceilInt(lo - 0.5));
+    i1 = std::min(last, floorInt(hi - 0.5));
     return i0 <= i1;
 }
 
@@ -154,11 +165,16 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
             if (closed) continue;
             waiting_.push_back({spanCount_, len});
             ahead += len;
+            // The segments due go in together: nothing is drawn between them.
+            size_t due = done;
             while (waiting_.size() - head > 1 && ahead - waiting_[head].length >= lag) {
-                composite(band, color | 0xff000000u, done, waiting_[head].end);
-                done = waiting_[head].end;
+                due = waiting_[head].end;
                 ahead -= waiting_[head].length;
                 ++head;
+            }
+            if (due != done) {
+                composite(band, color | 0xff000000u, done, due);
+                done = due;
             }
         }
         composite(band, color | 0xff000000u, done, spanCount_);
@@ -332,11 +348,14 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     const double margin = radius + 2;
     if (std::max(ay, by) + margin < band.top() || std::min(ay, by) - margin > band.bottom() + 1)
         return length;
-    if (!clipSegment(ax, ay, bx, by, band.left() - margin, band.top() - margin, band.right() + 1 + margin,
-                     band.bottom() + 1 + margin))
-        return length;
+    // A segment inside the box is left as it is: only the few that leave it are cut.
+    const double x0 = band.left() - margin, y0 = band.top() - margin, x1 = band.right() + 1 + margin,
+                 y1 = band.bottom() + 1 + margin;
+    const bool inside =
+        std::min(ax, bx) >= x0 && std::max(ax, bx) <= x1 && std::min(ay, by) >= y0 && std::max(ay, by) <= y1;
+    if (!inside && !clipSegment(ax, ay, bx, by, x0, y0, x1, y1)) return length;
     const double dx = bx - ax, dy = by - ay;
-    double len = std::sqrt(dx * dx + dy * dy), ux = 1, uy = 0;
+    double len = inside ? length : std::sqrt(dx * dx + dy * dy), ux = 1, uy = 0;
     if (len > 1e-9) {
         ux = dx / len;
         uy = dy / len;
@@ -373,13 +392,13 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     // to every pixel near it is on the segment: the distance is the distance across.
     int m0 = j1 + 1, m1 = j1;
     if (acrossLine && !level) {
-        m0 = int(std::ceil(double(ylo) + radius - 0.5));
-        m1 = int(std::floor(double(yhi) - radius - 0.5));
+        m0 = ceilInt(double(ylo) + radius - 0.5);
+        m1 = floorInt(double(yhi) - radius - 0.5);
     }
     {
         // The mask's rows for the segment are asked for before they are wanted: most are not in the cache.
-        const int c0 = std::max(left, int(std::floor(xlo - fr)));
-        const int c1 = std::min(right, int(std::ceil(xhi + fr)));
+        const int c0 = std::max(left, floorInt(xlo - fr));
+        const int c1 = std::min(right, ceilInt(xhi + fr));
         if (c0 <= c1)
             for (int k = j0; k <= std::min(j1, j0 + 63); ++k) {
                 prefetch(mask + (k - top) * stride + c0);
@@ -391,6 +410,9 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     constexpr int ahead = 8;
     const ptrdiff_t aheadX = ptrdiff_t(std::clamp(ahead * lineX, -64.0f, 64.0f));
     const bool pairs = std::fabs(dx) <= std::fabs(dy);
+    // What stays the same for every run of the segment.
+    CoverRun run{nullptr, stride, 0, 0, 0, 0, fux, fuy, fuy, -fux, fl, fr};
+    const auto coverRows = active->coverRows;
     for (int j = j0; j <= j1;) {
         const int rows = pairs && j + 3 <= j1 ? 4 : pairs && j < j1 ? 2 : 1;
         const int last = j + rows - 1;
@@ -424,17 +446,19 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             // a row down, by uy and -ux.
             const float rx = float(i0) + 0.5f - fax;
             const float s0 = rx * fux + ry * fuy, c0 = rx * fuy - ry * fux;
-            const int n = i1 - i0 + 1, room = right - i0 + 1;
-            uint8_t* m = mask + (j - top) * stride + i0;
+            run.m = mask + (j - top) * stride + i0;
+            run.n = i1 - i0 + 1;
+            run.room = right - i0 + 1;
+            run.s = s0;
+            run.c = c0;
             // The coverage of the rows to come, asked for in time.
             const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
-            active->coverRows(CoverRun{m, stride, n, room, s0, c0, fux, fuy, fuy, -fux, fl, fr}, rows,
-                              middle);
-            for (int k = j; k <= last; ++k) {
-                spans[count++] = {k, i0, i1};
-                // The image's pixels are wanted when the runs go in: fetched now, they are at hand then.
-                const uchar* line = bits_ + size_t(k) * bytesPerLine_;
+            coverRows(run, rows, middle);
+            spans[count++] = {j, i0, i1, rows};
+            // The image's pixels are wanted when the runs go in: fetched now, they are at hand then.
+            const uchar* line = bits_ + size_t(j) * bytesPerLine_;
+            for (int k = 0; k < rows; ++k, line += bytesPerLine_) {
                 prefetch(line + 4 * size_t(i0));
                 prefetch(line + 4 * size_t(i1));
             }

@@ -13,8 +13,11 @@
 #include <QTextItem>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -23,7 +26,47 @@ namespace zp {
 
 namespace svg {
 
-char* writeNumber(char* at, double v) {
+namespace {
+
+// "00" to "99": the digits of a number below 100, two at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimal digits of u at `at`, as std::to_chars writes them; returns the end.
+inline char* writeDigits(char* at, uint32_t u) {
+    const int count = u < 10           ? 1
+                      : u < 100        ? 2
+                      : u < 1000       ? 3
+                      : u < 10000      ? 4
+                      : u < 100000     ? 5
+                      : u < 1000000    ? 6
+                      : u < 10000000   ? 7
+                      : u < 100000000  ? 8
+                      : u < 1000000000 ? 9
+                                       : 10;
+    char* const end = at + count;
+    char* p = end;
+    while (u >= 100) {
+        const uint32_t q = u / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.data() + 2 * (u - 100 * q), 2);
+        u = q;
+    }
+    if (u >= 10)
+        std::memcpy(p - 2, kDigitPairs.data() + 2 * u, 2);
+    else
+        p[-1] = char('0' + u);
+    return end;
+}
+
+// Every other value: large halves through std::to_chars, the rest to six significant digits.
+[[gnu::noinline]] char* writeOtherNumber(char* at, double v) {
     if (!std::isfinite(v) || std::fabs(v) < 1e-6) {
         *at = '0';
         return at + 1;
@@ -49,6 +92,35 @@ char* writeNumber(char* at, double v) {
     }
     return end;
 }
+
+// Nearly every coordinate is a whole or half page pixel: its digits are written here, the same
+// characters as the general path gives (no digit of a half below 2^31 is rounded).
+inline char* writeNumberInline(char* at, double v) {
+    const double twice = v * 2;
+    if (std::fabs(twice) < 4294967296.0) { // false for infinities and NaN
+        const int64_t t = int64_t(twice);
+        if (double(t) == twice) {
+            if (t == 0) {
+                *at = '0';
+                return at + 1;
+            }
+            if (t < 0) *at++ = '-';
+            const uint64_t a = t < 0 ? uint64_t(-t) : uint64_t(t);
+            at = writeDigits(at, uint32_t(a >> 1));
+            if (a & 1) {
+                at[0] = '.';
+                at[1] = '5';
+                at += 2;
+            }
+            return at;
+        }
+    }
+    return writeOtherNumber(at, v);
+}
+
+} // namespace
+
+char* writeNumber(char* at, double v) { return writeNumberInline(at, v); }
 
 void appendNumber(std::string& out, double v) {
     char buf[kNumberChars];
@@ -282,15 +354,21 @@ public:
         placementAttr();
         buf_ += " points=\"";
         const double dx = place_.dx, dy = place_.dy;
+        // The points ("x,y" after a blank) go into the output a few hundred at a time.
+        char chunk[8192];
+        char* const full = chunk + sizeof chunk - (2 * svg::kNumberChars + 2);
+        char* at = chunk;
         for (int i = 0; i < n; ++i) {
-            // A point at a time as one piece: "x,y" after a blank.
-            char point[2 * svg::kNumberChars + 2];
-            char* at = point;
+            if (at > full) {
+                buf_.append(chunk, at);
+                at = chunk;
+            }
             if (i) *at++ = ' ';
-            at = svg::writeNumber(at, pts[i].x() + dx);
+            at = svg::writeNumberInline(at, pts[i].x() + dx);
             *at++ = ',';
-            buf_.append(point, svg::writeNumber(at, pts[i].y() + dy));
+            at = svg::writeNumberInline(at, pts[i].y() + dy);
         }
+        buf_.append(chunk, at);
         buf_ += "\"/>\n";
         maybeFlush();
     }

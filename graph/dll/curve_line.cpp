@@ -1,5 +1,6 @@
-// Lines: the point buffer that collects device points and hands them to Polyline, the dash tracer that
-// cuts a path into dashes and gaps by world length, and the drawCline export.
+// Lines: the world-to-device transform, the point buffer that collects device points and hands them to
+// Polyline, the dash tracer that cuts a path into dashes and gaps by world length, and the drawCline
+// export. The transform lives here, beside the loops that take it for every point.
 #include "curve_internal.h"
 #include "gdi.h"
 #include "zepdll.h"
@@ -18,6 +19,33 @@ int16_t statuscount = 0;
 float xold = 0, yold = 0;
 float rold = 0;
 
+namespace {
+
+// A sum that is whole, or too large for the double's quick truncation, in extended arithmetic.
+[[gnu::noinline]] int16_t todeviceExtended(float v, float mul, float add) {
+    const long double whole = std::trunc(static_cast<long double>(v) * mul + add);
+    if (whole >= -2147483648.0L && whole <= 2147483647.0L) return int16_t(uint16_t(uint32_t(int32_t(whole))));
+    if (!std::isfinite(whole)) return 0;
+    // Far outside the device range: the remainder is exact and has the same low 16 bits.
+    return int16_t(uint16_t(uint32_t(int32_t(std::fmod(whole, 65536.0L)))));
+}
+
+// The product of two floats is exact in a double. Unless the sum then rounds to a whole number, it lies
+// farther from every whole number than either rounding can carry it, so the double truncates as the
+// extended sum would; only whole sums need the slower extended arithmetic.
+inline int16_t deviceCoord(float v, float mul, float add) {
+    const double fast = double(v) * mul + add;
+    if (std::fabs(fast) < 0x1p53) {
+        const int64_t whole = int64_t(fast);
+        if (double(whole) != fast) return int16_t(uint16_t(uint64_t(whole)));
+    }
+    return todeviceExtended(v, mul, add);
+}
+
+} // namespace
+
+int16_t todevice(float v, float mul, float add) { return deviceCoord(v, mul, add); }
+
 void penselect() {
     hPen = CreatePen(PS_SOLID, linewidth, COLORREF(color));
     hOldPen = SelectObject(ahDC, hPen);
@@ -35,8 +63,8 @@ void linestart() {
 
 void linestep(float x1, float y1) {
     if (npoint >= nmax1) return;
-    int16_t xx = todevice(x1, xmul, xadd);
-    int16_t yy = todevice(y1, ymul, yadd);
+    int16_t xx = deviceCoord(x1, xmul, xadd);
+    int16_t yy = deviceCoord(y1, ymul, yadd);
     if (npoint == 0 || xx != xxold || yy != yyold) {
         linedata[npoint].x = xx;
         linedata[npoint].y = yy;
@@ -141,12 +169,16 @@ int16_t DRAWCLINE(float* xdata, float* ydata, int16_t ndata, int32_t color0, int
     int16_t result = 0;
     if (kind == 0) {
         int n = 0;
-        for (int i = 0; i < ndata && n < nmax1; i += step) {
-            int16_t xx = todevice(xdata[i], xmul, xadd);
-            int16_t yy = todevice(ydata[i], ymul, yadd);
-            if (n > 0 && xx == linedata[n - 1].x && yy == linedata[n - 1].y) continue;
-            linedata[n].x = xx;
-            linedata[n].y = yy;
+        // The pass's state held in locals: the stores to the points cannot change it.
+        POINT* const out = linedata;
+        const float xm = xmul, xa = xadd, ym = ymul, ya = yadd;
+        const int most = nmax1;
+        for (int i = 0; i < ndata && n < most; i += step) {
+            int16_t xx = deviceCoord(xdata[i], xm, xa);
+            int16_t yy = deviceCoord(ydata[i], ym, ya);
+            if (n > 0 && xx == out[n - 1].x && yy == out[n - 1].y) continue;
+            out[n].x = xx;
+            out[n].y = yy;
             ++n;
         }
         if (n >= nmax1) {

@@ -1,5 +1,5 @@
-// The drawing pass: its two memory blocks, the library's message boxes, the world-to-device transform
-// and the array transform that needs no pass.
+// The drawing pass: its two memory blocks, the library's message boxes and the array transform that
+// needs no pass.
 #include "curve_internal.h"
 #include "kernel.h"
 #include "user.h"
@@ -46,22 +46,6 @@ void errormessage_n(const char* s, int16_t n) {
     char buf[60];
     std::snprintf(buf, sizeof buf, "%s %d", s, int(n));
     errormessage(buf);
-}
-
-int16_t todevice(float v, float mul, float add) {
-    // The product of two floats is exact in a double. Unless the sum then rounds to a whole number, it lies
-    // farther from every whole number than either rounding can carry it, so the double truncates as the
-    // extended sum would; only whole sums need the slower extended arithmetic.
-    const double fast = double(v) * mul + add;
-    if (std::fabs(fast) < 0x1p53) {
-        const int64_t whole = int64_t(fast);
-        if (double(whole) != fast) return int16_t(uint16_t(uint64_t(whole)));
-    }
-    const long double whole = std::trunc(static_cast<long double>(v) * mul + add);
-    if (whole >= -2147483648.0L && whole <= 2147483647.0L) return int16_t(uint16_t(uint32_t(int32_t(whole))));
-    if (!std::isfinite(whole)) return 0;
-    // Far outside the device range: the remainder is exact and has the same low 16 bits.
-    return int16_t(uint16_t(uint32_t(int32_t(std::fmod(whole, 65536.0L)))));
 }
 
 namespace {

@@ -437,4 +437,62 @@ TEST(RasterPens, FarPointsAndTallImages) {
     for (int x = 10; x < w - 10; ++x) ASSERT_EQ(qRed(big.pixel(x, 1999)), 0) << x;
 }
 
+TEST(RasterPens, LongStrokesCoverTheirPixelsExactlyOverAnyBackground) {
+    // A long polyline goes through the coverage mask, and four pixels it covers fully are stored at once:
+    // with every kernel set and on both image formats, over a background of noise, a pixel well inside
+    // the stroke is the pen's colour to the bit, and one beyond its reach keeps the background's.
+    const int w = 160, h = 120;
+    std::mt19937 random(20270105);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied};
+    for (int round = 0; round < 12; ++round) {
+        QImage background(w, h, formats[round % 2]);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int a = round % 2 ? below(256) : 255;
+                background.setPixel(x, y, qRgba(below(a + 1), below(a + 1), below(a + 1), a));
+            }
+        std::vector<QPointF> pts;
+        double x = 20 + below(120), y = 20 + below(80);
+        for (int i = 0; i < 40; ++i) { // short steps, as a dense curve takes them
+            pts.push_back({x + (round % 3 ? 0.5 : 0.0), y});
+            x = std::clamp(x + below(9) - 4, -5.0, w + 5.0);
+            y = std::clamp(y + below(9) - 4, -5.0, h + 5.0);
+        }
+        const double width = std::array{2.0, 3.0, 5.0, 9.0, 14.0}[size_t(round % 5)];
+        const double r = width / 2 + 0.5; // coverage falls from full to none over the pixel across the edge
+        const QRgb pen = qRgb(below(256), below(256), below(256));
+        auto distance = [&](double px, double py) {
+            double best = 1e9;
+            for (size_t k = 0; k + 1 < pts.size(); ++k) {
+                const double ax = pts[k].x(), ay = pts[k].y(), dx = pts[k + 1].x() - ax,
+                             dy = pts[k + 1].y() - ay;
+                const double l2 = dx * dx + dy * dy;
+                const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0;
+                best = std::min(best, std::hypot(px - ax - t * dx, py - ay - t * dy));
+            }
+            return best;
+        };
+        for (int lanes : {1, 4, 8}) {
+            if (!zp::StrokeRaster::useLanes(lanes)) continue;
+            QImage image = background.copy();
+            zp::StrokeRaster raster;
+            raster.stroke(image, image.rect(), pts.data(), int(pts.size()), false, width, pen);
+            int wrong = 0;
+            for (int j = 0; j < h && wrong < 5; ++j)
+                for (int i = 0; i < w && wrong < 5; ++i) {
+                    const double d = distance(i + 0.5, j + 0.5);
+                    const QRgb got = reinterpret_cast<const QRgb*>(image.constScanLine(j))[i];
+                    const QRgb was = reinterpret_cast<const QRgb*>(background.constScanLine(j))[i];
+                    if ((d < r - 1.01 && got != (pen | 0xff000000u)) || (d > r + 0.01 && got != was)) {
+                        ADD_FAILURE() << "round " << round << ", " << lanes << " lanes: pixel " << i << ","
+                                      << j << " at " << d << " from the line, pen width " << width;
+                        ++wrong;
+                    }
+                }
+        }
+    }
+    if (!zp::StrokeRaster::useLanes(8)) zp::StrokeRaster::useLanes(4);
+}
+
 } // namespace

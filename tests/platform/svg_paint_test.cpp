@@ -12,8 +12,10 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,104 @@ TEST(SvgNumbers, ShortAndAsPreciseAsSixDigits) {
         std::string s;
         zp::svg::appendNumber(s, c.v);
         EXPECT_EQ(s, c.text) << c.v;
+    }
+}
+
+// The numbers as std::to_chars gives them, the way the writer wrote them before it took the digits of
+// whole and half values itself.
+std::string referenceNumber(double v) {
+    char buf[zp::svg::kNumberChars];
+    char* at = buf;
+    char* end = nullptr;
+    if (!std::isfinite(v) || std::fabs(v) < 1e-6) return "0";
+    const double twice = v * 2;
+    if (long long t = std::fabs(v) < 1e12 ? (long long)twice : 0; t != 0 && double(t) == twice) {
+        if (t < 0) {
+            *at++ = '-';
+            t = -t;
+        }
+        end = std::to_chars(at, at + 24, t / 2).ptr;
+        if (t & 1) {
+            *end++ = '.';
+            *end++ = '5';
+        }
+        return std::string(buf, end);
+    }
+    end = std::to_chars(at, at + zp::svg::kNumberChars, v, std::chars_format::general, 6).ptr;
+    std::string s(buf, end);
+    return s == "-0" ? "0" : s;
+}
+
+TEST(SvgNumbers, SameCharactersAsToCharsOverManyValues) {
+    const double edges[] = {0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            1,
+                            -1,
+                            9.5,
+                            10,
+                            99.5,
+                            100,
+                            999999.5,
+                            1e6,
+                            9999999.5,
+                            2147483647,
+                            2147483647.5,
+                            -2147483647.5,
+                            2147483648,
+                            -2147483648,
+                            2147483648.5,
+                            4294967295,
+                            4294967295.5,
+                            4294967296,
+                            -4294967296.5,
+                            1e12,
+                            999999999999.5,
+                            5e-7,
+                            -5e-7,
+                            1e-6,
+                            1.0000001e-6,
+                            0.25,
+                            -0.125,
+                            9.999995,
+                            99999.95,
+                            0.00999995,
+                            1e300,
+                            -1e-300,
+                            4.9e-324,
+                            std::nan(""),
+                            -1.0 / 0.0,
+                            1.0 / 0.0};
+    auto expectSame = [](double v) {
+        char buf[zp::svg::kNumberChars];
+        const std::string got(buf, zp::svg::writeNumber(buf, v));
+        if (got != referenceNumber(v)) ADD_FAILURE() << v << ": " << got << " for " << referenceNumber(v);
+        return got == referenceNumber(v);
+    };
+    for (double v : edges) {
+        expectSame(v);
+        expectSame(std::nextafter(v, 1e308));
+        expectSame(std::nextafter(v, -1e308));
+    }
+    // Where one more digit begins.
+    for (double p = 1; p <= 1e13; p *= 10)
+        for (double v : {p, p - 0.5, p + 0.5, p - 1, -p, -p + 0.5}) expectSame(v);
+    // Every whole and half page pixel of a large page, and beyond it; then the neighbours of halves,
+    // thirds of pixels and values of every size, from a fixed seed.
+    int failures = 0;
+    for (int t = -40000; t <= 40000 && failures < 10; ++t) failures += !expectSame(t / 2.0);
+    std::mt19937_64 random(20270105);
+    std::uniform_int_distribution<int64_t> halves(-(int64_t(1) << 33), int64_t(1) << 33);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-9, 14);
+    for (int k = 0; k < 1000000 && failures < 10; ++k) {
+        const double half = double(halves(random)) / 2;
+        failures += !expectSame(half);
+        failures += !expectSame(std::nextafter(half, 0.0));
+        failures += !expectSame(double(halves(random) % 30000) / 3);
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        failures += !expectSame(k & 1 ? -v : v);
     }
 }
 
