@@ -6,9 +6,8 @@
 
 namespace zp {
 
-// Qt's PDF engine compresses the page, its fonts and its images at zlib's default level, and the
-// finishing pass then inflates them and compresses them again; one compression is thrown away. Scoped:
-// from construction to end() (or destruction).
+// Without it Qt's PDF engine would compress the page at zlib's default level only for the finishing
+// pass to inflate it and compress it again. Scoped: from construction to end() (or destruction).
 class StoredDeflate {
 public:
     StoredDeflate();
