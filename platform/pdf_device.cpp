@@ -46,7 +46,9 @@ PdfDevice::PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, c
 PdfDevice::~PdfDevice() { finish(); }
 
 bool PdfDevice::finish() {
-    if (!VectorPageDevice::finish()) return false;
+    const bool ended = VectorPageDevice::finish();
+    stored.end();
+    if (!ended) return false;
     // A document the pass cannot read goes out as Qt wrote it.
     const QByteArray finished = finishQtPdf(bytes, author_, exactPoints_).value_or(bytes);
     bytes.clear();

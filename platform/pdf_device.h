@@ -2,6 +2,7 @@
 // at the given resolution. It stands where the printer stands: its technology is DT_RASPRINTER. The
 // document is kept until the page is finished, then goes through the finishing pass of pdf_finish.h.
 #pragma once
+#include "deflate_entry.h"
 #include "vector_page_device.h"
 
 #include <QBuffer>
@@ -14,10 +15,12 @@ class QIODevice;
 namespace zp {
 
 // The document as QPdfWriter writes it, before the finishing pass: made before the writer, gone after it.
+// Its streams are left stored until the writer ends: the pass compresses each of them once.
 struct PdfDraft {
     PdfDraft();
     QByteArray bytes;
     QBuffer buffer;
+    StoredDeflate stored;
 };
 
 class PdfDevice final : private PdfDraft, public VectorPageDevice {

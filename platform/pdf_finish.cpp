@@ -2,6 +2,7 @@
 
 #include "pdf_text_runs.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -165,14 +166,38 @@ std::optional<std::string> inflate(View data) {
     return out;
 }
 
-std::optional<std::string> deflate(const QByteArray& data) {
-    uLongf size = compressBound(uLong(data.size()));
+// libdeflate's level 5: on a page of 16000 points a third of zlib's default level's time, and smaller.
+constexpr int kDeflateLevel = 5;
+
+std::optional<std::string> deflate(View data) {
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
+    if (!compressor) return std::nullopt;
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), data.size());
     // Left uninitialised: only the pages that the compressed data reaches are ever touched.
-    std::unique_ptr<Bytef[]> out(new Bytef[size]);
-    if (compress2(out.get(), &size, reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
-        return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(out.get()), size);
+    std::unique_ptr<char[]> out(new char[bound]);
+    const size_t size =
+        libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.get(), bound);
+    if (size == 0) return std::nullopt;
+    return std::string(out.get(), size);
+}
+
+// Whether zlib data holds stored blocks only, as zlib writes it at level 0: its header, blocks whose
+// first byte says "stored" and whose lengths agree, the last one marked, and the checksum.
+bool storedOnly(View data) {
+    if (data.size() < 2) return false;
+    const unsigned cmf = static_cast<unsigned char>(data[0]), flg = static_cast<unsigned char>(data[1]);
+    if ((cmf & 15) != 8 || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20)) return false;
+    for (size_t at = 2; at + 5 <= data.size();) {
+        const unsigned head = static_cast<unsigned char>(data[at]);
+        if ((head >> 1 & 3) != 0) return false;
+        auto byte = [&](size_t i) { return unsigned(static_cast<unsigned char>(data[at + i])); };
+        const unsigned length = byte(1) | byte(2) << 8, check = byte(3) | byte(4) << 8;
+        if ((length ^ check) != 0xffff) return false;
+        at += 5 + length;
+        if (head & 1) return at + 4 == data.size();
+    }
+    return false;
 }
 
 // A text string as UTF-16 with its byte order mark, in hex.
@@ -374,15 +399,18 @@ std::map<QByteArray, long> pageFonts(Document& doc, View page) {
 // A stream object's data, decoded, and how to store it again.
 struct StreamData {
     std::string content;
+    View stored; // the data as it stands in the document
     bool deflated = false;
     size_t dataAt = 0, length = 0; // the stored data within the object's body
     std::optional<long> lengthRef; // the object that holds the length, when it is not in the dictionary
 };
 
-std::optional<StreamData> readStream(const Document& doc, long n) {
+// Without decode, the content is left empty.
+std::optional<StreamData> readStream(const Document& doc, long n, bool decode = true) {
     std::optional<View> body = doc.body(n);
     if (!body) return std::nullopt;
     const View dict = dictOf(*body);
+    if (dict.size() == body->size()) return std::nullopt; // no stream
     StreamData s;
     s.dataAt = dict.size() + 6;
     if (body->compare(s.dataAt, 2, "\r\n") == 0)
@@ -403,11 +431,12 @@ std::optional<StreamData> readStream(const Document& doc, long n) {
     }
     if (!length || *length < 0 || s.dataAt + size_t(*length) > body->size()) return std::nullopt;
     s.length = size_t(*length);
-    const View data = body->substr(s.dataAt, s.length);
+    s.stored = body->substr(s.dataAt, s.length);
     std::optional<View> filter = nameOf(dict, "/Filter");
     if ((filter && *filter != "FlateDecode") || (!filter && valueOf(dict, "/Filter"))) return std::nullopt;
     s.deflated = filter.has_value();
-    std::optional<std::string> content = s.deflated ? inflate(data) : std::string(data);
+    if (!decode) return s;
+    std::optional<std::string> content = s.deflated ? inflate(s.stored) : std::string(s.stored);
     if (!content) return std::nullopt;
     s.content = std::move(*content);
     return s;
@@ -415,8 +444,8 @@ std::optional<StreamData> readStream(const Document& doc, long n) {
 
 bool writeStream(Document& doc, long n, const StreamData& s, const QByteArray& content) {
     std::optional<View> body = doc.body(n);
-    std::optional<std::string> stored =
-        s.deflated ? deflate(content) : std::string(content.constData(), size_t(content.size()));
+    const View data(content.constData(), size_t(content.size()));
+    std::optional<std::string> stored = s.deflated ? deflate(data) : std::string(data);
     if (!body || !stored) return false;
     std::string out(body->substr(0, s.dataAt));
     if (!s.lengthRef) {
@@ -536,6 +565,17 @@ void mapBlanksToSpace(Document& doc, long toUnicode) {
     if (changed) writeStream(doc, toUnicode, *s, QByteArray(cmap.data(), qsizetype(cmap.size())));
 }
 
+// Every stream that Qt left in stored blocks (deflate_entry.h) and the pass has not rewritten, compressed.
+void compressStored(Document& doc) {
+    for (auto& [n, o] : doc.objects()) {
+        if (o.replacement || nameOf(dictOf(o.body), "/Filter") != View("FlateDecode")) continue;
+        std::optional<StreamData> s = readStream(doc, n, false);
+        if (!s || !s->deflated || !storedOnly(s->stored)) continue;
+        if (std::optional<std::string> content = inflate(s->stored))
+            writeStream(doc, n, *s, QByteArray::fromRawData(content->data(), qsizetype(content->size())));
+    }
+}
+
 // The author in the document information, unless it has one.
 void addAuthor(Document& doc, const QString& author) {
     std::optional<long> info = doc.trailerRef("/Info");
@@ -573,6 +613,7 @@ std::optional<QByteArray> finishQtPdf(const QByteArray& pdf, const QString& auth
                                         points(pagePoints->height()) + "]"));
         }
     }
+    compressStored(doc);
     addAuthor(doc, author);
     return doc.write();
 }

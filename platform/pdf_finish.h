@@ -3,6 +3,8 @@
 // author in the document information, and when asked the page at its exact size. Qt makes a tag for each
 // subset but gives it only to the font descriptor, so that readers (pdffonts, LibreOffice) take the fonts for
 // whole ones. The objects are rewritten where they stand and the cross-reference table is made anew.
+// Every stream the pass rewrites, and every one the writer left in stored blocks (deflate_entry.h), is
+// compressed once, with libdeflate.
 #pragma once
 #include <QByteArray>
 #include <QSizeF>

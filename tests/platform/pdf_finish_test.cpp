@@ -305,7 +305,8 @@ TEST(PdfFinish, DamagedDocumentsAreReadWithinTheirBytes) {
             bad[qsizetype(seed % uint32_t(bad.size()))] = damage[(seed >> 16) % sizeof damage];
         }
         if (std::optional<QByteArray> out = zp::finishQtPdf(bad, "x")) {
-            EXPECT_TRUE(out->startsWith("%PDF"));
+            // What stands before the first object is kept as it was, the header too.
+            EXPECT_EQ(out->left(8), bad.left(8));
         }
     }
 }
