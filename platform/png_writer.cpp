@@ -330,7 +330,7 @@ struct PngRowEncoder::State {
     RunDeflater deflater;
     // One filtered row (its filter byte first), the samples of a row and those of the row above it
     // (zeros above the first), and the pixels of the row before, for rows just like it.
-    std::vector<uint8_t> row, samples, above;
+    std::vector<uint8_t> row, samples, above, unchanged;
     std::vector<QRgb> previous;
 
     size_t bytesPerPixel() const { return colourType == kRgb ? 3 : 1; }
@@ -397,16 +397,18 @@ struct PngRowEncoder::State {
         return true;
     }
 
-    void add(const QRgb* px) {
+    // A row, and the one above it (nullptr for the first).
+    void add(const QRgb* px, const QRgb* up) {
         ++rows;
-        if (!previous.empty() && std::memcmp(px, previous.data(), size_t(w) * sizeof(QRgb)) == 0) {
+        if (up && std::memcmp(px, up, size_t(w) * sizeof(QRgb)) == 0) {
             // The samples above stay what they are; the filtered row is nothing but zeros.
-            std::fill(row.begin() + 1, row.end(), 0);
-            row[0] = 2;
-            deflater.feed(row.data(), row.size());
+            if (unchanged.size() != row.size()) {
+                unchanged.assign(row.size(), 0);
+                unchanged[0] = 2;
+            }
+            deflater.feed(unchanged.data(), unchanged.size());
             return;
         }
-        previous.assign(px, px + w);
         if (colourType == kGrey) {
             row[0] = 2;
             if (filterGreyRow(px, w, above.data(), row.data() + 1)) {
@@ -445,8 +447,16 @@ PngRowEncoder::PngRowEncoder(int width, int height, int dotsPerMeterX, int dotsP
 
 PngRowEncoder::~PngRowEncoder() = default;
 
-void PngRowEncoder::addRow(const QRgb* pixels) {
-    if (s_->rows < s_->h) s_->add(pixels);
+void PngRowEncoder::addRows(const uchar* first, qsizetype bytesPerLine, int count) {
+    State& s = *s_;
+    const QRgb* up = s.rows > 0 ? s.previous.data() : nullptr;
+    const QRgb* px = nullptr;
+    for (int k = 0; k < count && s.rows < s.h; ++k, up = px) {
+        px = reinterpret_cast<const QRgb*>(first + k * bytesPerLine);
+        s.add(px, up);
+    }
+    // The last row is kept for the one that comes next, whose rows above may be gone by then.
+    if (px) s.previous.assign(px, px + s.w);
 }
 
 std::optional<QByteArray> PngRowEncoder::finish() {
@@ -494,8 +504,7 @@ std::optional<QByteArray> encodePng(const QImage& source) {
         source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) return std::nullopt;
     PngRowEncoder encoder(image.width(), image.height(), image.dotsPerMeterX(), image.dotsPerMeterY());
-    for (int y = 0; y < image.height(); ++y)
-        encoder.addRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)));
+    encoder.addRows(image.constBits(), image.bytesPerLine(), image.height());
     return encoder.finish();
 }
 

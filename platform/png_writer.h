@@ -21,9 +21,9 @@ public:
     PngRowEncoder(const PngRowEncoder&) = delete;
     PngRowEncoder& operator=(const PngRowEncoder&) = delete;
 
-    // The next row: width pixels, RGB32 (the alpha byte is not looked at). Rows past the height are
-    // left out.
-    void addRow(const QRgb* pixels);
+    // The next count rows, bytesPerLine apart from first: width pixels each, RGB32 (the alpha byte is not
+    // looked at). Rows past the height are left out.
+    void addRows(const uchar* first, qsizetype bytesPerLine, int count);
     // The file's bytes once every row has come; nothing when the page is empty or rows are missing.
     std::optional<QByteArray> finish();
 
