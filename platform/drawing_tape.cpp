@@ -116,6 +116,22 @@ void DrawingTape::textOut(const DcState& st, int x, int y, UINT options, const R
         c.extraCount = uint32_t(n);
         shorts_.insert(shorts_.end(), dx, dx + n);
     }
+    // Turned or upright, no text of a font of known size reaches farther from its point than a cell for
+    // each of its bytes and two more, nor beyond its opaque box. Other texts go into every band.
+    if (st.fontAttr.height == 0 || dx) return;
+    const QTransform m = st.toDevice();
+    const double cell = std::max(std::abs(int(st.fontAttr.height)), std::abs(int(st.fontAttr.width))) +
+                        std::abs(st.charExtra);
+    const double reach =
+        (cell * std::max(std::fabs(st.scaleX()), std::fabs(st.scaleY())) + 2) * (double(n) + 2) + 4;
+    const double at = y * m.m22() + m.dy();
+    c.rowLo = at - reach;
+    c.rowHi = at + reach;
+    if (rc) {
+        const double a = rc->top * m.m22() + m.dy(), b = rc->bottom * m.m22() + m.dy();
+        c.rowLo = std::min({c.rowLo, a - 2, b - 2});
+        c.rowHi = std::max({c.rowHi, a + 2, b + 2});
+    }
 }
 
 void DrawingTape::drawDib(const DcState& st, int x, int y, int w, int h, int srcX, int srcY, int srcW,

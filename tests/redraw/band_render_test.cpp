@@ -151,8 +151,8 @@ TEST(PngBands, RenderPageBytesWritesTheWholePagesFile) {
     EXPECT_FALSE(pngPageInBands(*doc, 100, 0));
 }
 
-TEST(PngBands, BandsOfAboutAMegabyteInFours) {
-    EXPECT_EQ(pngBandRows(1169), 224);   // A4 landscape at 100 dpi: four bands
+TEST(PngBands, BandsOfAboutAMegabyteAndAQuarterInFours) {
+    EXPECT_EQ(pngBandRows(1169), 280);   // A4 landscape at 100 dpi: three bands
     EXPECT_EQ(pngBandRows(7016) % 4, 0); // 600 dpi
     EXPECT_EQ(pngBandRows(1000000), 4);  // never fewer than four rows
     EXPECT_GE(pngBandRows(1), 4);

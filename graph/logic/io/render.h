@@ -38,9 +38,11 @@ QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi, const Figu
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
                                           const FigureOptions& options = {});
 // The PNG of the page drawn in bands of bandRows rows (an opaque page only; nothing otherwise or when
-// the memory is refused), and the band height renderPageBytes takes for a page width x pixels wide:
-// about kPngBandBytes of pixels, in a multiple of four rows, the bands that cost least.
-constexpr size_t kPngBandBytes = size_t(1) << 20;
+// the memory is refused), and the band height renderPageBytes takes for a page width pixels wide:
+// about kPngBandBytes of pixels, in a multiple of four rows, the bands that cost least. Every band
+// paints the whole tape again, so a band is as large as the memory allows: an A4 page at 100 dpi goes
+// in three bands.
+constexpr size_t kPngBandBytes = size_t(5) << 18; // 1.25 MiB
 std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandRows,
                                          const FigureOptions& options = {});
 int pngBandRows(int width);
