@@ -140,7 +140,7 @@ void DrawingTape::drawDib(const DcState& st, int x, int y, int w, int h, int src
     const int a[] = {x, y, w, h, srcX, srcY, srcW, srcH, int(rop)};
     std::copy(std::begin(a), std::end(a), c.args);
     c.at = uint32_t(bytes_.size());
-    c.count = uint32_t(size);
+    c.count = dib ? uint32_t(size) : 0;
     if (dib) bytes_.insert(bytes_.end(), dib, dib + size);
 }
 
