@@ -119,7 +119,8 @@ TEST(PngBands, EveryPixelAsOnTheWholePage) {
             const std::optional<QByteArray> expected = encodePng(whole);
             ASSERT_TRUE(expected);
             const int h = whole.height();
-            for (int rows : {1, 3, 4, 7, 36, 100, h / 3 + 1, pngBandRows(whole.width()), h, h + 5}) {
+            for (int rows :
+                 {1, 3, 4, 7, 36, 100, h / 3 + 1, pngBandRows(whole.width(), whole.height()), h, h + 5}) {
                 SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(dpi) + " dpi in bands of " +
                              std::to_string(rows) + " rows");
                 const std::optional<QByteArray> bands = pngPageInBands(*page.doc, dpi, rows);
@@ -151,11 +152,11 @@ TEST(PngBands, RenderPageBytesWritesTheWholePagesFile) {
     EXPECT_FALSE(pngPageInBands(*doc, 100, 0));
 }
 
-TEST(PngBands, BandsOfAboutAMegabyteAndAQuarterInFours) {
-    EXPECT_EQ(pngBandRows(1169), 280);   // A4 landscape at 100 dpi: three bands
-    EXPECT_EQ(pngBandRows(7016) % 4, 0); // 600 dpi
-    EXPECT_EQ(pngBandRows(1000000), 4);  // never fewer than four rows
-    EXPECT_GE(pngBandRows(1), 4);
+TEST(PngBands, BandsOfAMegabyteAndAQuarterOrASixteenthOfThePageInFours) {
+    EXPECT_EQ(pngBandRows(1169, 827), 280);  // A4 landscape at 100 dpi: three bands
+    EXPECT_EQ(pngBandRows(7016, 4961), 312); // 600 dpi: sixteen
+    EXPECT_EQ(pngBandRows(1000000, 10), 4);  // never fewer than four rows
+    EXPECT_EQ(pngBandRows(1, 1), kPngBandBytes / 4);
 }
 
 } // namespace

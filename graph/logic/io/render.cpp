@@ -108,13 +108,26 @@ public:
                QImage::Format_RGB32)
             .fill(Qt::white);
     }
-    // The memory of every row above bottom back to the system (all but the page it shares with the rows
-    // below).
-    void release(int bottom) {
+    // The memory of every row above bottom (all but the page it shares with the rows below) taken on to
+    // the rows below it, up to next, where it is not yet wanted: the next band reuses it instead of
+    // faulting in pages of its own. What is not moved goes back to the system; a hole left behind is
+    // mapped anew, without memory, so that the page stays whole.
+    void release(int bottom, int next) {
         const size_t page = size_t(sysconf(_SC_PAGESIZE));
         const size_t end = size_t(bottom) * bytesPerLine_ / page * page;
-        if (end > released_) madvise(start_ + released_, end - released_, MADV_DONTNEED);
-        released_ = std::max(released_, end);
+        if (end <= released_) return;
+        const size_t to = end + page, want = (size_t(next) * bytesPerLine_ + page - 1) / page * page;
+        const size_t limit = std::min(want, (length_ + page - 1) / page * page); // the mapping's pages
+        size_t moved = to < limit ? std::min(end - released_, limit - to) : 0;
+        if (moved && mremap(start_ + end - moved, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, start_ + to) ==
+                         MAP_FAILED)
+            moved = 0;
+        const size_t from = end - moved;
+        if (moved)
+            mmap(start_ + from, moved, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1, 0);
+        if (from > released_) madvise(start_ + released_, from - released_, MADV_DONTNEED);
+        released_ = end;
     }
 
 private:
@@ -125,9 +138,10 @@ private:
 
 } // namespace
 
-int pngBandRows(int width) {
-    const int rows = int(kPngBandBytes / (size_t(std::max(1, width)) * 4));
-    return std::max(4, rows / 4 * 4);
+int pngBandRows(int width, int height) {
+    const int rows = std::max(4, int(kPngBandBytes / (size_t(std::max(1, width)) * 4)) / 4 * 4);
+    const int few = (std::max(1, height) + kPngMaxBands - 1) / kPngMaxBands;
+    return std::max(rows, (few + 3) / 4 * 4);
 }
 
 // The page drawn once onto a tape and painted from it band by band into the encoder: the drawing is
@@ -158,7 +172,7 @@ std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandR
         page.clear(top, bottom);
         tape->play(top, bottom - 1);
         encoder.addRows(image->constScanLine(top), image->bytesPerLine(), bottom - top);
-        page.release(bottom);
+        page.release(bottom, std::min(area.height, bottom + bandRows));
     }
     DeleteDC(hdc);
     DeleteDC(raster);
@@ -257,7 +271,7 @@ std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat form
     if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1, options);
     if (!options.transparent) {
         const PageArea area = outputArea(doc, dpi, options);
-        return pngPageInBands(doc, dpi, pngBandRows(area.width), options);
+        return pngPageInBands(doc, dpi, pngBandRows(area.width, area.height), options);
     }
     QImage image = renderPageImage(doc, dpi, options);
     if (image.isNull()) return std::nullopt;
