@@ -25,6 +25,13 @@ void PainterDevice::setAntialiasing(bool on) {
     syncedGeneration_ = ~0u;
 }
 
+void PainterDevice::setRows(int top, int bottom) {
+    someRows_ = true;
+    rows_ = QRect(0, top, std::max(1, width_), bottom - top + 1);
+    raster_.setRows(top, bottom);
+    syncedGeneration_ = ~0u;
+}
+
 int PainterDevice::caps(int index) const {
     switch (index) {
     case DRIVERVERSION: return 0x300;
@@ -135,7 +142,9 @@ void PainterDevice::sync(const DcState& st) {
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     if (painter_->device() && painter_->device()->devType() == QInternal::Image)
         painter_->setCompositionMode(compositionFor(st.rop2));
-    if (st.clipped)
+    if (someRows_)
+        painter_->setClipRegion(st.clipped ? st.clip.intersected(rows_) : QRegion(rows_));
+    else if (st.clipped)
         painter_->setClipRegion(st.clip);
     else
         painter_->setClipping(false);

@@ -36,6 +36,8 @@ public:
 
     QPainter* painter() const { return painter_; }
     void setAntialiasing(bool on);
+    // Only rows top .. bottom of the device are painted from now on, each as when all are.
+    void setRows(int top, int bottom);
 
 protected:
     // Brings the painter's pen, brush, clip and composition into line with the DC state.
@@ -60,6 +62,8 @@ protected:
     QPainter* painter_;
     int dpiX_, dpiY_, width_, height_, technology_;
     bool antialias_ = true;
+    bool someRows_ = false;
+    QRect rows_;
     uint32_t syncedGeneration_ = ~0u;
     const DcState* syncedState_ = nullptr;
     QTransform toDevice_;

@@ -115,19 +115,6 @@ bool filterGreyRow(const QRgb* px, uint32_t w, uint8_t* above, uint8_t* out) {
     return odd == 0;
 }
 
-// A palette for the image when it has at most 256 colours.
-bool fewColours(const QImage& image, Palette& palette) {
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        // Runs of one colour are looked up once; the row's first pixel always is.
-        if (w > 0 && palette.indexOf(px[0]) < 0) return false;
-        for (int x = 1; x < w; ++x)
-            if (px[x] != px[x - 1] && palette.indexOf(px[x]) < 0) return false;
-    }
-    return true;
-}
-
 // The zlib stream of a page's filtered rows, in one block of deflate's fixed codes: each byte that
 // differs from the one before as a literal, a run of one byte as copies of the byte before it. The
 // filtered rows of a page are runs of zeros with a few bytes between them, which this codes as small
@@ -169,8 +156,61 @@ public:
         return std::move(out_);
     }
 
+    // The bytes fed so far, as runs of one value (n of v), read back from the stream: the rows it holds
+    // are all that is kept of them when the layout must change.
+    template <class Run> void replay(Run&& run) const {
+        const size_t total = out_.size() * 8 + size_t(bits_);
+        size_t at = 19; // the header's two bytes and the block's three bits
+        auto bit = [&] {
+            const size_t byte = at / 8;
+            const uint32_t b = byte < out_.size() ? (out_[byte] >> (at % 8)) & 1u
+                                                  : uint32_t(acc_ >> (at - out_.size() * 8)) & 1u;
+            ++at;
+            return b;
+        };
+        auto value = [&](int count) { // extra bits, lowest first
+            uint32_t v = 0;
+            for (int k = 0; k < count; ++k) v |= bit() << k;
+            return v;
+        };
+        uint8_t last = 0;
+        while (at < total) {
+            // The fixed codes, highest bit first: 7 bits for lengths 256..279, 8 for literals 0..143 and
+            // lengths 280..287, 9 for literals 144..255.
+            uint32_t code = 0;
+            for (int k = 0; k < 7; ++k) code = code << 1 | bit();
+            int sym;
+            if (code < 24) {
+                sym = 256 + int(code);
+            } else {
+                code = code << 1 | bit();
+                if (code >= 0x30 && code < 0xc0)
+                    sym = int(code) - 0x30;
+                else if (code >= 0xc0 && code < 0xc8)
+                    sym = 280 + int(code) - 0xc0;
+                else
+                    sym = 144 + int((code << 1 | bit()) - 0x190);
+            }
+            if (sym < 256) {
+                last = uint8_t(sym);
+                run(last, size_t(1));
+                continue;
+            }
+            const int k = sym - 257;
+            const size_t length = kCopyBase[k] + value(kCopyExtra[k]);
+            value(5); // the distance, always one
+            run(last, length);
+        }
+        if (run_) run(last_, run_);
+    }
+
 private:
     static constexpr size_t kMaxCopy = 258;
+    // The lengths of copies: the base of each length code and its extra bits.
+    static constexpr uint16_t kCopyBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr uint8_t kCopyExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
     static constexpr uint32_t kAdlerBase = 65521;
 
     // The stream's Adler-32 check, taken as the bytes go by: one byte, or a run of n bytes of one value
@@ -251,14 +291,10 @@ private:
     // A copy of length bytes from one byte back: the length's code and extra bits, then distance 1
     // (its five-bit code 0).
     void copy(size_t length) {
-        static constexpr uint16_t kBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static constexpr uint8_t kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
         int k = 28;
-        while (kBase[k] > length) --k;
+        while (kCopyBase[k] > length) --k;
         symbol(257 + k);
-        if (kExtra[k]) put(uint32_t(length - kBase[k]), kExtra[k]);
+        if (kCopyExtra[k]) put(uint32_t(length - kCopyBase[k]), kCopyExtra[k]);
         put(0, 5);
     }
     // The bytes of the run behind the last literal: copies when there are enough of them.
@@ -279,107 +315,197 @@ private:
     size_t run_ = 0;
 };
 
-// The zlib stream of the image's rows, each filtered "Up" (what changes from the row above: the white
-// of the page becomes runs of zeros) in the colour type's samples. For grey, nothing when a row is not.
-std::optional<std::vector<uint8_t>> deflateRows(const QImage& image, uint8_t colourType, Palette& palette) {
-    const uint32_t w = uint32_t(image.width()), h = uint32_t(image.height());
-    const size_t bytesPerPixel = colourType == kRgb ? 3 : 1;
-    std::vector<uint8_t> row(size_t(w) * bytesPerPixel + 1);
-    // The samples of the row above, unfiltered; the row above the first counts as zeros.
-    std::vector<uint8_t> samples(size_t(w) * bytesPerPixel), above(size_t(w) * bytesPerPixel, 0);
-    RunDeflater deflater;
-    // The filtered row of a row just like the one above: nothing but zeros.
-    std::vector<uint8_t> unchanged(row.size(), 0);
-    unchanged[0] = 2;
-    const QRgb* previous = nullptr;
-    for (uint32_t y = 0; y < h; ++y) {
-        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
-        // Filter "Up": what changes from the row above; the white of the page becomes runs of zeros.
-        row[0] = 2;
-        if (previous && std::memcmp(px, previous, size_t(w) * sizeof(QRgb)) == 0) {
-            // The samples above stay what they are.
-            deflater.feed(unchanged.data(), unchanged.size());
-        } else if (colourType == kGrey) {
-            if (!filterGreyRow(px, w, above.data(), row.data() + 1)) return std::nullopt;
-            deflater.feed(row.data(), row.size());
-        } else {
-            uint8_t* s = samples.data();
-            if (colourType == kRgb) {
-                for (uint32_t x = 0; x < w; ++x, s += 3) {
-                    s[0] = uint8_t(px[x] >> 16);
-                    s[1] = uint8_t(px[x] >> 8);
-                    s[2] = uint8_t(px[x]);
-                }
-            } else {
-                uint8_t index = 0;
-                for (uint32_t x = 0; x < w; ++x) {
-                    if (x == 0 || px[x] != px[x - 1]) index = uint8_t(palette.indexOf(px[x]));
-                    s[x] = index;
-                }
-            }
-            for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
-            std::swap(samples, above);
-            deflater.feed(row.data(), row.size());
-        }
-        previous = px;
-    }
-    return deflater.finish();
-}
-
 } // namespace
 
-std::optional<QByteArray> encodePng(const QImage& source) {
-    if (source.isNull()) return std::nullopt;
-    const QImage image =
-        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) return std::nullopt;
-    const uint32_t w = uint32_t(image.width()), h = uint32_t(image.height());
-
-    // The smallest sample layout that holds every pixel as it is: grey when red, green and blue are
-    // alike everywhere, a palette for a page of at most 256 colours, else RGB. Most pages are grey: the
-    // rows are filtered as grey while they are found to be, and only a page that is not is looked at
-    // again for its colours.
-    auto palette = std::make_unique<Palette>();
+// The rows go into the stream of the layout that holds every row so far, filtered "Up" (what changes
+// from the row above: the white of the page becomes runs of zeros). A page starts as grey; the first
+// pixel that is not grey turns it into a palette and the first colour past 256 into RGB, each time the
+// rows so far read back from the stream and filtered anew, so that nothing of them is kept but the
+// stream and the file comes out as if the layout had been known from the start.
+struct PngRowEncoder::State {
+    uint32_t w = 0, h = 0, rows = 0;
+    int dpmX = 0, dpmY = 0;
     uint8_t colourType = kGrey;
-    std::optional<std::vector<uint8_t>> packed = deflateRows(image, kGrey, *palette);
-    if (!packed) {
-        colourType = fewColours(image, *palette) ? kPalette : kRgb;
-        packed = deflateRows(image, colourType, *palette);
+    Palette palette;
+    RunDeflater deflater;
+    // One filtered row (its filter byte first), the samples of a row and those of the row above it
+    // (zeros above the first), and the pixels of the row before, for rows just like it.
+    std::vector<uint8_t> row, samples, above, unchanged;
+    std::vector<QRgb> previous;
+
+    size_t bytesPerPixel() const { return colourType == kRgb ? 3 : 1; }
+
+    // A new stream for the layout: the rows so far, their samples from the old stream (grey or palette
+    // indices, each row unfiltered) turned into the layout's own by sample.
+    void changeLayout(uint8_t type) {
+        RunDeflater old = std::move(deflater);
+        const uint8_t from = colourType;
+        colourType = type;
+        deflater = RunDeflater();
+        std::vector<uint8_t> oldRow(size_t(w) + 1), oldAbove(w, 0);
+        const size_t n = size_t(w) * bytesPerPixel();
+        samples.assign(n, 0);
+        above.assign(n, 0);
+        row.assign(n + 1, 0);
+        size_t filled = 0;
+        auto rowDone = [&] {
+            uint8_t* s = samples.data();
+            for (uint32_t x = 0; x < w; ++x) {
+                const uint8_t v = uint8_t(oldRow[x + 1] + oldAbove[x]);
+                oldAbove[x] = v;
+                const QRgb c = from == kGrey ? qRgb(v, v, v) : palette.color(v);
+                if (type == kRgb) {
+                    *s++ = uint8_t(qRed(c));
+                    *s++ = uint8_t(qGreen(c));
+                    *s++ = uint8_t(qBlue(c));
+                } else {
+                    *s++ = uint8_t(palette.indexOf(c)); // a page of greys has at most 256 of them
+                }
+            }
+            feedSamples();
+        };
+        old.replay([&](uint8_t v, size_t count) {
+            while (count > 0) {
+                const size_t take = std::min(count, oldRow.size() - filled);
+                std::memset(oldRow.data() + filled, v, take);
+                filled += take;
+                count -= take;
+                if (filled == oldRow.size()) {
+                    rowDone();
+                    filled = 0;
+                }
+            }
+        });
     }
+
+    // The samples filtered against the row above, which they then become.
+    void feedSamples() {
+        row[0] = 2;
+        for (size_t i = 0; i < samples.size(); ++i) row[i + 1] = uint8_t(samples[i] - above[i]);
+        std::swap(samples, above);
+        deflater.feed(row.data(), row.size());
+    }
+
+    // The row as palette indices into samples; false when its colours overflow the palette.
+    bool indexRow(const QRgb* px) {
+        int index = 0;
+        for (uint32_t x = 0; x < w; ++x) {
+            if (x == 0 || px[x] != px[x - 1]) index = palette.indexOf(px[x]);
+            if (index < 0) return false;
+            samples[x] = uint8_t(index);
+        }
+        return true;
+    }
+
+    // A row, and the one above it (nullptr for the first).
+    void add(const QRgb* px, const QRgb* up) {
+        ++rows;
+        if (up && std::memcmp(px, up, size_t(w) * sizeof(QRgb)) == 0) {
+            // The samples above stay what they are; the filtered row is nothing but zeros.
+            if (unchanged.size() != row.size()) {
+                unchanged.assign(row.size(), 0);
+                unchanged[0] = 2;
+            }
+            deflater.feed(unchanged.data(), unchanged.size());
+            return;
+        }
+        if (colourType == kGrey) {
+            row[0] = 2;
+            if (filterGreyRow(px, w, above.data(), row.data() + 1)) {
+                deflater.feed(row.data(), row.size());
+                return;
+            }
+            changeLayout(kPalette);
+        }
+        if (colourType == kPalette) {
+            if (indexRow(px)) {
+                feedSamples();
+                return;
+            }
+            changeLayout(kRgb);
+        }
+        uint8_t* s = samples.data();
+        for (uint32_t x = 0; x < w; ++x, s += 3) {
+            s[0] = uint8_t(px[x] >> 16);
+            s[1] = uint8_t(px[x] >> 8);
+            s[2] = uint8_t(px[x]);
+        }
+        feedSamples();
+    }
+};
+
+PngRowEncoder::PngRowEncoder(int width, int height, int dotsPerMeterX, int dotsPerMeterY)
+    : s_(std::make_unique<State>()) {
+    s_->w = uint32_t(std::max(0, width));
+    s_->h = uint32_t(std::max(0, height));
+    s_->dpmX = dotsPerMeterX;
+    s_->dpmY = dotsPerMeterY;
+    s_->row.assign(size_t(s_->w) + 1, 0);
+    s_->samples.assign(s_->w, 0);
+    s_->above.assign(s_->w, 0);
+}
+
+PngRowEncoder::~PngRowEncoder() = default;
+
+void PngRowEncoder::addRows(const uchar* first, qsizetype bytesPerLine, int count) {
+    State& s = *s_;
+    const QRgb* up = s.rows > 0 ? s.previous.data() : nullptr;
+    const QRgb* px = nullptr;
+    for (int k = 0; k < count && s.rows < s.h; ++k, up = px) {
+        px = reinterpret_cast<const QRgb*>(first + k * bytesPerLine);
+        s.add(px, up);
+    }
+    // The last row is kept for the one that comes next, whose rows above may be gone by then.
+    if (px) s.previous.assign(px, px + s.w);
+}
+
+std::optional<QByteArray> PngRowEncoder::finish() {
+    State& s = *s_;
+    if (s.w == 0 || s.h == 0 || s.rows != s.h) return std::nullopt;
+    const std::vector<uint8_t> packed = s.deflater.finish();
 
     QByteArray out;
     out.append("\x89PNG\r\n\x1a\n", 8);
     uint8_t ihdr[13];
-    be32(ihdr, w);
-    be32(ihdr + 4, h);
-    ihdr[8] = 8;          // bits per sample (or per palette index)
-    ihdr[9] = colourType; // grey, RGB or palette
-    ihdr[10] = 0;         // deflate
-    ihdr[11] = 0;         // adaptive filtering
-    ihdr[12] = 0;         // no interlace
+    be32(ihdr, s.w);
+    be32(ihdr + 4, s.h);
+    ihdr[8] = 8;            // bits per sample (or per palette index)
+    ihdr[9] = s.colourType; // grey, RGB or palette
+    ihdr[10] = 0;           // deflate
+    ihdr[11] = 0;           // adaptive filtering
+    ihdr[12] = 0;           // no interlace
     chunk(out, "IHDR", ihdr, sizeof ihdr);
-    if (colourType == kPalette) {
-        std::vector<uint8_t> plte(size_t(palette->size()) * 3);
-        for (int i = 0; i < palette->size(); ++i) {
-            const QRgb c = palette->color(i);
+    if (s.colourType == kPalette) {
+        std::vector<uint8_t> plte(size_t(s.palette.size()) * 3);
+        for (int i = 0; i < s.palette.size(); ++i) {
+            const QRgb c = s.palette.color(i);
             plte[size_t(i) * 3] = uint8_t(qRed(c));
             plte[size_t(i) * 3 + 1] = uint8_t(qGreen(c));
             plte[size_t(i) * 3 + 2] = uint8_t(qBlue(c));
         }
         chunk(out, "PLTE", plte.data(), plte.size());
     }
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+    if (s.dpmX > 0 && s.dpmY > 0) {
         uint8_t phys[9];
-        be32(phys, uint32_t(image.dotsPerMeterX()));
-        be32(phys + 4, uint32_t(image.dotsPerMeterY()));
+        be32(phys, uint32_t(s.dpmX));
+        be32(phys + 4, uint32_t(s.dpmY));
         phys[8] = 1; // per metre
         chunk(out, "pHYs", phys, sizeof phys);
     }
-
-    for (size_t at = 0; at < packed->size(); at += kIdatPiece)
-        chunk(out, "IDAT", packed->data() + at, std::min(kIdatPiece, packed->size() - at));
+    for (size_t at = 0; at < packed.size(); at += kIdatPiece)
+        chunk(out, "IDAT", packed.data() + at, std::min(kIdatPiece, packed.size() - at));
     chunk(out, "IEND", nullptr, 0);
     return out;
+}
+
+std::optional<QByteArray> encodePng(const QImage& source) {
+    if (source.isNull()) return std::nullopt;
+    const QImage image =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    PngRowEncoder encoder(image.width(), image.height(), image.dotsPerMeterX(), image.dotsPerMeterY());
+    encoder.addRows(image.constBits(), image.bytesPerLine(), image.height());
+    return encoder.finish();
 }
 
 } // namespace zl

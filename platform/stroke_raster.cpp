@@ -137,9 +137,10 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     const int right = int(std::min(double(limit.right()), std::ceil(maxX + radius)));
     const int top = int(std::max(double(limit.top()), std::floor(minY - radius)));
     const int bottom = int(std::min(double(limit.bottom()), std::ceil(maxY + radius)));
-    if (left > right || top > bottom) return;
+    if (left > right || top > bottom || bottom < rowsTop_ || top > rowsBottom_) return;
     const int segments = closed ? n : n - 1; // a lone point has no length: n is 2 or more here
-    prefetchRows(bits_, bytesPerLine_, left, right, top, std::min(bottom, top + 63));
+    prefetchRows(bits_, bytesPerLine_, left, right, std::max(top, rowsTop_),
+                 std::min({bottom, rowsBottom_, std::max(top, rowsTop_) + 63}));
     if (segments <= kFewSegments) {
         strokeFew(pts, n, closed, QRect(QPoint(left, top), QPoint(right, bottom)));
         return;
@@ -147,10 +148,14 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
     maskStride_ = right - left + 1;
     const int bandRows =
         int(std::clamp<size_t>(kMaskBytes / size_t(maskStride_), 1, size_t(bottom - top + 1)));
-    if (mask_.size() < size_t(maskStride_) * size_t(bandRows))
-        mask_.resize(size_t(maskStride_) * size_t(bandRows));
+    // The bands are those of all rows; of each, the mask holds the rows drawn and three more either way.
+    const int maskRows = int(std::min<int64_t>(bandRows, int64_t(rowsBottom_) - rowsTop_ + 7));
+    if (mask_.size() < size_t(maskStride_) * size_t(maskRows))
+        mask_.resize(size_t(maskStride_) * size_t(maskRows));
     for (int y0 = top; y0 <= bottom; y0 += bandRows) {
         const QRect band(QPoint(left, y0), QPoint(right, std::min(bottom, y0 + bandRows - 1)));
+        if (band.bottom() < rowsTop_ || band.top() > rowsBottom_) continue;
+        maskTop_ = std::max(band.top(), rowsTop_ - 3);
         // The runs of a segment go into the image once the stroke has gone on well past it, while they
         // are still in the cache; what lies near a joint has the coverage of both sides by then. A
         // closed outline keeps all until its last segment has joined the first.
@@ -158,10 +163,16 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
         size_t done = 0, head = 0;
         double ahead = 0; // length of the segments drawn after the oldest waiting one, and of that one
         waiting_.clear();
+        // Segments far above or below the rows drawn only count their lengths, as segment() would.
+        const double margin = radius + 2, above = std::max(band.top(), rowsTop_),
+                     below = std::min(band.bottom(), rowsBottom_) + 1;
         for (int k = 0; k < segments; ++k) {
             const QPointF& a = pts[k];
             const QPointF& b = pts[(k + 1) % n];
-            const double len = segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0);
+            const double len =
+                std::max(a.y(), b.y()) + margin < above || std::min(a.y(), b.y()) - margin > below
+                    ? std::sqrt((b.x() - a.x()) * (b.x() - a.x()) + (b.y() - a.y()) * (b.y() - a.y()))
+                    : segment(a.x(), a.y(), b.x(), b.y(), band, closed || k > 0);
             if (closed) continue;
             waiting_.push_back({spanCount_, len});
             ahead += len;
@@ -179,6 +190,10 @@ void StrokeRaster::stroke(QImage& image, const QRect& clip, const QPointF* pts, 
         }
         composite(band, color | 0xff000000u, done, spanCount_);
         spanCount_ = 0;
+        for (const Span& r : stray_)
+            std::memset(mask_.data() + ptrdiff_t(r.y - maskTop_) * maskStride_ + (r.x0 - left), 0,
+                        size_t(r.x1 - r.x0 + 1));
+        stray_.clear();
     }
 }
 
@@ -198,8 +213,8 @@ struct FewSegment {
 // pixel that any segment reaches to the last; Spread keeps the runs apart where more than a few pixels
 // lie between them (a large box).
 template <bool Spread>
-void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, size_t bytesPerLine,
-             uint32_t src, float r) {
+void fewRows(const FewSegment* seg, int count, const QRect& area, int rowsTop, int rowsBottom, uchar* bits,
+             size_t bytesPerLine, uint32_t src, float r) {
     constexpr int kMax = 16, kBlock = 4;
     constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
     const int left = area.left(), right = area.right(), bottom = area.bottom();
@@ -217,6 +232,7 @@ void fewRows(const FewSegment* seg, int count, const QRect& area, uchar* bits, s
     // part of the shape is drawn at a time.
     for (int j = area.top(), next; j <= bottom; j = next) {
         next = std::min(bottom, j | (kBlock - 1)) + 1;
+        if (next <= rowsTop || j > rowsBottom) continue;
         const int rows = next - j;
         const float top = float(j) + 0.5f, last = top + float(rows - 1);
         Run runs[kMax];
@@ -331,9 +347,9 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
     if (count == 0) return;
     // A wide outline (a large box) has long gaps between its runs on a row: those go separately.
     if (area.width() > 48)
-        fewRows<true>(seg, count, area, bits_, bytesPerLine_, src_, float(radius));
+        fewRows<true>(seg, count, area, rowsTop_, rowsBottom_, bits_, bytesPerLine_, src_, float(radius));
     else
-        fewRows<false>(seg, count, area, bits_, bytesPerLine_, src_, float(radius));
+        fewRows<false>(seg, count, area, rowsTop_, rowsBottom_, bits_, bytesPerLine_, src_, float(radius));
 }
 
 // The capsule of the stroke's radius around the segment a-b: per row a run of pixels that holds its part
@@ -342,11 +358,13 @@ void StrokeRaster::strokeFew(const QPointF* pts, int n, bool closed, const QRect
 // reach: the end of the one before covers them.
 double StrokeRaster::segment(double ax, double ay, double bx, double by, const QRect& band, bool joined) {
     const double radius = radius_;
+    const int rowsTop = rowsTop_, rowsBottom = rowsBottom_;
     const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
     // Only the part near the band matters; what lies farther than the radius from it is cut away, which
     // also keeps the numbers below small.
     const double margin = radius + 2;
-    if (std::max(ay, by) + margin < band.top() || std::min(ay, by) - margin > band.bottom() + 1)
+    if (std::max(ay, by) + margin < std::max(band.top(), rowsTop) ||
+        std::min(ay, by) - margin > std::min(band.bottom(), rowsBottom) + 1)
         return length;
     // A segment inside the box is left as it is: only the few that leave it are cut.
     const double x0 = band.left() - margin, y0 = band.top() - margin, x1 = band.right() + 1 + margin,
@@ -379,7 +397,7 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     const bool acrossLine = std::fabs(uy) > 1e-3;
     const float lineX = acrossLine ? float(ux / uy) : 0.0f,
                 lineHalf = acrossLine ? float(radius / std::fabs(uy)) : 0.0f;
-    const int left = band.left(), right = band.right(), top = band.top();
+    const int left = band.left(), right = band.right(), top = maskTop_;
     const ptrdiff_t stride = maskStride_;
     constexpr float bias = 65536; // keeps the values positive, so that truncation floors them
     uint8_t* const mask = mask_.data() - ptrdiff_t(left);
@@ -400,7 +418,7 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
         const int c0 = std::max(left, floorInt(xlo - fr));
         const int c1 = std::min(right, ceilInt(xhi + fr));
         if (c0 <= c1)
-            for (int k = j0; k <= std::min(j1, j0 + 63); ++k) {
+            for (int k = std::max(j0, top); k <= std::min(j1, std::max(j0, top) + 63); ++k) {
                 prefetch(mask + (k - top) * stride + c0);
                 prefetch(mask + (k - top) * stride + c1);
             }
@@ -413,9 +431,19 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     // What stays the same for every run of the segment.
     CoverRun run{nullptr, stride, 0, 0, 0, 0, fux, fuy, fuy, -fux, fl, fr};
     const auto coverRows = active->coverRows;
-    for (int j = j0; j <= j1;) {
+    // Only the runs that reach the rows drawn, the runs the same as when all are.
+    int j = j0;
+    if (pairs)
+        while (j + 3 <= j1 && j + 3 < rowsTop) j += 4;
+    else
+        j = std::max(j, std::min(rowsTop, j1 + 1));
+    for (const int jEnd = std::min(j1, rowsBottom); j <= jEnd;) {
         const int rows = pairs && j + 3 <= j1 ? 4 : pairs && j < j1 ? 2 : 1;
         const int last = j + rows - 1;
+        if (last < rowsTop) {
+            j = last + 1;
+            continue;
+        }
         const float py = float(j) + 0.5f, ry = py - fay, below = float(rows - 1);
         const bool middle = j >= m0 && last <= m1;
         // Across: the part of the segment within a radius of the rows, widened by the radius, and no
@@ -455,10 +483,16 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
             const ptrdiff_t next = (j - top + ahead) * stride + (i0 - left) + aheadX;
             if (next >= 0 && size_t(next) < mask_.size()) prefetch(mask_.data() + next);
             coverRows(run, rows, middle);
-            spans[count++] = {j, i0, i1, rows};
+            int k0 = j, k1 = last;
+            if (j < rowsTop || last > rowsBottom) [[unlikely]] {
+                k0 = std::max(j, rowsTop);
+                k1 = std::min(last, rowsBottom);
+                strayRows(j, last, k0, k1, i0, i1);
+            }
+            spans[count++] = {k0, i0, i1, k1 - k0 + 1};
             // The image's pixels are wanted when the runs go in: fetched now, they are at hand then.
-            const uchar* line = bits_ + size_t(j) * bytesPerLine_;
-            for (int k = 0; k < rows; ++k, line += bytesPerLine_) {
+            const uchar* line = bits_ + size_t(k0) * bytesPerLine_;
+            for (int k = k0; k <= k1; ++k, line += bytesPerLine_) {
                 prefetch(line + 4 * size_t(i0));
                 prefetch(line + 4 * size_t(i1));
             }
@@ -469,11 +503,17 @@ double StrokeRaster::segment(double ax, double ay, double bx, double by, const Q
     return length;
 }
 
+// The rows of a run of rows j .. last beyond those drawn (k0 .. k1), whose mask is cleared at the end.
+void StrokeRaster::strayRows(int j, int last, int k0, int k1, int i0, int i1) {
+    for (int k = j; k <= last; ++k)
+        if (k < k0 || k > k1) stray_.push_back({k, i0, i1, 1});
+}
+
 // Blends the colour into every pixel of the recorded runs by the mask, and clears the mask behind it.
 void StrokeRaster::composite(const QRect& band, QRgb color, size_t first, size_t end) {
     if (end <= first) return;
     active->blendMask({spans_.data() + first, end - first, bits_, bytesPerLine_, mask_.data(), maskStride_,
-                       band.left(), band.top(), band.right()},
+                       band.left(), maskTop_, band.right()},
                       color);
 }
 
@@ -496,7 +536,9 @@ void StrokeRaster::thinLine(QImage& image, const QRect& clip, const QPointF* pts
     prefetchRows(bits, bytesPerLine, l, r, t, std::min(b, t + 63));
     // One pixel at (i, j) by coverage a, if it lies in the clip.
     auto plot = [&](int i, int j, double a) {
-        if (i < limit.left() || i > limit.right() || j < limit.top() || j > limit.bottom()) return;
+        if (i < limit.left() || i > limit.right() || j < limit.top() || j > limit.bottom() || j < rowsTop_ ||
+            j > rowsBottom_)
+            return;
         put(row(bits, bytesPerLine, j) + i, src, int(a * 255 + 0.5));
     };
     const int segments = closed ? n : n - 1;
@@ -505,6 +547,8 @@ void StrokeRaster::thinLine(QImage& image, const QRect& clip, const QPointF* pts
         const bool lastOne = !closed && k == segments - 1;
         const double dx = e.x() - a.x(), dy = e.y() - a.y();
         if (dx == 0 && dy == 0) continue;
+        // A segment whose pixels all lie outside the rows drawn (they reach a pixel beyond its ends).
+        if (std::max(a.y(), e.y()) + 2 < rowsTop_ || std::min(a.y(), e.y()) - 2 > rowsBottom_ + 1) continue;
         const bool flat = std::fabs(dx) >= std::fabs(dy);
         // Along the major axis u the line runs from u0 to u1; across it, v = v0 + (u - u0) slope.
         const double u0 = flat ? a.x() : a.y(), u1 = flat ? e.x() : e.y();
@@ -516,7 +560,8 @@ void StrokeRaster::thinLine(QImage& image, const QRect& clip, const QPointF* pts
         int first = dir > 0 ? int(std::ceil(u0 - 0.5)) : int(std::floor(u0 - 0.5));
         int last = dir > 0 ? int(std::floor(u1 - 0.5)) : int(std::ceil(u1 - 0.5));
         if (!lastOne && double(last) + 0.5 == u1) last -= dir;
-        const int lo = flat ? limit.left() : limit.top(), hi = flat ? limit.right() : limit.bottom();
+        const int lo = flat ? limit.left() : std::max(limit.top(), rowsTop_),
+                  hi = flat ? limit.right() : std::min(limit.bottom(), rowsBottom_);
         if (dir > 0) {
             first = std::max(first, lo);
             last = std::min(last, hi);
@@ -562,7 +607,7 @@ void StrokeRaster::fillRect(QImage& image, const QRect& clip, const QRectF& box,
     uchar* bits = image.bits();
     const size_t bytesPerLine = size_t(image.bytesPerLine());
     const double first = overlap(i0, box.left(), box.right()), last = overlap(i1, box.left(), box.right());
-    for (int j = j0; j <= j1; ++j) {
+    for (int j = std::max(j0, rowsTop_); j <= std::min(j1, rowsBottom_); ++j) {
         const double cy = overlap(j, box.top(), box.bottom());
         uint32_t* px = row(bits, bytesPerLine, j);
         put(px + i0, src, int(first * cy * 255 + 0.5));
@@ -591,6 +636,8 @@ bool StrokeRaster::ellipse(QImage& image, const QRect& clip, const QRectF& box, 
     const double half = stroked ? penWidth / 2 : 0, reach = half + 0.5;
     int j0 = 0, j1 = 0;
     if (!centres(cy - b - reach, cy + b + reach, limit.top(), limit.bottom(), j0, j1)) return true;
+    j0 = std::max(j0, rowsTop_);
+    j1 = std::min(j1, rowsBottom_);
     const uint32_t penSrc = pen | 0xff000000u, brushSrc = brush | 0xff000000u;
     uchar* bits = image.bits();
     const size_t bytesPerLine = size_t(image.bytesPerLine());
@@ -701,7 +748,7 @@ bool StrokeRaster::fillConvex(QImage& image, const QRect& clip, const QPointF* p
     const uint32_t src = color | 0xff000000u;
     uchar* bits = image.bits();
     const size_t bytesPerLine = size_t(image.bytesPerLine());
-    for (int j = j0; j <= j1; ++j) {
+    for (int j = std::max(j0, rowsTop_); j <= std::min(j1, rowsBottom_); ++j) {
         const float y = float(j) + 0.5f;
         // Across the row: where some edge pixel may be (distance below half a pixel from every line) and
         // where all pixels are whole (distance beyond half a pixel inside every line).

@@ -5,8 +5,10 @@
 #pragma once
 #include <QImage>
 #include <QPointF>
+
 #include <QRect>
 #include <QRectF>
+#include <limits>
 
 #include "stroke_kernels.h"
 
@@ -26,6 +28,13 @@ public:
 
     // Coordinates are device pixels: pixel (x, y) covers [x, x + 1) x [y, y + 1). Nothing lands outside
     // clip, which must lie within the image.
+
+    // Only rows top .. bottom are drawn from now on, each exactly as when all are: a page is painted a
+    // band of rows at a time with the same calls. Bands whose tops are multiples of four cost least.
+    void setRows(int top, int bottom) {
+        rowsTop_ = top;
+        rowsBottom_ = bottom;
+    }
 
     // The polyline through n points, closed back to the first when asked, with a pen of the given width.
     void stroke(QImage& image, const QRect& clip, const QPointF* pts, int n, bool closed, double width,
@@ -61,7 +70,13 @@ private:
     // Returns the segment's length.
     double segment(double ax, double ay, double bx, double by, const QRect& band, bool joined);
     void composite(const QRect& band, QRgb color, size_t first, size_t end);
+    void strayRows(int j, int last, int k0, int k1, int i0, int i1);
 
+    // The rows drawn (setRows), and those of a band that the mask holds: the band's, or those drawn and
+    // the three beyond them either way that a run of four rows may reach.
+    int rowsTop_ = std::numeric_limits<int>::min() / 2, rowsBottom_ = std::numeric_limits<int>::max() / 2;
+    int maskTop_ = 0;
+    std::vector<Span> stray_;   // runs of the mask beyond the rows drawn, cleared at the band's end
     std::vector<uint8_t> mask_; // one byte per pixel of the band; all zero between strokes
     int maskStride_ = 0;
     std::vector<Span> spans_; // the runs of the band that hold coverage: the first spanCount_

@@ -3,6 +3,7 @@
 #include "cp932.h"
 #include "device_units.h"
 #include "draw/redraw.h"
+#include "drawing_tape.h"
 #include "emf_device.h"
 #include "gdi.h"
 #include "io/page_area.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace zl {
 
@@ -73,6 +75,111 @@ QImage newPageImage(int width, int height) {
     if (image.isNull()) munmap(start, length);
     return image;
 }
+
+// The rows of a page drawn a band at a time, in a mapping of the page's size of which only the band
+// being drawn is ever in memory: the band is drawn at its place on the page, in the page's own device
+// coordinates, so that its pixels are those of the whole page, and the pages of rows already written
+// are handed back to the system.
+class BandedPage {
+public:
+    BandedPage(int width, int height) : bytesPerLine_(size_t(width) * 4) {
+        length_ = bytesPerLine_ * size_t(height);
+        if (width <= 0 || height <= 0 || length_ / bytesPerLine_ != size_t(height)) return;
+        void* start = mmap(nullptr, length_, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (start == MAP_FAILED) return;
+        // Pages of 4 KB: a huge page would hold the rows of several bands at once.
+        madvise(start, length_, MADV_NOHUGEPAGE);
+        start_ = static_cast<uchar*>(start);
+        image_ = QImage(start_, width, height, qsizetype(bytesPerLine_), QImage::Format_RGB32);
+    }
+    ~BandedPage() {
+        image_ = QImage();
+        if (start_) munmap(start_, length_);
+    }
+    BandedPage(const BandedPage&) = delete;
+    BandedPage& operator=(const BandedPage&) = delete;
+
+    QImage* image() { return image_.isNull() ? nullptr : &image_; }
+    // Rows top .. bottom - 1 white, before their band is drawn.
+    void clear(int top, int bottom) {
+        // Qt's fill, which stores wide words, over the rows as an image of their own.
+        QImage(start_ + size_t(top) * bytesPerLine_, image_.width(), bottom - top, qsizetype(bytesPerLine_),
+               QImage::Format_RGB32)
+            .fill(Qt::white);
+    }
+    // The memory of every row above bottom (all but the page it shares with the rows below) taken on to
+    // the rows below it, up to next, where it is not yet wanted: the next band reuses it instead of
+    // faulting in pages of its own. What is not moved goes back to the system; a hole left behind is
+    // mapped anew, without memory, so that the page stays whole.
+    void release(int bottom, int next) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        const size_t end = size_t(bottom) * bytesPerLine_ / page * page;
+        if (end <= released_) return;
+        const size_t to = end + page, want = (size_t(next) * bytesPerLine_ + page - 1) / page * page;
+        const size_t limit = std::min(want, (length_ + page - 1) / page * page); // the mapping's pages
+        size_t moved = to < limit ? std::min(end - released_, limit - to) : 0;
+        if (moved && mremap(start_ + end - moved, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, start_ + to) ==
+                         MAP_FAILED)
+            moved = 0;
+        const size_t from = end - moved;
+        if (moved)
+            mmap(start_ + from, moved, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1, 0);
+        if (from > released_) madvise(start_ + released_, from - released_, MADV_DONTNEED);
+        released_ = end;
+    }
+
+private:
+    size_t bytesPerLine_, length_ = 0, released_ = 0;
+    uchar* start_ = nullptr;
+    QImage image_;
+};
+
+} // namespace
+
+int pngBandRows(int width, int height) {
+    const int rows = std::max(4, int(kPngBandBytes / (size_t(std::max(1, width)) * 4)) / 4 * 4);
+    const int few = (std::max(1, height) + kPngMaxBands - 1) / kPngMaxBands;
+    return std::max(rows, (few + 3) / 4 * 4);
+}
+
+// The page drawn once onto a tape and painted from it band by band into the encoder: the drawing is
+// worked out once, and of the page's pixels only a band is in memory at a time.
+std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandRows,
+                                         const FigureOptions& options) {
+    if (bandRows < 1 || options.transparent) return std::nullopt;
+    const PageArea area = outputArea(doc, dpi, options);
+    BandedPage page(area.width, area.height);
+    QImage* image = page.image();
+    if (!image) return std::nullopt;
+    const int dpm = int(std::lround(dpi / 0.0254));
+    image->setDotsPerMeterX(dpm);
+    image->setDotsPerMeterY(dpm);
+    HDC raster = zp::createRasterDC(image, dpi, dpi);
+    if (!raster) return std::nullopt;
+    auto* device = dynamic_cast<zp::PainterDevice*>(zp::dcDevice(raster));
+    zp::DrawingTape* tape = nullptr;
+    HDC hdc = device ? zp::createTapeDC(*device, &tape) : 0;
+    if (!hdc) {
+        DeleteDC(raster);
+        return std::nullopt;
+    }
+    drawPage(doc, hdc, area);
+    PngRowEncoder encoder(area.width, area.height, dpm, dpm);
+    for (int top = 0; top < area.height; top += bandRows) {
+        const int bottom = std::min(area.height, top + bandRows);
+        page.clear(top, bottom);
+        tape->play(top, bottom - 1);
+        encoder.addRows(image->constScanLine(top), image->bytesPerLine(), bottom - top);
+        page.release(bottom, std::min(area.height, bottom + bandRows));
+    }
+    DeleteDC(hdc);
+    DeleteDC(raster);
+    return encoder.finish();
+}
+
+namespace {
 
 // The graph's name: its file's name without the folders and the extension the path was given with.
 QString titleOf(const Document& doc) { return QFileInfo(zp::fromCp932(doc.fileName)).completeBaseName(); }
@@ -162,9 +269,12 @@ void setPdfAuthor(const std::string& utf8) { pdfAuthor() = QString::fromStdStrin
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
                                           const FigureOptions& options) {
     if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1, options);
+    if (!options.transparent) {
+        const PageArea area = outputArea(doc, dpi, options);
+        return pngPageInBands(doc, dpi, pngBandRows(area.width, area.height), options);
+    }
     QImage image = renderPageImage(doc, dpi, options);
     if (image.isNull()) return std::nullopt;
-    if (!image.hasAlphaChannel()) return encodePng(image);
     // Our encoder writes opaque samples only; a page with a transparent ground goes through Qt's.
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -32,9 +32,22 @@ int defaultRenderDpi(RenderFormat format);
 
 // The page as an image at dpi (white paper); a null image when the memory is refused.
 QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi, const FigureOptions& options = {});
-// The page as the bytes of a file of the format; nothing when it could not be made.
+// The page as the bytes of a file of the format; nothing when it could not be made. An opaque PNG is
+// drawn a band of rows at a time (pngPageInBands), so that a page at a high resolution never has all
+// its pixels in memory; the file is byte for byte that of the whole page's image.
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
                                           const FigureOptions& options = {});
+// The PNG of the page drawn in bands of bandRows rows (an opaque page only; nothing otherwise or when
+// the memory is refused), and the band height renderPageBytes takes for a page of width x height
+// pixels: about kPngBandBytes of pixels, or a kPngMaxBands-th of the page when that is more, in a
+// multiple of four rows, the bands that cost least. Every band paints the whole drawing again, so a
+// band is as large as the memory allows: an A4 page at 100 dpi goes in three bands, and a page at a
+// high resolution in sixteen.
+constexpr size_t kPngBandBytes = size_t(5) << 18; // 1.25 MiB
+constexpr int kPngMaxBands = 16;
+std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandRows,
+                                         const FigureOptions& options = {});
+int pngBandRows(int width, int height);
 // The author the PDF pages name in their document information from now on (UTF-8); none when empty,
 // as at the start.
 void setPdfAuthor(const std::string& utf8);
