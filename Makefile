@@ -10,7 +10,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n
 # compositor with a headless backend, and a window manager and X tools for the tests on Xvfb; only
 # `make test` installs them, never `make run`.
 TEST_PACKAGES := poppler-utils libreoffice-draw libreoffice-writer libreoffice-impress inkscape python3 fontconfig \
-                 lintian weston desktop-file-utils openbox xdotool imagemagick
+                 lintian weston desktop-file-utils openbox xdotool imagemagick strace
 EXAMPLE := examples/sample.zep
 # The fuzz targets need clang with its libFuzzer runtime; `make test` does not (it replays their corpora
 # with the ordinary builds).

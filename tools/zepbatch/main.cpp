@@ -4,6 +4,7 @@
 #include "cp932.h"
 #include "each.h"
 #include "model/console_uiport.h"
+#include "model/file_io.h"
 #include "model/graph_keys.h"
 #include "model/language.h"
 #include "options.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     // The graph's messages speak the user's language; the usage errors above are English in both.
     zl::installLogicTranslation(zl::systemLanguage(opts.language));
 
+    // A figure is replaced whole but not forced to the disk (a graph file written with -o still is).
+    zl::setFigureDurability(zl::Durability::Replaced);
     zl::ConsoleUiPort ui(opts.yes, stderr, opts.quiet);
     int status = opts.each ? zbatch::runEach(opts, ui, args) : zbatch::runBatch(opts, ui);
     // Every output is written, synced and closed by now. Taking down the application, its font

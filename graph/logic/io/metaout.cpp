@@ -259,7 +259,7 @@ bool writeWmfFile(const Document& doc, const std::string& path, double zoom, UiP
     }
     std::vector<uint8_t> bytes = placeableMetafile(*graph);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (int err = writeFileReplacing(path, text)) {
+    if (int err = writeFileReplacing(path, text, figureDurability())) {
         showFileError(ui, err);
         return false;
     }
@@ -274,7 +274,8 @@ bool writeEmfFile(const Document& doc, const std::string& path, double zoom, UiP
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (int err = writeFileReplacing(path, std::string_view(emf->constData(), size_t(emf->size())))) {
+    if (int err = writeFileReplacing(path, std::string_view(emf->constData(), size_t(emf->size())),
+                                     figureDurability())) {
         showFileError(ui, err);
         return false;
     }

@@ -296,7 +296,8 @@ bool renderToFile(const Document& doc, const std::string& path, RenderFormat for
         ui.messageBox(uiText("zl::Render", kRenderMemoryMessage), kCaption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())))) {
+    if (int err = writeFileReplacing(path, std::string_view(bytes->constData(), size_t(bytes->size())),
+                                     figureDurability())) {
         showFileError(ui, err);
         return false;
     }

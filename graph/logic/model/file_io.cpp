@@ -16,6 +16,7 @@ namespace zl {
 namespace {
 
 SpecialFiles specialFilesUse = SpecialFiles::Use;
+Durability figureDurabilityUse = Durability::Forced;
 
 bool specialMode(mode_t m) { return !S_ISREG(m) && !S_ISDIR(m); }
 
@@ -154,7 +155,7 @@ void showFileError(UiPort& ui, int err, FileAccess access) {
     ui.messageBox(fileErrorMessage(err, access), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-int writeFileReplacing(const std::string& path, std::string_view bytes) {
+int writeFileReplacing(const std::string& path, std::string_view bytes, Durability durability) {
     std::string target;
     if (int e = finalTarget(path, target)) return fileErrorFromErrno(e);
     struct stat st;
@@ -170,13 +171,15 @@ int writeFileReplacing(const std::string& path, std::string_view bytes) {
     if (fd < 0) return fileErrorFromErrno(errno);
     if (exists) ::fchmod(fd, st.st_mode & 07777);
     int e = writeAll(fd, bytes);
-    if (!e && ::fsync(fd) != 0) e = errno;
+    const bool forced = durability == Durability::Forced;
+    if (!e && forced && ::fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && !e) e = errno;
     if (!e && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
     if (e) {
         ::unlink(temp.c_str());
         return fileErrorFromErrno(e);
     }
+    if (!forced) return 0;
     // The rename lasts only once the directory is on disk too.
     int dirFd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -185,6 +188,9 @@ int writeFileReplacing(const std::string& path, std::string_view bytes) {
     }
     return 0;
 }
+
+void setFigureDurability(Durability durability) { figureDurabilityUse = durability; }
+Durability figureDurability() { return figureDurabilityUse; }
 
 void setSpecialFiles(SpecialFiles use) { specialFilesUse = use; }
 SpecialFiles specialFiles() { return specialFilesUse; }

@@ -31,12 +31,25 @@ std::string fileErrorMessage(int err, FileAccess access = FileAccess::Write);
 // Shows the file error message with the exclamation icon.
 void showFileError(UiPort& ui, int err, FileAccess access = FileAccess::Write);
 
+// How far a written file is taken before the write counts as done. Forced: the file and the rename
+// are on the disk (fsync of both), as a graph file, a data file or a recovery copy must be, being the
+// user's work. Replaced: the file is renamed over the old one whole, so that no reader ever sees a part
+// of it and a failure leaves what was there, but the system writes it out in its own time: a figure is
+// drawn again from its graph by the same command, and forcing it costs more than drawing it.
+enum class Durability { Forced, Replaced };
+
 // Writes the bytes to a new file beside path (beside the file it names, symbolic links followed),
-// flushed and synced, then renamed over it, so that a failure leaves what was there untouched. A file
-// replaced keeps its permissions; a new one gets those of a file made here. A link whose file is
-// missing makes that file. A device, a FIFO or any other file that is not a regular one is written
-// into directly, never replaced. Returns 0 or the file error number.
-int writeFileReplacing(const std::string& path, std::string_view bytes);
+// flushed (and synced, when forced), then renamed over it, so that a failure leaves what was there
+// untouched. A file replaced keeps its permissions; a new one gets those of a file made here. A link
+// whose file is missing makes that file. A device, a FIFO or any other file that is not a regular one
+// is written into directly, never replaced. Returns 0 or the file error number.
+int writeFileReplacing(const std::string& path, std::string_view bytes,
+                       Durability durability = Durability::Forced);
+
+// How the figures (PNG, SVG, PDF, EMF, WMF) are written: Forced unless a program chooses otherwise.
+// zepbatch writes them Replaced, as every batch drawing program does; the window forces them.
+void setFigureDurability(Durability durability);
+Durability figureDurability();
 
 // Whether names that are not regular files (FIFOs, devices, sockets) are read and written or refused.
 // A program with a window refuses them: opening a FIFO waits until another program opens its other
