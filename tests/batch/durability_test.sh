@@ -11,6 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$src/examples/damped.txt" data.txt
+# The leak checker of a sanitizer build cannot run under ptrace; the other checks still do.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for round in new replace; do # a new file, then one replacing what the first round wrote
     strace -f -y -qq -e trace=fsync,fdatasync,rename -o trace.log \
         "$bin/zepbatch" -q --yerr data.txt -o fig.png -o fig.svg -o fig.pdf -o fig.emf -o fig.wmf -o graph.zep
