@@ -2,47 +2,56 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace zp {
 namespace {
 
-// The characters that end a token: white space and delimiters.
-constexpr std::array<bool, 256> kEnds = [] {
-    std::array<bool, 256> ends{};
-    for (unsigned char c : std::string_view(" \n\r\t\f()<>[]{}/%")) ends[c] = true;
-    ends[0] = true;
-    return ends;
+// What a character is to the scan: most are passed over; white space and delimiters end tokens; the
+// point may stand in a number; the rest begin what the numbers in it are not operands in.
+enum Kind : unsigned char { Other, End, Point, String, Angle, Comment, Name, LetterI };
+constexpr std::array<Kind, 256> kKinds = [] {
+    std::array<Kind, 256> kinds{};
+    for (unsigned char c : std::string_view(" \n\r\t\f)>[]{}")) kinds[c] = End;
+    kinds[0] = End;
+    kinds['.'] = Point;
+    kinds['('] = String;
+    kinds['<'] = Angle;
+    kinds['%'] = Comment;
+    kinds['/'] = Name;
+    kinds['I'] = LetterI;
+    return kinds;
 }();
-bool isRegular(char c) { return !kEnds[static_cast<unsigned char>(c)]; }
+Kind kindOf(char c) { return kKinds[static_cast<unsigned char>(c)]; }
+// Whether a token ends before c: white space or a delimiter.
+bool endsToken(char c) {
+    const Kind k = kindOf(c);
+    return k != Other && k != Point && k != LetterI;
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Where the shortest form of a number ends, given where its integer part begins, its point and its
+// end: the zeros that end its fraction dropped, and the point when nothing is left after it. Nothing
+// when the number is a zero (which is written "0") or has no digits; `end` when it stays as it is.
+// `last` is where the fraction's last digit other than 0 ends, the point's place when there is none.
+std::optional<size_t> shortEnd(const char* s, size_t digits, size_t point, size_t last, size_t end) {
+    if (last > point + 1) return last;
+    if (digits == point && point + 1 == end) return end; // "." or "-.": not a number
+    size_t k = digits;
+    while (k < point && s[k] == '0') ++k;
+    if (k == point) return std::nullopt;
+    // An integer part wider than 32-bit integers keeps its point, as readers take integers so.
+    return point - digits > 9 ? end : point;
+}
 
-// The length of the shortest form of the token of n characters at t (which begins before or at out),
-// written at out: the token itself unless it is a number with a decimal point.
-size_t shortNumber(const char* t, size_t n, char* out) {
-    auto keep = [&](size_t length) {
-        std::memmove(out, t, length);
-        return length;
-    };
-    size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    const size_t intStart = i;
-    while (i < n && isDigit(t[i])) ++i;
-    const size_t point = i;
-    if (i == n || t[i] != '.') return keep(n);
-    const size_t fraction = ++i;
-    while (i < n && isDigit(t[i])) ++i;
-    if (i != n || (point == intStart && fraction == n)) return keep(n); // not a number
-    size_t end = n;
-    while (end > fraction && t[end - 1] == '0') --end;
-    if (end > fraction) return keep(end);
-    // A whole number: its integer part, or 0 for any zero (a sign of zero draws nothing different).
-    bool zero = true;
-    for (size_t k = intStart; k < point; ++k) zero = zero && t[k] == '0';
-    if (zero) {
-        out[0] = '0';
-        return 1;
+// s[from, to) moved back to s + w.
+void moveBack(char* s, size_t& w, size_t from, size_t to) {
+    if (w == from) {
+        w = to;
+        return;
     }
-    return point - intStart > 9 ? keep(n) : keep(point);
+    std::memmove(s + w, s + from, to - from);
+    w += to - from;
 }
 
 } // namespace
@@ -50,9 +59,39 @@ size_t shortNumber(const char* t, size_t n, char* out) {
 size_t shortenPdfNumbers(char* s, size_t n) {
     // s[from, r) is text kept as it is that has still to move back to w, in one piece.
     size_t r = 0, w = 0, from = 0;
+    auto tokenEnd = [&](size_t at) {
+        while (at < n && !endsToken(s[at])) ++at;
+        return at;
+    };
     while (r < n) {
-        const char c = s[r];
-        if (c == '(') { // a literal string, to its balanced close
+        while (r < n && (kindOf(s[r]) == Other || kindOf(s[r]) == End)) ++r;
+        if (r == n) break;
+        switch (kindOf(s[r])) {
+        case Point: { // a number when the token around it is a sign, digits, this point and digits
+            size_t start = r, end = r + 1;
+            while (start > 0 && isDigit(s[start - 1])) --start;
+            const size_t digits = start;
+            if (start > 0 && (s[start - 1] == '-' || s[start - 1] == '+')) --start;
+            size_t last = r + 1;
+            for (; end < n && isDigit(s[end]); ++end)
+                if (s[end] != '0') last = end + 1;
+            if ((start > 0 && !endsToken(s[start - 1])) || (end < n && !endsToken(s[end]))) {
+                r = tokenEnd(r + 1);
+                break;
+            }
+            const std::optional<size_t> keep = shortEnd(s, digits, r, last, end);
+            if (!keep) { // a zero
+                moveBack(s, w, from, start);
+                s[w++] = '0';
+                from = end;
+            } else if (*keep != end) {
+                moveBack(s, w, from, *keep);
+                from = end;
+            }
+            r = end;
+            break;
+        }
+        case String: { // a literal string, to its balanced close
             size_t e = r + 1;
             for (int depth = 1; e < n && depth > 0; ++e) {
                 if (s[e] == '\\')
@@ -63,25 +102,31 @@ size_t shortenPdfNumbers(char* s, size_t n) {
                     --depth;
             }
             r = e < n ? e : n;
-        } else if (c == '<') {
-            if (r + 1 < n && s[r + 1] == '<') break; // a dictionary, kept whole with what follows
+            break;
+        }
+        case Angle: {
+            if (r + 1 < n && s[r + 1] == '<') { // a dictionary, kept whole with what follows
+                r = n;
+                break;
+            }
             const void* close = std::memchr(s + r, '>', n - r);
             r = close ? size_t(static_cast<const char*>(close) - s) + 1 : n;
-        } else if (c == '%') { // a comment, to the end of its line
+            break;
+        }
+        case Comment: // to the end of its line
             while (r < n && s[r] != '\n' && s[r] != '\r') ++r;
-        } else if (isRegular(c) || c == '/') {
-            size_t e = r + 1;
-            while (e < n && isRegular(s[e])) ++e;
-            if (e - r == 2 && c == 'B' && s[r + 1] == 'I') break; // an inline image: its data as it is
-            if (isDigit(c) || c == '-' || c == '+' || c == '.') {
-                std::memmove(s + w, s + from, r - from);
-                w += r - from;
-                w += shortNumber(s + r, e - r, s + w);
-                from = e;
-            }
-            r = e; // a name (digits and all) or an operator as it is
-        } else {
-            ++r;
+            break;
+        case Name: // digits and all
+            r = tokenEnd(r + 1);
+            break;
+        case LetterI: // BI begins an inline image: its data as it is
+            if (r > 0 && s[r - 1] == 'B' && (r == 1 || endsToken(s[r - 2])) &&
+                (r + 1 == n || endsToken(s[r + 1])))
+                r = n;
+            else
+                ++r;
+            break;
+        default: ++r;
         }
     }
     std::memmove(s + w, s + from, n - from);
