@@ -1,6 +1,5 @@
 #include "pdf_finish.h"
 
-#include "pdf_numbers.h"
 #include "pdf_text_runs.h"
 
 #include <libdeflate.h>
@@ -546,8 +545,8 @@ std::optional<std::pair<size_t, size_t>> turnAt(View content, double qtHeight) {
     return std::make_pair(f, cm - f);
 }
 
-// Joins the text runs of one page's content stream, when given (Qt's height, the exact one) turns the
-// page at its exact height, and writes its numbers in their shortest form; true when it was turned so.
+// Joins the text runs of one page's content stream and, when given (Qt's height, the exact one),
+// turns the page at its exact height; true when it was turned so.
 bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>& fonts,
                  const std::map<long, Widths>& widths, std::optional<std::pair<double, double>> turn) {
     std::optional<StreamData> s = readStream(doc, contents);
@@ -562,6 +561,7 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
     // Read in place, without a copy of the decoded page.
     std::optional<QByteArray> joined =
         joinTextRuns(QByteArray::fromRawData(s->content.data(), qsizetype(s->content.size())), width);
+    if (!joined && !turn) return false;
     // The page as read is done with once it is joined (and its memory given back before the
     // compressor's comes); the joined one is turned in place.
     if (joined) {
@@ -570,6 +570,7 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
     }
     const View page = joined ? View(joined->constData(), size_t(joined->size())) : View(s->content);
     const std::optional<std::pair<size_t, size_t>> at = turn ? turnAt(page, turn->first) : std::nullopt;
+    if (!at && !joined) return false;
     if (at) {
         const std::string height = points(turn->second);
         if (joined)
@@ -578,10 +579,6 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
         else
             s->content.replace(at->first, at->second, height);
     }
-    if (joined)
-        joined->resize(qsizetype(shortenPdfNumbers(joined->data(), size_t(joined->size()))));
-    else
-        s->content.resize(shortenPdfNumbers(s->content.data(), s->content.size()));
     const View done = joined ? View(joined->constData(), size_t(joined->size())) : View(s->content);
     return writeStream(doc, contents, *s, done) && at.has_value();
 }
