@@ -8,6 +8,9 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zp {
 namespace {
@@ -46,6 +49,11 @@ PdfDevice::PdfDevice(QIODevice* out, double widthMm, double heightMm, int dpi, c
 PdfDevice::~PdfDevice() { finish(); }
 
 bool PdfDevice::finish() {
+#ifdef __GLIBC__
+    // What the drawing freed goes back to the system before the writer's end makes its buffers, the
+    // whole page several times over, on top of it.
+    if (isOpen()) malloc_trim(0);
+#endif
     const bool ended = VectorPageDevice::finish();
     stored.end();
     if (!ended) return false;

@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zp {
 namespace {
@@ -146,10 +149,12 @@ std::optional<Widths> widthsOf(View font) {
     return w;
 }
 
-std::optional<std::string> inflate(View data) {
+// expected, when known, is the inflated size: the text is made that size at once instead of growing.
+std::optional<std::string> inflate(View data, size_t expected = 0) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
     std::string out;
+    out.reserve(expected);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z.avail_in = uInt(data.size());
     int rc = Z_OK;
@@ -169,35 +174,61 @@ std::optional<std::string> inflate(View data) {
 // libdeflate's level 5: on a page of 16000 points a third of zlib's default level's time, and smaller.
 constexpr int kDeflateLevel = 5;
 
-std::optional<std::string> deflate(View data) {
-    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
-    if (!compressor) return std::nullopt;
-    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), data.size());
-    // Left uninitialised: only the pages that the compressed data reaches are ever touched.
-    std::unique_ptr<char[]> out(new char[bound]);
-    const size_t size =
-        libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.get(), bound);
-    if (size == 0) return std::nullopt;
-    return std::string(out.get(), size);
+// One compressor for all the streams of a document (its state is some 650 KB), made at the first one
+// and freed as soon as the last one is done.
+class Compressor {
+public:
+    // The compressed data in a buffer of the size that libdeflate's bound gives.
+    struct Data {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        View view() const { return View(bytes.get(), size); }
+    };
+
+    std::optional<Data> deflate(View data) {
+        if (!state_) state_.reset(libdeflate_alloc_compressor(kDeflateLevel));
+        if (!state_) return std::nullopt;
+        const size_t bound = libdeflate_zlib_compress_bound(state_.get(), data.size());
+        // Left uninitialised: only the pages that the compressed data reaches are ever touched.
+        Data out{std::unique_ptr<char[]>(new char[bound])};
+        out.size = libdeflate_zlib_compress(state_.get(), data.data(), data.size(), out.bytes.get(), bound);
+        if (out.size == 0) return std::nullopt;
+        return out;
+    }
+    void release() { state_.reset(); }
+
+private:
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> state_{
+        nullptr, libdeflate_free_compressor};
+};
+
+// The memory that the heap holds free goes back to the system, so that what is made next does not
+// come on top of it (glibc keeps freed memory otherwise, the more so after the writer's large buffers).
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
-// Whether zlib data holds stored blocks only, as zlib writes it at level 0: its header, blocks whose
-// first byte says "stored" and whose lengths agree, the last one marked, and the checksum.
-bool storedOnly(View data) {
-    if (data.size() < 2) return false;
+// The size of the data that zlib data holds when it holds stored blocks only, as zlib writes it at
+// level 0: its header, blocks whose first byte says "stored" and whose lengths agree, the last one
+// marked, and the checksum. Nothing for any other data.
+std::optional<size_t> storedSize(View data) {
+    if (data.size() < 2) return std::nullopt;
     const unsigned cmf = static_cast<unsigned char>(data[0]), flg = static_cast<unsigned char>(data[1]);
-    if ((cmf & 15) != 8 || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20)) return false;
+    if ((cmf & 15) != 8 || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20)) return std::nullopt;
+    size_t size = 0;
     for (size_t at = 2; at + 5 <= data.size();) {
         const unsigned head = static_cast<unsigned char>(data[at]);
-        if ((head >> 1 & 3) != 0) return false;
+        if ((head >> 1 & 3) != 0) return std::nullopt;
         auto byte = [&](size_t i) { return unsigned(static_cast<unsigned char>(data[at + i])); };
         const unsigned length = byte(1) | byte(2) << 8, check = byte(3) | byte(4) << 8;
-        if ((length ^ check) != 0xffff) return false;
+        if ((length ^ check) != 0xffff) return std::nullopt;
         at += 5 + length;
-        if (head & 1) return at + 4 == data.size();
+        size += length;
+        if (head & 1) return at + 4 == data.size() ? std::optional(size) : std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 // A text string as UTF-16 with its byte order mark, in hex.
@@ -275,6 +306,7 @@ public:
     }
     void replace(long n, std::string body) { objects_.at(n).replacement = std::move(body); }
     std::optional<long> trailerRef(View key) const { return refOf(trailer_, key); }
+    Compressor& compressor() { return compressor_; }
 
     // The document again: the bytes before the first object, every object where it stood (rewritten
     // ones in their new form), the cross-reference table with the new offsets, the trailer.
@@ -282,22 +314,30 @@ public:
         std::vector<std::pair<size_t, long>> order;
         for (const auto& [n, o] : objects_) order.emplace_back(o.start, n);
         std::sort(order.begin(), order.end());
-        std::string out(all_.substr(0, order.front().first));
+        const long count = objects_.rbegin()->first + 1;
+        // Made at its size at once (the numbers of the objects and the table's counts taken at their
+        // widest), and handed over without a copy.
+        size_t size = order.front().first + 20 * size_t(count) + trailer_.size() + 64;
+        for (const auto& [n, o] : objects_)
+            size += o.replacement ? o.replacement->size() + 32 : o.end - o.start;
+        QByteArray out;
+        out.reserve(qsizetype(size));
+        auto add = [&out](View text) { out.append(text.data(), qsizetype(text.size())); };
+        add(all_.substr(0, order.front().first));
         std::map<long, size_t> offsets;
         for (const auto& [start, n] : order) {
             const PdfObject& o = objects_.at(n);
-            offsets[n] = out.size();
+            offsets[n] = size_t(out.size());
             if (!o.replacement) {
-                out += all_.substr(o.start, o.end - o.start);
+                add(all_.substr(o.start, o.end - o.start));
                 continue;
             }
-            out += std::to_string(n) + " 0 obj";
-            out += *o.replacement;
-            out += "endobj\n";
+            add(std::to_string(n) + " 0 obj");
+            add(*o.replacement);
+            add("endobj\n");
         }
-        const size_t xref = out.size();
-        const long count = objects_.rbegin()->first + 1;
-        out += "xref\n0 " + std::to_string(count) + "\n";
+        const size_t xref = size_t(out.size());
+        add("xref\n0 " + std::to_string(count) + "\n");
         char entry[32];
         for (long i = 0; i < count; ++i) {
             auto it = offsets.find(i);
@@ -305,11 +345,11 @@ public:
                 std::snprintf(entry, sizeof entry, "%010d %05d f \n", 0, i == 0 ? 65535 : 0);
             else
                 std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", it->second);
-            out += entry;
+            add(entry);
         }
-        out += trailer_;
-        out += "startxref\n" + std::to_string(xref) + "\n%%EOF\n";
-        return QByteArray(out.data(), qsizetype(out.size()));
+        add(trailer_);
+        add("startxref\n" + std::to_string(xref) + "\n%%EOF\n");
+        return out;
     }
 
 private:
@@ -317,6 +357,7 @@ private:
     size_t xref_ = 0;
     View trailer_;
     std::map<long, PdfObject> objects_;
+    Compressor compressor_;
 };
 
 // The dictionary of an object: its whole body, or the part before its stream.
@@ -436,27 +477,30 @@ std::optional<StreamData> readStream(const Document& doc, long n, bool decode = 
     if ((filter && *filter != "FlateDecode") || (!filter && valueOf(dict, "/Filter"))) return std::nullopt;
     s.deflated = filter.has_value();
     if (!decode) return s;
-    std::optional<std::string> content = s.deflated ? inflate(s.stored) : std::string(s.stored);
+    std::optional<std::string> content =
+        s.deflated ? inflate(s.stored, storedSize(s.stored).value_or(0)) : std::string(s.stored);
     if (!content) return std::nullopt;
     s.content = std::move(*content);
     return s;
 }
 
-bool writeStream(Document& doc, long n, const StreamData& s, const QByteArray& content) {
+bool writeStream(Document& doc, long n, const StreamData& s, View data) {
     std::optional<View> body = doc.body(n);
-    const View data(content.constData(), size_t(content.size()));
-    std::optional<std::string> stored = s.deflated ? deflate(data) : std::string(data);
-    if (!body || !stored) return false;
-    std::string out(body->substr(0, s.dataAt));
+    std::optional<Compressor::Data> compressed;
+    if (!body || (s.deflated && !(compressed = doc.compressor().deflate(data)))) return false;
+    const View stored = compressed ? compressed->view() : data;
+    std::string out;
+    out.reserve(body->size() - s.length + stored.size() + 16);
+    out = body->substr(0, s.dataAt);
     if (!s.lengthRef) {
         const size_t at = *valueOf(out, "/Length");
         size_t end = at;
         integerAt(out, end);
-        out.replace(at, end - at, std::to_string(stored->size()));
+        out.replace(at, end - at, std::to_string(stored.size()));
     }
-    out += *stored;
+    out += stored;
     out += body->substr(s.dataAt + s.length);
-    if (s.lengthRef) doc.replace(*s.lengthRef, "\n" + std::to_string(stored->size()) + "\n");
+    if (s.lengthRef) doc.replace(*s.lengthRef, "\n" + std::to_string(stored.size()) + "\n");
     doc.replace(n, std::move(out));
     return true;
 }
@@ -486,20 +530,19 @@ std::string points(double v) {
 }
 
 // Qt's content stream begins by turning the page upside down at its height ("a 0 0 -a 0 H cm"); the
-// page made taller or shorter keeps the drawing at its top by that turn at the new height. False when
-// the stream does not begin so.
-bool moveTurn(std::string& content, double qtHeight, double height) {
+// page made taller or shorter keeps the drawing at its top by that turn at the new height. Where the
+// height stands in the stream (its start and length), or nothing when the stream does not begin so.
+std::optional<std::pair<size_t, size_t>> turnAt(View content, double qtHeight) {
     const size_t cm = content.find(" cm\n");
-    if (cm == content.npos) return false;
+    if (cm == content.npos) return std::nullopt;
     const size_t line = content.rfind('\n', cm) == content.npos ? 0 : content.rfind('\n', cm) + 1;
     size_t p = line;
     std::optional<double> m[6];
     for (auto& v : m)
-        if (!(v = numberAt<double>(content, p))) return false;
-    if (p != cm || *m[1] != 0 || *m[2] != 0 || *m[4] != 0 || *m[5] != qtHeight) return false;
+        if (!(v = numberAt<double>(content, p))) return std::nullopt;
+    if (p != cm || *m[1] != 0 || *m[2] != 0 || *m[4] != 0 || *m[5] != qtHeight) return std::nullopt;
     const size_t f = content.rfind(' ', cm - 1) + 1;
-    content.replace(f, cm - f, points(height));
-    return true;
+    return std::make_pair(f, cm - f);
 }
 
 // Joins the text runs of one page's content stream and, when given (Qt's height, the exact one),
@@ -519,14 +562,25 @@ bool rewritePage(Document& doc, long contents, const std::map<QByteArray, long>&
     std::optional<QByteArray> joined =
         joinTextRuns(QByteArray::fromRawData(s->content.data(), qsizetype(s->content.size())), width);
     if (!joined && !turn) return false;
-    std::string content = joined ? joined->toStdString() : s->content;
-    if (turn && !moveTurn(content, turn->first, turn->second)) {
-        if (!joined) return false;
-        turn.reset();
-        content = joined->toStdString();
+    // The page as read is done with once it is joined (and its memory given back before the
+    // compressor's comes); the joined one is turned in place.
+    if (joined) {
+        std::string().swap(s->content);
+        releaseFreeMemory();
     }
-    return writeStream(doc, contents, *s, QByteArray(content.data(), qsizetype(content.size()))) &&
-           turn.has_value();
+    const View page = joined ? View(joined->constData(), size_t(joined->size())) : View(s->content);
+    const std::optional<std::pair<size_t, size_t>> at = turn ? turnAt(page, turn->first) : std::nullopt;
+    if (!at && !joined) return false;
+    if (at) {
+        const std::string height = points(turn->second);
+        if (joined)
+            joined->replace(qsizetype(at->first), qsizetype(at->second), height.data(),
+                            qsizetype(height.size()));
+        else
+            s->content.replace(at->first, at->second, height);
+    }
+    const View done = joined ? View(joined->constData(), size_t(joined->size())) : View(s->content);
+    return writeStream(doc, contents, *s, done) && at.has_value();
 }
 
 // A font whose tab, line feed or carriage return draws with the space's glyph gets its glyph mapped
@@ -562,7 +616,7 @@ void mapBlanksToSpace(Document& doc, long toUnicode) {
         }
         start = end + 1;
     }
-    if (changed) writeStream(doc, toUnicode, *s, QByteArray(cmap.data(), qsizetype(cmap.size())));
+    if (changed) writeStream(doc, toUnicode, *s, cmap);
 }
 
 // Every stream that Qt left in stored blocks (deflate_entry.h) and the pass has not rewritten, compressed.
@@ -570,9 +624,9 @@ void compressStored(Document& doc) {
     for (auto& [n, o] : doc.objects()) {
         if (o.replacement || nameOf(dictOf(o.body), "/Filter") != View("FlateDecode")) continue;
         std::optional<StreamData> s = readStream(doc, n, false);
-        if (!s || !s->deflated || !storedOnly(s->stored)) continue;
-        if (std::optional<std::string> content = inflate(s->stored))
-            writeStream(doc, n, *s, QByteArray::fromRawData(content->data(), qsizetype(content->size())));
+        std::optional<size_t> size = s && s->deflated ? storedSize(s->stored) : std::nullopt;
+        if (!size) continue;
+        if (std::optional<std::string> content = inflate(s->stored, *size)) writeStream(doc, n, *s, *content);
     }
 }
 
@@ -614,6 +668,8 @@ std::optional<QByteArray> finishQtPdf(const QByteArray& pdf, const QString& auth
         }
     }
     compressStored(doc);
+    doc.compressor().release();
+    releaseFreeMemory();
     addAuthor(doc, author);
     return doc.write();
 }
