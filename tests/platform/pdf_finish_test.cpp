@@ -4,6 +4,7 @@
 #include "pdf_device.h"
 #include "pdf_finish.h"
 #include "pdf_text_runs.h"
+#include "pdf_texts.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -162,18 +163,7 @@ QByteArray pdfWithText(const QString& author) {
     buffer.open(QIODevice::WriteOnly);
     HDC hdc = zp::createPdfDC(&buffer, 100, 50, 600, "Title", author);
     EXPECT_NE(hdc, 0);
-    HFONT serif = CreateFont(-120, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, "Times New Roman");
-    HGDIOBJ old = SelectObject(hdc, serif);
-    const char latin[] = "Grain size d";
-    TextOut(hdc, 100, 200, latin, int(sizeof latin - 1));
-    HFONT mincho =
-        CreateFont(-120, 0, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, "\x82\x6c\x82\x72 \x96\xbe\x92\xa9");
-    SelectObject(hdc, mincho);
-    const char japanese[] = "\x8e\x9e\x8a\xd4 t (s)"; // 時間 t (s)
-    TextOut(hdc, 100, 600, japanese, int(sizeof japanese - 1));
-    SelectObject(hdc, old);
-    DeleteObject(serif);
-    DeleteObject(mincho);
+    textsInTwoFaces(hdc, 100, 200, 600, "Grain size d");
     EXPECT_TRUE(zp::closePdfDC(hdc));
     return bytes;
 }

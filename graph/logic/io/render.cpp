@@ -146,10 +146,12 @@ int pngBandRows(int width, int height) {
 
 // The page drawn once onto a tape and painted from it band by band into the encoder: the drawing is
 // worked out once, and of the page's pixels only a band is in memory at a time.
-std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandRows,
+std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, std::optional<int> rows,
                                          const FigureOptions& options) {
-    if (bandRows < 1 || options.transparent) return std::nullopt;
+    if ((rows && *rows < 1) || options.transparent) return std::nullopt;
+    // A cut page's area is measured by drawing it: once.
     const PageArea area = outputArea(doc, dpi, options);
+    const int bandRows = rows ? *rows : pngBandRows(area.width, area.height);
     BandedPage page(area.width, area.height);
     QImage* image = page.image();
     if (!image) return std::nullopt;
@@ -269,10 +271,7 @@ void setPdfAuthor(const std::string& utf8) { pdfAuthor() = QString::fromStdStrin
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
                                           const FigureOptions& options) {
     if (format != RenderFormat::Png) return vectorPage(doc, format, dpi, 1, options);
-    if (!options.transparent) {
-        const PageArea area = outputArea(doc, dpi, options);
-        return pngPageInBands(doc, dpi, pngBandRows(area.width, area.height), options);
-    }
+    if (!options.transparent) return pngPageInBands(doc, dpi, std::nullopt, options);
     QImage image = renderPageImage(doc, dpi, options);
     if (image.isNull()) return std::nullopt;
     // Our encoder writes opaque samples only; a page with a transparent ground goes through Qt's.

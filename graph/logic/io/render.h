@@ -38,14 +38,14 @@ QImage renderPageImage(const Document& doc, int dpi = kPngDefaultDpi, const Figu
 std::optional<QByteArray> renderPageBytes(const Document& doc, RenderFormat format, int dpi,
                                           const FigureOptions& options = {});
 // The PNG of the page drawn in bands of bandRows rows (an opaque page only; nothing otherwise or when
-// the memory is refused), and the band height renderPageBytes takes for a page of width x height
+// the memory is refused), and the band height taken without bandRows for a page of width x height
 // pixels: about kPngBandBytes of pixels, or a kPngMaxBands-th of the page when that is more, in a
 // multiple of four rows, the bands that cost least. Every band paints the whole drawing again, so a
 // band is as large as the memory allows: an A4 page at 100 dpi goes in three bands, and a page at a
 // high resolution in sixteen.
 constexpr size_t kPngBandBytes = size_t(5) << 18; // 1.25 MiB
 constexpr int kPngMaxBands = 16;
-std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, int bandRows,
+std::optional<QByteArray> pngPageInBands(const Document& doc, int dpi, std::optional<int> bandRows,
                                          const FigureOptions& options = {});
 int pngBandRows(int width, int height);
 // The author the PDF pages name in their document information from now on (UTF-8); none when empty,
